@@ -1,0 +1,134 @@
+// The three commands of telk-cli over the machine, the loaders and the run
+// loop; every text they print is the system's own.
+#include "cli/commands.h"
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "cli/report.h"
+#include "cli/terminalinput.h"
+#include "execution/datainput.h"
+#include "execution/runloop.h"
+#include "machine/telkstrc.h"
+#include "util/mylistln.h"
+#include "util/textlines.h"
+
+bool IsAssemblyName(const std::string& name)
+{
+    if (name.size() < 4)
+        return false;
+    std::string tail = name.substr(name.size() - 4);
+    for (char& c : tail)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tail == ".asm";
+}
+
+namespace {
+
+// Reads PROGRAM into lines; false (with the message) when it cannot be read.
+bool ReadProgram(const std::string& path, std::string& text)
+{
+    if (ReadDocumentFile(path, text))
+        return true;
+    std::fprintf(stderr, "Unable to read file %s from disk.\n", path.c_str());
+    return false;
+}
+
+// Applies --fill; false (with a usage message) for a word that fails the check.
+bool ApplyFill(const std::string& fill, TTelkStruct& machine)
+{
+    if (fill.empty())
+        return true;
+    if (fill.size() != 4 || !VerifyLine(fill.c_str())) {
+        std::fprintf(stderr, "--fill: %s is not a word (four digits, or a minus sign and three digits)\n",
+                     fill.c_str());
+        return false;
+    }
+    char word[kWordSize];
+    FieldToWord(word, fill.c_str());
+    FillMachine(machine, word);
+    return true;
+}
+
+int NotYet(const std::string& path)
+{
+    std::fprintf(stderr, "Assembly documents are not supported yet: %s\n", path.c_str());
+    return kExitUsage;
+}
+
+// The part common to load and run: read, fill.
+int Prepare(const TCliOptions& options, std::string& text)
+{
+    if (!ReadProgram(options.program, text))
+        return kExitUsage;
+    if (!ApplyFill(options.fill, TheMachine))
+        return kExitUsage;
+    if (IsAssemblyName(options.program))
+        return NotYet(options.program);
+    return kExitDone;
+}
+
+// Opens --data; false (with the message in mesg) when it cannot be opened.
+bool OpenData(const TCliOptions& options)
+{
+    TheMachine.UseDataSet = options.data.empty() ? 0 : 1;
+    return options.data.empty() || OpenDataSetFile(TheMachine, options.data);
+}
+
+class TTraceWriter : public TRunObserver {
+public:
+    void AfterInstruction(const TTelkStruct& m, int location, const char* word) override
+    {
+        std::fprintf(stderr, "%s%s  A=%s  Q=%s\n", m.loc[location], word, m.AReg, m.QReg);
+    }
+};
+
+} // namespace
+
+int CommandAsm(const TCliOptions& options)
+{
+    std::string text;
+    if (!ReadProgram(options.program, text))
+        return kExitUsage;
+    return NotYet(options.program);
+}
+
+int CommandLoad(const TCliOptions& options)
+{
+    std::string text;
+    const int prepared = Prepare(options, text);
+    if (prepared != kExitDone)
+        return prepared;
+    TTextLines lines(text);
+    TheMachine.editfileptr = &lines;
+    TheMachine.LoadMem();
+    TheMachine.editfileptr = nullptr;
+    WriteLoadText(TheMachine);
+    return kExitDone;
+}
+
+int CommandRun(const TCliOptions& options)
+{
+    std::string text;
+    const int prepared = Prepare(options, text);
+    if (prepared != kExitDone)
+        return prepared;
+    if (!OpenData(options)) {
+        std::fputs(TerminalText(TheMachine.mesg).c_str(), stderr);
+        return kExitDataSet;
+    }
+    TTextLines lines(text);
+    TheMachine.editfileptr = &lines;
+    TheMachine.LoadMem();
+    TheMachine.editfileptr = nullptr;
+    const std::string loadReport = TerminalText(TheMachine.mesg);
+    std::fputs(loadReport.c_str(), stderr);
+
+    TTerminalInput input(stdin, stderr);
+    TTraceWriter trace;
+    RunToHalt(TheMachine, OutputLines, input, options.trace ? &trace : nullptr);
+    WriteRunResult(TheMachine, OutputLines, loadReport, options.memory, options.json);
+    CloseDataSet(TheMachine);
+    return kExitDone;
+}

@@ -1,0 +1,91 @@
+#include "cli/report.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "machine/telkstrc.h"
+#include "util/textlines.h"
+#include "views/memorydump.h"
+
+namespace {
+
+std::string MemoryDump(const TTelkStruct& m)
+{
+    char dump[kMemoryDumpSize];
+    BuildMemoryDump(m, dump, sizeof dump);
+    return dump;
+}
+
+void WriteMemoryAndRegisters(const TTelkStruct& m)
+{
+    std::fputs(TerminalText(MemoryDump(m)).c_str(), stdout);
+    std::printf("Q-Register %s\nA-Register %s\n", m.QReg, m.AReg);
+}
+
+nlohmann::json RunJson(const TTelkStruct& m, const std::string& output, const std::string& loadReport)
+{
+    nlohmann::json memory = nlohmann::json::array();
+    for (const auto& word : m.memory)
+        memory.push_back(word);
+    return {
+        {"load_report", loadReport},
+        {"output", SplitLines(output)},
+        {"next", m.current_instruct},
+        {"instructions", m.countexec},
+        {"prints", m.count66},
+        {"A", m.AReg},
+        {"Q", m.QReg},
+        {"memory", memory},
+    };
+}
+
+} // namespace
+
+std::string DrainLines(TList<char*>& lines)
+{
+    std::string text;
+    lines.Head();
+    while (lines.Length() != 0) {
+        text += lines.Retrieve();
+        lines.Remove();
+    }
+    return text;
+}
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> result;
+    const std::string terminal = TerminalText(text);
+    size_t start = 0;
+    size_t end = 0;
+    while ((end = terminal.find('\n', start)) != std::string::npos) {
+        result.push_back(terminal.substr(start, end - start));
+        start = end + 1;
+    }
+    return result;
+}
+
+void WriteLoadText(const TTelkStruct& m)
+{
+    std::fputs(TerminalText(m.mesg).c_str(), stdout);
+    std::fputs("\n", stdout);
+    WriteMemoryAndRegisters(m);
+}
+
+void WriteRunResult(const TTelkStruct& m, TList<char*>& lines, const std::string& loadReport,
+                    bool withMemory, bool asJson)
+{
+    const std::string output = DrainLines(lines);
+    if (asJson) {
+        const std::string json =
+            RunJson(m, output, loadReport).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::printf("%s\n", json.c_str());
+        return;
+    }
+    std::fputs(TerminalText(output).c_str(), stdout);
+    if (withMemory)
+        WriteMemoryAndRegisters(m);
+}

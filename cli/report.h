@@ -1,0 +1,25 @@
+#ifndef TELK_CLI_REPORT_H
+#define TELK_CLI_REPORT_H
+
+#include <string>
+#include <vector>
+
+#include "util/mylistln.h"
+
+class TTelkStruct;
+
+// load: the load report, an empty line, the memory dump, the registers.
+void WriteLoadText(const TTelkStruct& machine);
+
+// run: the output view's text (or the JSON object) on standard output,
+// draining lines.
+void WriteRunResult(const TTelkStruct& machine, TList<char*>& lines, const std::string& loadReport,
+                    bool withMemory, bool asJson);
+
+// Drains lines into one text, in order.
+std::string DrainLines(TList<char*>& lines);
+
+// Splits a text of the system's into lines without their line ends.
+std::vector<std::string> SplitLines(const std::string& text);
+
+#endif

@@ -1,0 +1,23 @@
+#ifndef TELK_CLI_TERMINALINPUT_H
+#define TELK_CLI_TERMINALINPUT_H
+
+#include <cstdio>
+
+#include "machine/numbersource.h"
+
+// Read instructions answered from a stream: each asks on standard error and
+// reads one line; a line the Input dialog would refuse brings its text and
+// the question again; the end of input cancels.
+class TTerminalInput : public TNumberSource {
+public:
+    TTerminalInput(FILE* in, FILE* prompts) : in_(in), prompts_(prompts) {}
+    bool AskNumber(TTelkStruct& machine) override;
+
+private:
+    bool ReadLine(char* text, int size, bool& tooLong);
+
+    FILE* in_;
+    FILE* prompts_;
+};
+
+#endif

@@ -1,0 +1,35 @@
+#ifndef TELK_MACHINE_CYCLE_H
+#define TELK_MACHINE_CYCLE_H
+
+#include "machine/numbersource.h"
+#include "machine/telkstrc.h"
+
+// What one instruction cycle leaves for its caller to show.
+enum class TCycleOutcome {
+    Nothing,    // nothing to report
+    Warning,    // an overflow or underflow warning in mesg
+    OutputLine, // a printed line in the caller's line buffer
+    Halt        // haltprogram is 1 and mesg holds the full report
+};
+
+struct TCycleResult {
+    TCycleOutcome outcome;
+    int code;     // the operation code carried out; -1 when none was fetched
+};
+
+enum { kOutputLineSize = 16 };
+
+// Fetches, decodes and carries out the instruction at current_instruct.
+// Needs haltprogram 0 and a line buffer of kOutputLineSize characters for a
+// print instruction; read instructions without a data set ask input.
+TCycleResult RunCycle(TTelkStruct& machine, char* line, TNumberSource& input);
+
+// The halt that ends a run when current_instruct has stepped past 99 or the
+// instruction limit is reached; true when it halted the machine.
+bool HaltOnLimit(TTelkStruct& machine);
+
+// The read instruction, with the halt report on a failed or cancelled read.
+// Returns 1 when the machine halted.
+int ReadInstruction(TTelkStruct& machine, TNumberSource& input);
+
+#endif

@@ -6,6 +6,11 @@
 
 const char kNameDataSetText[] = " You Must Name a Data Set\n            OR\nYou Must Uncheck DATA SET";
 
+const char kDataSetNameTooLongText[] = "The Name of This Data Set is Longer\n"
+                                       "than 49 Characters.\n"
+                                       "Move it into the Program's Folder,\n"
+                                       "or Give it a Shorter Name";
+
 void OptionsConfirmation(const TTelkStruct& m, char* text, size_t size)
 {
     const char* trace = m.UseDebugger ? "Trace" : "No Trace";

@@ -43,6 +43,8 @@ QString RunFileDialog(QWidget* owner, const QString& filterList, const QString& 
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
+        if (!startName.isEmpty())
+            dialog.setDirectory(startName);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
@@ -51,9 +53,9 @@ QString RunFileDialog(QWidget* owner, const QString& filterList, const QString& 
 
 } // namespace
 
-QString OpenFileName(QWidget* owner, const QString& filterList)
+QString OpenFileName(QWidget* owner, const QString& filterList, const QString& folder)
 {
-    return RunFileDialog(owner, filterList, QString(), false);
+    return RunFileDialog(owner, filterList, folder, false);
 }
 
 QString SaveFileName(QWidget* owner, const QString& filterList, const QString& startName)

@@ -10,8 +10,9 @@ class QWidget;
 // the first pair is offered first. A pattern matches its extension in any
 // case. A queued answer (TNextAnswer::File) is taken instead of asking.
 
-// Asks for one existing file to open; empty when the user cancelled.
-QString OpenFileName(QWidget* owner, const QString& filterList);
+// Asks for one existing file to open, starting in folder when one is given;
+// empty when the user cancelled.
+QString OpenFileName(QWidget* owner, const QString& filterList, const QString& folder = QString());
 
 // Asks for the name to save under, starting with startName; empty when the
 // user cancelled. A name typed without an extension keeps none.

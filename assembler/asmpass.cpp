@@ -16,7 +16,10 @@ enum { kMaxRows = 100, kMaxLines = 100, kMemoryWords = 100 };
 
 const char kReservedMark[] = "***";
 
-bool IsReservedRow(const TAsmStruct& a, int row) { return std::strcmp(a.line[row], kReservedMark) == 0; }
+bool IsReservedRow(const TAsmStruct& a, int row)
+{
+    return std::memcmp(a.line[row], kReservedMark, sizeof kReservedMark) == 0;
+}
 
 void SetObjectCode(TAsmStruct& a, int row, const char* word)
 {

@@ -57,13 +57,23 @@ const char* TakeField(char* field, const char* text, int width)
 
 void ReadSourceLine(const TDocumentLines& doc, int k, TSourceLine& line)
 {
+    // Blanks first, so that the columns after a short line are filled.
+    std::memset(line.text, ' ', kSourceColumns);
     doc.GetLine(line.text, sizeof line.text, k);
     const size_t length = std::strlen(line.text);
-    for (size_t c = 0; c < length; ++c)
-        if (IsAsmBlank(line.text[c]))
+    if (length < kSourceColumns) {
+        line.text[length] = ' ';
+        // A NUL ends the line: what was copied after it is no part of it.
+        const size_t copied = static_cast<size_t>(doc.GetLineLength(k));
+        for (size_t c = length + 1; c < copied && c < kSourceColumns; ++c)
             line.text[c] = ' ';
-    std::memset(line.text + length, ' ', kSourceColumns - length);
+    }
     line.text[kSourceColumns] = '\0';
+    for (size_t c = 0; c < length; ++c) {
+        // Tab, line feed, vertical tab, form feed and carriage return are blanks.
+        const char b = line.text[c];
+        line.text[c] = b >= '\t' && b <= '\r' ? ' ' : b;
+    }
 }
 
 void SplitSourceLine(TAsmStruct& a, int row, const TSourceLine& line)

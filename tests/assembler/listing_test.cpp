@@ -73,6 +73,17 @@ TEST(Listing, ShowsSourceColumnsUpTo64WithTabsAsBlanks)
     EXPECT_EQ(rows[1].substr(23, 9), "      END");
 }
 
+// Any white-space byte is a blank, as a tab is; a NUL ends the line.
+TEST(Listing, ShowsWhiteSpaceAsBlanksAndEndsALineAtNul)
+{
+    TAssembly assembly;
+    assembly.Run(std::string("      HLT\r\vx\f") + '\0' + "hidden\n" + kEnd);
+    EXPECT_EQ(assembly.errors, 1);
+    const std::string row = Rows(assembly.listing).at(0);
+    EXPECT_EQ(row.substr(23), "      HLT  x" + std::string(52, ' '));
+    EXPECT_EQ(assembly.Letters(0), "A");
+}
+
 // A character of several bytes counts as several columns; one that the cut
 // after column 64 would split is left out rather than shown in part.
 TEST(Listing, NeverSplitsACharacterAtTheLastColumn)

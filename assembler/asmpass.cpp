@@ -37,7 +37,8 @@ struct TStep {
 // hold no source, only their address.
 void MarkReservedRows(TAsmStruct& a, int row, const TStep& step)
 {
-    for (int address = a.ca + 1, r = row + 1; address < step.nextAddress && address < kMemoryWords && r < kMaxRows;
+    int r = row + 1;
+    for (int address = a.ca + 1; address < step.nextAddress && address < kMemoryWords && r < kMaxRows;
          ++address, ++r) {
         CopyField(a.line[r], sizeof a.line[r], kReservedMark);
         SetObjectCode(a, r, "????");

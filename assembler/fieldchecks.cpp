@@ -94,16 +94,6 @@ int AdjustedAddress(const TAsmStruct& a, int row, int symbolAddress)
     return adjusted >= 0 && adjusted <= 99 ? adjusted : -1;
 }
 
-} // namespace
-
-void AppendError(TAsmStruct& a, int row, char letter)
-{
-    const char text[2] = {letter, '\0'};
-    AppendField(a.error[row], sizeof a.error[row], text);
-}
-
-namespace {
-
 enum { kOperationCount = sizeof kOperations / sizeof kOperations[0] };
 
 // Three characters as one number, so that a mnemonic compares in one step.
@@ -128,6 +118,12 @@ struct TMnemonicKeys {
 constexpr TMnemonicKeys kMnemonicKeys;
 
 } // namespace
+
+void AppendError(TAsmStruct& a, int row, char letter)
+{
+    const char text[2] = {letter, '\0'};
+    AppendField(a.error[row], sizeof a.error[row], text);
+}
 
 int TAsmStruct::check(const char* operation) const
 {

@@ -10,7 +10,7 @@ enum { kSourceColumns = 80 };
 // One source line as the checks see it: its first 80 bytes, every white-space
 // character a blank, filled with blanks to 80 columns.
 struct TSourceLine {
-    char text[kSourceColumns + 1] = {};
+    char text[kSourceColumns + 1];
 };
 
 // Reads line k of doc (a NUL ends the line, as in an edit control).

@@ -2,6 +2,8 @@
 // enablers, and the warning before a seventh document window.
 #include <QStatusBar>
 
+#include <algorithm>
+
 #include "machine/telkstrc.h"
 #include "platform/filedialog.h"
 #include "platform/messagebox.h"
@@ -40,6 +42,9 @@ TMyMDIChild* TSelvoApp::OpenDocument(const QString& fileName)
     auto* child = new TMyMDIChild(*Client, "", editor, false);
     child->setWindowIcon(ResourceIcon(IDI_DOCUMENT));
     Client->addSubWindow(child);
+    // A document window opens at a size to work in: most of the client area.
+    const QSize room = Client->viewport()->size();
+    child->resize(std::max(room.width() * 3 / 5, 480), std::max(room.height() * 3 / 5, 320));
     child->SetupWindow();
     if (maximized)
         child->showMaximized();

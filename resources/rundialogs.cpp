@@ -84,7 +84,8 @@ const TDialogTemplate kDebuggerDialog = {
         {TControlKind::Static, -1, "Output", 215, 61, 60, 8, csNone},
         {TControlKind::ListBox, IDC_DEBUGOUTPUT, "", 214, 70, 64, 13 + kMemoryRowsHeight - 70,
          csVScroll | csBorder},
-        {TControlKind::PushButton, IDC_DEBUGSTEP, "Step", 35, 202, 50, 14, csNone},
+        // Step is the default button, so Enter steps.
+        {TControlKind::DefPushButton, IDC_DEBUGSTEP, "Step", 35, 202, 50, 14, csNone},
         {TControlKind::PushButton, IDC_DEBUGRESTART, "Restart", 115, 202, 50, 14, csNone},
         {TControlKind::PushButton, 2, "Exit", 195, 202, 50, 14, csNone},
     },

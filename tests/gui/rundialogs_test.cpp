@@ -193,7 +193,8 @@ private slots:
         QCOMPARE(memory->textCursor().selectionStart(), 0);
         QCOMPARE(dlg.LineEdit(IDC_DEBUGNEXT)->text(), QStringLiteral("(00) 1205"));
 
-        dlg.MyStep(); // LDA: the A box and the next instruction; the highlight stays
+        // LDA, stepped with Enter: the A box and the next instruction; the highlight stays
+        QTest::keyClick(memory, Qt::Key_Return);
         QCOMPARE(dlg.LineEdit(IDC_DEBUGAREG)->text(), QStringLiteral(" 0012"));
         QCOMPARE(dlg.LineEdit(IDC_DEBUGNEXT)->text(), QStringLiteral("(01) 1406"));
         QCOMPARE(memory->textCursor().selectedText(), QStringLiteral("(00) 1205 "));

@@ -51,17 +51,6 @@ void WriteJson(const nlohmann::json& object)
 
 } // namespace
 
-std::string DrainLines(TList<char*>& lines)
-{
-    std::string text;
-    lines.Head();
-    while (lines.Length() != 0) {
-        text += lines.Retrieve();
-        lines.Remove();
-    }
-    return text;
-}
-
 std::vector<std::string> SplitLines(const std::string& text)
 {
     std::vector<std::string> result;

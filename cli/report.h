@@ -23,9 +23,6 @@ void WriteListing(TList<char*>& lines);
 // JSON object with the listing's lines and the error count; drains lines.
 void WriteAssemblyErrors(TList<char*>& lines, int errors, bool asJson);
 
-// Drains lines into one text, in order.
-std::string DrainLines(TList<char*>& lines);
-
 // Splits a text of the system's into lines without their line ends.
 std::vector<std::string> SplitLines(const std::string& text);
 

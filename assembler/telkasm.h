@@ -5,7 +5,6 @@
 #include <cstring>
 
 class TTelkStruct;
-class TDocumentLines;
 template <class T>
 class TList;
 
@@ -38,7 +37,44 @@ public:
 
     // All counts 0 and all texts empty.
     TAsmStruct() { std::memset(this, 0, sizeof *this); }
+
+    // The operation code of a three-letter operation field: a machine code
+    // (0..99, END's 99 included), kCodeBSS, kCodeDEC or kCodeUnknown.
+    int check(const char* operation) const;
+
+    // Checks the label of row and, when it is not blank, defines it with the
+    // row's addr. 0 when accepted; 1 with "L", "M" or "T" appended to error.
+    int SymbolTableSearch(const char* location, int row);
+
+    // The address of an instruction or END: appends its two digits to
+    // objcode (0), or "A", "U" or "X" to error (1).
+    int VerifyAddress(int row);
+
+    // The BSS count (0000..0100) in the address field; 1 with "A" on error.
+    int VerifyBSS(int row);
+
+    // The DEC constant (-999..9999) in the address field; 1 when it is not
+    // one. Appends nothing: the pass gives the letter.
+    int VerifyDEC(int row);
+
+    // Assembles the document TheMachine.editfileptr designates, appends the
+    // listing to OutputLines and leaves the verdict in TheMachine.mesg.
+    // Returns the error count; 0 means the program may be loaded.
+    int Assm();
+
+    // Appends one listing line per listed row to OutputLines and hands the
+    // rows to the loader (asmcount).
+    void WriteToOutputList();
 };
+
+// The assembly of the document machine.editfileptr designates (none: an
+// empty document) into assembler's rows, with its listing appended to lines
+// and its verdict left in machine.mesg. Returns the error count.
+int Assemble(TAsmStruct& assembler, TTelkStruct& machine, TList<char*>& lines);
+
+// The listing rows of the last pass, each built in machine.mesg and
+// appended to lines; sets asmcount to programlines.
+void WriteListingRows(TAsmStruct& assembler, TTelkStruct& machine, TList<char*>& lines);
 
 extern TAsmStruct TheAssembler;
 

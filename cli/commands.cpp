@@ -1,11 +1,12 @@
-// The three commands of telk-cli over the machine, the loaders and the run
-// loop; every text they print is the system's own.
+// The three commands of telk-cli over the machine, the assembler, the loaders
+// and the run loop; every text they print is the system's own.
 #include "cli/commands.h"
 
 #include <cctype>
 #include <cstdio>
 #include <string>
 
+#include "assembler/telkasm.h"
 #include "cli/report.h"
 #include "cli/terminalinput.h"
 #include "execution/datainput.h"
@@ -51,22 +52,55 @@ bool ApplyFill(const std::string& fill, TTelkStruct& machine)
     return true;
 }
 
-int NotYet(const std::string& path)
+// Assembles text as the Asm command does; the listing is left in OutputLines.
+int AssembleText(const std::string& text)
 {
-    std::fprintf(stderr, "Assembly documents are not supported yet: %s\n", path.c_str());
-    return kExitUsage;
+    TTextLines lines(text);
+    TheMachine.editfileptr = &lines;
+    const int errors = TheAssembler.Assm();
+    TheMachine.editfileptr = nullptr;
+    return errors;
 }
 
-// The part common to load and run: read, fill.
-int Prepare(const TCliOptions& options, std::string& text)
+// Assembles a program that is to be loaded: with errors the listing (or the
+// JSON object) is written and nothing may load; without, the listing is
+// discarded as the Load command discards it.
+int AssembleForLoad(const std::string& text, bool asJson)
+{
+    const int errors = AssembleText(text);
+    if (errors != 0) {
+        WriteAssemblyErrors(OutputLines, errors, asJson);
+        return kExitAsmErrors;
+    }
+    OutputLines.Clear();
+    return kExitDone;
+}
+
+// The part common to load and run: read, fill, and assemble an assembly
+// document.
+int Prepare(const TCliOptions& options, std::string& text, bool asJson)
 {
     if (!ReadProgram(options.program, text))
         return kExitUsage;
     if (!ApplyFill(options.fill, TheMachine))
         return kExitUsage;
     if (IsAssemblyName(options.program))
-        return NotYet(options.program);
+        return AssembleForLoad(text, asJson);
     return kExitDone;
+}
+
+// Loads the prepared program: the object code of its assembly, or its
+// machine-code text.
+void LoadProgram(const TCliOptions& options, const std::string& text)
+{
+    if (IsAssemblyName(options.program)) {
+        TheMachine.LoadMem(1);
+        return;
+    }
+    TTextLines lines(text);
+    TheMachine.editfileptr = &lines;
+    TheMachine.LoadMem();
+    TheMachine.editfileptr = nullptr;
 }
 
 // Opens --data; false (with the message in mesg) when it cannot be opened.
@@ -91,19 +125,18 @@ int CommandAsm(const TCliOptions& options)
     std::string text;
     if (!ReadProgram(options.program, text))
         return kExitUsage;
-    return NotYet(options.program);
+    const int errors = AssembleText(text);
+    WriteListing(OutputLines);
+    return errors == 0 ? kExitDone : kExitAsmErrors;
 }
 
 int CommandLoad(const TCliOptions& options)
 {
     std::string text;
-    const int prepared = Prepare(options, text);
+    const int prepared = Prepare(options, text, false);
     if (prepared != kExitDone)
         return prepared;
-    TTextLines lines(text);
-    TheMachine.editfileptr = &lines;
-    TheMachine.LoadMem();
-    TheMachine.editfileptr = nullptr;
+    LoadProgram(options, text);
     WriteLoadText(TheMachine);
     return kExitDone;
 }
@@ -111,17 +144,14 @@ int CommandLoad(const TCliOptions& options)
 int CommandRun(const TCliOptions& options)
 {
     std::string text;
-    const int prepared = Prepare(options, text);
+    const int prepared = Prepare(options, text, options.json);
     if (prepared != kExitDone)
         return prepared;
     if (!OpenData(options)) {
         std::fputs(TerminalText(TheMachine.mesg).c_str(), stderr);
         return kExitDataSet;
     }
-    TTextLines lines(text);
-    TheMachine.editfileptr = &lines;
-    TheMachine.LoadMem();
-    TheMachine.editfileptr = nullptr;
+    LoadProgram(options, text);
     const std::string loadReport = TerminalText(TheMachine.mesg);
     std::fputs(loadReport.c_str(), stderr);
 

@@ -42,18 +42,14 @@ nlohmann::json RunJson(const TTelkStruct& m, const std::string& output, const st
     };
 }
 
-} // namespace
-
-std::string DrainLines(TList<char*>& lines)
+// One JSON object on its own line; bytes that are not UTF-8 are replaced.
+void WriteJson(const nlohmann::json& object)
 {
-    std::string text;
-    lines.Head();
-    while (lines.Length() != 0) {
-        text += lines.Retrieve();
-        lines.Remove();
-    }
-    return text;
+    const std::string json = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::printf("%s\n", json.c_str());
 }
+
+} // namespace
 
 std::vector<std::string> SplitLines(const std::string& text)
 {
@@ -68,6 +64,21 @@ std::vector<std::string> SplitLines(const std::string& text)
     return result;
 }
 
+void WriteListing(TList<char*>& lines)
+{
+    std::fputs(TerminalText(DrainLines(lines)).c_str(), stdout);
+}
+
+void WriteAssemblyErrors(TList<char*>& lines, int errors, bool asJson)
+{
+    if (!asJson) {
+        WriteListing(lines);
+        return;
+    }
+    const nlohmann::json result = {{"listing", SplitLines(DrainLines(lines))}, {"errors", errors}};
+    WriteJson(result);
+}
+
 void WriteLoadText(const TTelkStruct& m)
 {
     std::fputs(TerminalText(m.mesg).c_str(), stdout);
@@ -80,9 +91,7 @@ void WriteRunResult(const TTelkStruct& m, TList<char*>& lines, const std::string
 {
     const std::string output = DrainLines(lines);
     if (asJson) {
-        const std::string json =
-            RunJson(m, output, loadReport).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        std::printf("%s\n", json.c_str());
+        WriteJson(RunJson(m, output, loadReport));
         return;
     }
     std::fputs(TerminalText(output).c_str(), stdout);

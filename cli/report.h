@@ -16,8 +16,12 @@ void WriteLoadText(const TTelkStruct& machine);
 void WriteRunResult(const TTelkStruct& machine, TList<char*>& lines, const std::string& loadReport,
                     bool withMemory, bool asJson);
 
-// Drains lines into one text, in order.
-std::string DrainLines(TList<char*>& lines);
+// asm: the whole listing on standard output, draining lines.
+void WriteListing(TList<char*>& lines);
+
+// An assembly with errors on load or run: the listing, or with asJson one
+// JSON object with the listing's lines and the error count; drains lines.
+void WriteAssemblyErrors(TList<char*>& lines, int errors, bool asJson);
 
 // Splits a text of the system's into lines without their line ends.
 std::vector<std::string> SplitLines(const std::string& text);

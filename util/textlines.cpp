@@ -85,3 +85,14 @@ std::string TerminalText(const std::string& text)
         out += '\n';
     return out;
 }
+
+std::string DrainLines(TList<char*>& lines)
+{
+    std::string text;
+    lines.Head();
+    while (lines.Length() != 0) {
+        text += lines.Retrieve();
+        lines.Remove();
+    }
+    return text;
+}

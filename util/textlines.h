@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "machine/documentlines.h"
+#include "util/mylistln.h"
 
 // A document's text held as lines, split the way the editor holds a file: at
 // each line feed, with a carriage return right before it dropped. Text that
@@ -24,6 +25,9 @@ private:
 // Reads a whole document file. Fails (false) for a file that cannot be
 // opened or read, a folder, and a file of 65535 bytes or more.
 bool ReadDocumentFile(const std::string& path, std::string& text);
+
+// Takes every entry out of the queue, from the head, into one text.
+std::string DrainLines(TList<char*>& lines);
 
 // Converts the system's texts for a terminal: each "\r\n" becomes "\n", and
 // a text that does not end with a line break gets one.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "execution/datainput.h"
+#include "util/textlines.h"
 
 TTelkStruct ZeroMachine()
 {
@@ -31,16 +32,7 @@ bool TScriptedInput::AskNumber(TTelkStruct& machine)
     return AcceptInputNumber(machine, answer.c_str());
 }
 
-std::string Drain(TList<char*>& lines)
-{
-    std::string text;
-    lines.Head();
-    while (lines.Length() != 0) {
-        text += lines.Retrieve();
-        lines.Remove();
-    }
-    return text;
-}
+std::string Drain(TList<char*>& lines) { return DrainLines(lines); }
 
 std::string TempFile(const std::string& text, const std::string& suffix)
 {

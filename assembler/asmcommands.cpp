@@ -1,0 +1,49 @@
+// The assembler commands of an assembly document: Asm shows the verdict and
+// the whole listing; Load (and Run, through CallLoadA) loads the object code
+// of an assembly without errors and shows the listing only when there are.
+#include "assembler/asmdlg.h"
+#include "assembler/telkasm.h"
+#include "machine/telkstrc.h"
+#include "platform/messagebox.h"
+#include "shell/mainframe.h"
+#include "shell/rundocument.h"
+#include "shell/selvo.h"
+#include "util/mylistln.h"
+
+namespace {
+
+// The verdict in a box, then the listing window, which empties OutputLines.
+void ShowAssembly(QWidget* owner)
+{
+    MessageBox(owner, Caption::TelkAsm, QString::fromLatin1(TheMachine.mesg));
+    TAsmDlg listing(owner, RunDocumentName(TheMachine));
+    listing.Execute();
+}
+
+} // namespace
+
+void TSelvoApp::CmAssemble()
+{
+    TheAssembler.Assm();
+    ShowAssembly(Frame);
+}
+
+int TSelvoApp::CallLoadA()
+{
+    if (TheAssembler.Assm() != 0) {
+        ShowAssembly(Frame);
+        return 0;
+    }
+    // Nobody is shown the listing of a correct program loaded this way.
+    OutputLines.Head();
+    while (OutputLines.Length() != 0)
+        OutputLines.Remove();
+    TheMachine.LoadMem(1);
+    return 1;
+}
+
+void TSelvoApp::CmLoadA()
+{
+    if (CallLoadA())
+        MessageBox(Frame, Caption::TelkAsm, QString::fromLatin1(TheMachine.mesg));
+}

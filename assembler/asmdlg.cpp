@@ -1,0 +1,35 @@
+#include "assembler/asmdlg.h"
+
+#include "resources/rundialogs.h"
+#include "views/tmyedi.h"
+
+namespace {
+
+// The listing's face: Courier New, 12 pixels high, or the fixed-pitch face
+// that stands in for it.
+QFont ListingFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(12);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+} // namespace
+
+TAsmDlg::TAsmDlg(QWidget* parent, const QString& documentName, TList<char*>& lines)
+    : TDialog(parent, kAssemblerDialog), edit(new TMyEdit), CaptionFont(ListingFont()),
+      lines_(lines)
+{
+    edit->SetEditName(QStringLiteral("Assembly of Program ") + documentName);
+    Bind(IDC_LISTING, edit);
+}
+
+void TAsmDlg::SetupWindow()
+{
+    edit->DrainOutputLines(lines_);
+    edit->setFont(CaptionFont);
+}

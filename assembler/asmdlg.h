@@ -1,0 +1,33 @@
+#ifndef TELK_ASSEMBLER_ASMDLG_H
+#define TELK_ASSEMBLER_ASMDLG_H
+
+#include <QFont>
+
+#include "platform/dialog.h"
+#include "util/mylistln.h"
+
+class TMyEdit;
+
+// The listing window: the whole listing of the last assembly in a
+// read-only, scrollable, fixed-pitch view. It takes the listing out of the
+// queue, leaving it empty.
+class TAsmDlg : public TDialog {
+    Q_OBJECT
+
+public:
+    // documentName is the file name of the assembled document; empty for
+    // one never saved.
+    TAsmDlg(QWidget* parent, const QString& documentName, TList<char*>& lines = OutputLines);
+
+    TMyEdit* ListingView() const { return edit; }
+
+protected:
+    void SetupWindow() override;
+
+private:
+    TMyEdit* edit;
+    QFont CaptionFont;
+    TList<char*>& lines_;
+};
+
+#endif

@@ -1,0 +1,127 @@
+#include "execution/debugdlg.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include <cstdio>
+
+#include "execution/datainputdlg.h"
+#include "platform/editcontrol.h"
+#include "platform/messagebox.h"
+#include "resources/rundialogs.h"
+#include "views/memorydump.h"
+
+TTELKDebugDlg::TTELKDebugDlg(QWidget* parent, int fromAssembler, TTelkStruct& machine)
+    : TDialog(parent, kDebuggerDialog), edit_mem(new TEditControl), edit_areg(new QLineEdit),
+      edit_qreg(new QLineEdit), edit_next(new QLineEdit), listbox_out(new QListWidget),
+      RRorAA(static_cast<int16_t>(fromAssembler)), machine_(machine)
+{
+    Bind(IDC_DEBUGMEM, edit_mem);
+    Bind(IDC_DEBUGAREG, edit_areg);
+    Bind(IDC_DEBUGQREG, edit_qreg);
+    Bind(IDC_DEBUGNEXT, edit_next);
+    Bind(IDC_DEBUGOUTPUT, listbox_out);
+    connect(Button(IDC_DEBUGSTEP), &QPushButton::clicked, this, &TTELKDebugDlg::MyStep);
+    connect(Button(IDC_DEBUGRESTART), &QPushButton::clicked, this, &TTELKDebugDlg::MyRestart);
+}
+
+void TTELKDebugDlg::SetupWindow()
+{
+    LoadDebugMem();
+    WriteMem3();
+}
+
+void TTELKDebugDlg::LoadDebugMem()
+{
+    if (RRorAA)
+        machine_.LoadMem(1);
+    else
+        machine_.LoadMem();
+    MessageBox(this, Caption::Load, QString::fromLatin1(machine_.mesg));
+}
+
+void TTELKDebugDlg::SetNext()
+{
+    char next[16];
+    NextInstructionText(machine_, next, sizeof next);
+    edit_next->setText(QString::fromLatin1(next));
+    // Past location 99 there is no entry to point at.
+    if (next[0] == '\0')
+        HighlightNext(next);
+}
+
+void TTELKDebugDlg::WriteMem3()
+{
+    char dump[kMemoryDumpSize];
+    BuildMemoryDump(machine_, dump, sizeof dump);
+    edit_mem->SetText(QString::fromLatin1(dump));
+    edit_qreg->setText(QString::fromLatin1(machine_.QReg));
+    edit_areg->setText(QString::fromLatin1(machine_.AReg));
+    char next[16];
+    NextInstructionText(machine_, next, sizeof next);
+    edit_next->setText(QString::fromLatin1(next));
+    HighlightNext(next);
+}
+
+// Selects the memory entry of the next instruction and the blank or line end
+// after it, and scrolls it into view. Every entry starts with its own label,
+// so the first match is the entry itself.
+void TTELKDebugDlg::HighlightNext(const char* next)
+{
+    QTextCursor cursor(edit_mem->document());
+    const QString entry = QString::fromLatin1(next);
+    const int at = entry.isEmpty() ? -1 : edit_mem->GetText().indexOf(entry);
+    if (at >= 0) {
+        cursor.setPosition(at);
+        cursor.setPosition(at + static_cast<int>(entry.size()) + 1, QTextCursor::KeepAnchor);
+    }
+    edit_mem->setTextCursor(cursor);
+    edit_mem->ensureCursorVisible();
+}
+
+void TTELKDebugDlg::MyStep()
+{
+    TInputDialogSource input(this);
+    const TDebugStep step = DebugStep(machine_, input);
+    if (step.boxFirst)
+        ShowStepBox(step);
+    Refresh(step);
+    if (!step.boxFirst)
+        ShowStepBox(step);
+}
+
+void TTELKDebugDlg::ShowStepBox(const TDebugStep& step)
+{
+    if (step.caption != nullptr)
+        MessageBox(this, QString::fromLatin1(step.caption), QString::fromLatin1(step.text));
+}
+
+void TTELKDebugDlg::Refresh(const TDebugStep& step)
+{
+    if (step.refresh & kShowAll)
+        WriteMem3();
+    if (step.refresh & kShowA)
+        edit_areg->setText(QString::fromLatin1(machine_.AReg));
+    if (step.refresh & kShowQ)
+        edit_qreg->setText(QString::fromLatin1(machine_.QReg));
+    if (step.refresh & kAppendOutput) {
+        listbox_out->addItem(QString::fromLatin1(step.line));
+        listbox_out->setCurrentRow(listbox_out->count() - 1);
+        listbox_out->scrollToItem(listbox_out->currentItem());
+    }
+    if (step.refresh & kShowNext)
+        SetNext();
+    if (step.refresh & kClearNext)
+        edit_next->clear();
+}
+
+void TTELKDebugDlg::MyRestart()
+{
+    if (machine_.UseDataSet && machine_.datasetfileptr != nullptr)
+        std::rewind(machine_.datasetfileptr);
+    LoadDebugMem();
+    WriteMem3();
+    listbox_out->clear();
+}

@@ -1,0 +1,71 @@
+// The run driver: the Run and Load commands of a machine-code document, the
+// Run command of an assembly document, and the two kinds of run they start.
+#include <QFile>
+
+#include "execution/datainput.h"
+#include "execution/datainputdlg.h"
+#include "execution/debugdlg.h"
+#include "execution/runloop.h"
+#include "execution/runoptions.h"
+#include "machine/telkstrc.h"
+#include "platform/messagebox.h"
+#include "shell/mainframe.h"
+#include "shell/rundocument.h"
+#include "shell/selvo.h"
+#include "util/mylistln.h"
+#include "views/outputdlg.h"
+
+void TSelvoApp::CmRunR()
+{
+    CheckForRun(0);
+}
+
+void TSelvoApp::CmRunA()
+{
+    if (CallLoadA())
+        CheckForRun(1);
+}
+
+// Opens the data set afresh (so every run reads from its first number), then
+// hands the program to the step debugger, or loads it, shows the load report
+// and runs it to its halt. A data set that cannot be opened stops everything
+// before the load.
+void TSelvoApp::CheckForRun(int fromAssembler)
+{
+    CloseDataSet(TheMachine);
+    if (TheMachine.UseDataSet) {
+        const QByteArray folder = QFile::encodeName(RunDocumentFolder(TheMachine));
+        if (!OpenDataSet(TheMachine, folder.constData())) {
+            MessageBox(Frame, QString::fromLatin1(DataSetErrorCaption(TheMachine.UseDebugger)),
+                       QString::fromLatin1(TheMachine.mesg));
+            return;
+        }
+    }
+    if (TheMachine.UseDebugger) {
+        TTELKDebugDlg debugger(Frame, fromAssembler);
+        debugger.Execute();
+        return;
+    }
+    if (fromAssembler)
+        TheMachine.LoadMem(1);
+    else
+        TheMachine.LoadMem();
+    MessageBox(Frame, Caption::Telk, QString::fromLatin1(TheMachine.mesg));
+    RunTelk();
+}
+
+// Runs the loaded program to its halt, collecting its lines in OutputLines,
+// then shows them with the memory in the output window.
+void TSelvoApp::RunTelk()
+{
+    TInputDialogSource input(Frame);
+    RunToHalt(TheMachine, OutputLines, input);
+    TOutputDlg output(Frame, RunDocumentName(TheMachine));
+    output.Execute();
+}
+
+void TSelvoApp::CmLoadR()
+{
+    TheMachine.LoadMem();
+    MessageBox(Frame, Caption::TelkComputer, QString::fromLatin1(TheMachine.mesg));
+}

@@ -1,0 +1,180 @@
+#include "platform/answers.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <deque>
+
+namespace {
+
+enum class TAnswerKind { Box, File, Dialog };
+
+struct TAnswer {
+    TAnswerKind kind;
+    TBoxAnswer box = TBoxAnswer::Ok;
+    QString path;
+    TNextAnswer::TDialogAction action;
+};
+
+struct TAnswerState {
+    std::deque<TAnswer> queue;
+    std::vector<TShownBox> shown;
+    QStringList misses;
+    QString lastFilter;
+    bool unattended = false;
+};
+
+TAnswerState& State()
+{
+    static TAnswerState state;
+    return state;
+}
+
+const char* KindName(TAnswerKind kind)
+{
+    switch (kind) {
+    case TAnswerKind::Box:
+        return "message box answer";
+    case TAnswerKind::File:
+        return "file name";
+    case TAnswerKind::Dialog:
+        return "dialog action";
+    }
+    return "";
+}
+
+// Takes the front answer when it is of kind; otherwise records what was
+// asked (unless nothing is queued and a person may answer).
+bool TakeFront(TAnswerKind kind, const QString& what, TAnswer& answer)
+{
+    auto& queue = State().queue;
+    if (!queue.empty() && queue.front().kind == kind) {
+        answer = std::move(queue.front());
+        queue.pop_front();
+        return true;
+    }
+    if (!queue.empty())
+        TNextAnswer::RecordMiss(QStringLiteral("%1 came while a %2 was queued")
+                                    .arg(what, QString::fromLatin1(KindName(queue.front().kind))));
+    else if (State().unattended)
+        TNextAnswer::RecordMiss(QStringLiteral("%1 had no answer").arg(what));
+    return false;
+}
+
+} // namespace
+
+void TNextAnswer::Box(TBoxAnswer answer)
+{
+    State().queue.push_back({TAnswerKind::Box, answer, {}, {}});
+}
+
+void TNextAnswer::File(const QString& path)
+{
+    State().queue.push_back({TAnswerKind::File, TBoxAnswer::Ok, path, {}});
+}
+
+void TNextAnswer::CancelFile()
+{
+    File(QString());
+}
+
+void TNextAnswer::Dialog(TDialogAction action)
+{
+    State().queue.push_back({TAnswerKind::Dialog, TBoxAnswer::Ok, {}, std::move(action)});
+}
+
+void TNextAnswer::SetUnattended(bool on)
+{
+    State().unattended = on;
+}
+
+bool TNextAnswer::Unattended()
+{
+    return State().unattended;
+}
+
+void TNextAnswer::Reset()
+{
+    auto& state = State();
+    state.queue.clear();
+    state.shown.clear();
+    state.misses.clear();
+    state.lastFilter.clear();
+}
+
+int TNextAnswer::Pending()
+{
+    return static_cast<int>(State().queue.size());
+}
+
+const QStringList& TNextAnswer::Misses()
+{
+    return State().misses;
+}
+
+const std::vector<TShownBox>& TNextAnswer::Shown()
+{
+    return State().shown;
+}
+
+QString TNextAnswer::LastFileFilter()
+{
+    return State().lastFilter;
+}
+
+bool TNextAnswer::TakeBox(TBoxAnswer& answer, const QString& what)
+{
+    TAnswer front;
+    if (!TakeFront(TAnswerKind::Box, what, front))
+        return false;
+    answer = front.box;
+    return true;
+}
+
+bool TNextAnswer::TakeFile(QString& path, const QString& what, const QString& filterList)
+{
+    State().lastFilter = filterList;
+    TAnswer front;
+    if (!TakeFront(TAnswerKind::File, what, front))
+        return false;
+    path = front.path;
+    return true;
+}
+
+bool TNextAnswer::TakeDialog(TDialogAction& action, const QString& what)
+{
+    TAnswer front;
+    if (!TakeFront(TAnswerKind::Dialog, what, front))
+        return false;
+    action = std::move(front.action);
+    return true;
+}
+
+void TNextAnswer::RecordShown(const QString& caption, const QString& text)
+{
+    State().shown.push_back({caption, text});
+}
+
+void TNextAnswer::RecordMiss(const QString& what)
+{
+    State().misses.append(what);
+}
+
+int RunModal(QDialog& dialog)
+{
+    const QString what = QStringLiteral("dialog \"%1\"").arg(dialog.windowTitle());
+    TNextAnswer::TDialogAction action;
+    if (TNextAnswer::TakeDialog(action, what)) {
+        // The action runs inside the dialog's own modal loop, so the dialog
+        // is shown and set up exactly as for a person.
+        QTimer::singleShot(0, &dialog, [&dialog, action] {
+            action(dialog);
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        return dialog.exec();
+    }
+    if (TNextAnswer::Unattended())
+        return QDialog::Rejected;
+    return dialog.exec();
+}

@@ -1,0 +1,102 @@
+#include "platform/messagebox.h"
+
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::StandardButtons StandardButtons(TBoxButtons buttons)
+{
+    switch (buttons) {
+    case TBoxButtons::Ok:
+        return QMessageBox::Ok;
+    case TBoxButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case TBoxButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon StandardIcon(TBoxIcon icon)
+{
+    switch (icon) {
+    case TBoxIcon::None:
+        return QMessageBox::NoIcon;
+    case TBoxIcon::Information:
+        return QMessageBox::Information;
+    case TBoxIcon::Question:
+        return QMessageBox::Question;
+    case TBoxIcon::Warning:
+        return QMessageBox::Warning;
+    case TBoxIcon::Stop:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// What a box gives when nobody answers it: its escape button.
+TBoxAnswer EscapeAnswer(TBoxButtons buttons)
+{
+    switch (buttons) {
+    case TBoxButtons::Ok:
+        return TBoxAnswer::Ok;
+    case TBoxButtons::YesNo:
+        return TBoxAnswer::No;
+    case TBoxButtons::YesNoCancel:
+        return TBoxAnswer::Cancel;
+    }
+    return TBoxAnswer::Ok;
+}
+
+bool Offers(TBoxButtons buttons, TBoxAnswer answer)
+{
+    switch (answer) {
+    case TBoxAnswer::Ok:
+        return buttons == TBoxButtons::Ok;
+    case TBoxAnswer::Yes:
+    case TBoxAnswer::No:
+        return buttons != TBoxButtons::Ok;
+    case TBoxAnswer::Cancel:
+        return buttons == TBoxButtons::YesNoCancel;
+    }
+    return false;
+}
+
+TBoxAnswer FromStandard(int button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return TBoxAnswer::Yes;
+    case QMessageBox::No:
+        return TBoxAnswer::No;
+    case QMessageBox::Cancel:
+        return TBoxAnswer::Cancel;
+    default:
+        return TBoxAnswer::Ok;
+    }
+}
+
+} // namespace
+
+TBoxAnswer MessageBox(QWidget* owner, const QString& caption, const QString& text,
+                      TBoxButtons buttons, TBoxIcon icon)
+{
+    QString shownText = text;
+    shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    TNextAnswer::RecordShown(caption, shownText);
+
+    const QString what = QStringLiteral("message box \"%1\": %2").arg(caption, shownText);
+    TBoxAnswer answer = TBoxAnswer::Ok;
+    if (TNextAnswer::TakeBox(answer, what)) {
+        if (Offers(buttons, answer))
+            return answer;
+        TNextAnswer::RecordMiss(QStringLiteral("%1 does not offer the queued button").arg(what));
+        return EscapeAnswer(buttons);
+    }
+    if (TNextAnswer::Unattended())
+        return EscapeAnswer(buttons);
+
+    QMessageBox box(StandardIcon(icon), caption, shownText, StandardButtons(buttons), owner);
+    box.setTextFormat(Qt::PlainText);
+    return FromStandard(box.exec());
+}

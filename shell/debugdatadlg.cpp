@@ -1,0 +1,89 @@
+#include "shell/debugdatadlg.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+
+#include <cstdio>
+
+#include "execution/runoptions.h"
+#include "platform/filedialog.h"
+#include "platform/messagebox.h"
+#include "resources/rundialogs.h"
+
+namespace {
+
+const char kDataSetFilter[] = "Data Files(*.DAT)|*.DAT|All Files (*.*)|*.*|";
+
+// Lets no more into the name box than the machine can hold: 49 bytes of the
+// name as the file system spells it.
+class TDataNameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        return QFile::encodeName(input).size() <= kDataSetNameMax ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
+
+TDebugDataDlg::TDebugDataDlg(QWidget* parent, const QString& documentFolder, TTelkStruct& machine)
+    : TDialog(parent, kDebugDataDialog), edit(new QLineEdit), usedebugcheck(new QCheckBox),
+      usedatasetcheck(new QCheckBox), folder_(documentFolder), machine_(machine)
+{
+    edit->setValidator(new TDataNameValidator(edit));
+    Bind(IDC_DATANAME, edit);
+    Bind(IDC_USEDEBUG, usedebugcheck);
+    Bind(IDC_USEDATASET, usedatasetcheck);
+    connect(Button(IDC_BROWSEDATA), &QPushButton::clicked, this, &TDebugDataDlg::CmBrowse);
+}
+
+void TDebugDataDlg::SetupWindow()
+{
+    edit->insert(QFile::decodeName(machine_.UseDataName));
+    usedebugcheck->setChecked(machine_.UseDebugger != 0);
+    usedatasetcheck->setChecked(machine_.UseDataSet != 0);
+}
+
+bool TDebugDataDlg::CanClose()
+{
+    const QByteArray name = QFile::encodeName(edit->text());
+    if (usedatasetcheck->isChecked() && name.isEmpty()) {
+        MessageBox(this, Caption::DataSetInfo, QString::fromLatin1(kNameDataSetText));
+        return false;
+    }
+    // The name box holds no more than fits, so nothing is cut here.
+    std::snprintf(machine_.UseDataName, sizeof machine_.UseDataName, "%s", name.constData());
+    machine_.UseDebugger = usedebugcheck->isChecked() ? 1 : 0;
+    machine_.UseDataSet = usedatasetcheck->isChecked() ? 1 : 0;
+    return true;
+}
+
+// The name a data set at path is given: relative to the folder a relative
+// name is looked up in, when the file lies inside it; else the whole path.
+QString TDebugDataDlg::NameFor(const QString& path) const
+{
+    const QDir base(folder_.isEmpty() ? QDir::currentPath() : folder_);
+    const QString relative = base.relativeFilePath(path);
+    if (relative.startsWith(QStringLiteral("../")) || QDir::isAbsolutePath(relative))
+        return QDir::cleanPath(path);
+    return relative;
+}
+
+void TDebugDataDlg::CmBrowse()
+{
+    const QString path = OpenFileName(this, QString::fromLatin1(kDataSetFilter), folder_);
+    if (path.isEmpty())
+        return;
+    const QString name = NameFor(path);
+    if (QFile::encodeName(name).size() > kDataSetNameMax) {
+        MessageBox(this, Caption::DataSetInfo, QString::fromLatin1(kDataSetNameTooLongText));
+        return;
+    }
+    edit->setText(name);
+    usedatasetcheck->setChecked(true);
+}

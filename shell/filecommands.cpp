@@ -1,0 +1,126 @@
+// The file commands of the application: New, Open, Save, Save As, their
+// enablers, and the warning before a seventh document window.
+#include <QStatusBar>
+#include <QStyle>
+
+#include <algorithm>
+
+#include "machine/telkstrc.h"
+#include "platform/filedialog.h"
+#include "platform/messagebox.h"
+#include "resources/commandids.h"
+#include "resources/icons.h"
+#include "shell/mainframe.h"
+#include "shell/selvo.h"
+#include "shell/tmyeditf.h"
+#include "shell/tmymdichild.h"
+#include "shell/tmymdiclient.h"
+
+namespace {
+
+// More open document windows than this bring the warning first.
+constexpr int kWindowsBeforeWarning = 5;
+
+const char kTooManyFilesText[] =
+    "You have too many files open.\n\n"
+    "To avoid losing data, close some windows before\n"
+    "opening another file.\n\n"
+    "Do you want to close some windows before continuing?\n";
+
+// Where a new document window goes: a step down and right of the active
+// one, back at the top left corner when it would leave the client area.
+QPoint CascadePlace(const TMDIChild* active, const QSize& size, const QSize& room)
+{
+    if (active == nullptr || active->isMaximized() || active->isMinimized())
+        return QPoint(0, 0);
+    const int step = active->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, active) + 4;
+    const QPoint place = active->pos() + QPoint(step, step);
+    if (place.x() + size.width() > room.width() || place.y() + size.height() > room.height())
+        return QPoint(0, 0);
+    return place;
+}
+
+} // namespace
+
+bool TSelvoApp::CheckNumFile()
+{
+    return MessageBox(Client, Caption::Warning, QString::fromLatin1(kTooManyFilesText),
+                      TBoxButtons::YesNo, TBoxIcon::Stop) == TBoxAnswer::Yes;
+}
+
+TMyMDIChild* TSelvoApp::OpenDocument(const QString& fileName)
+{
+    TMDIChild* active = Client->GetActiveMDIChild();
+    const bool maximized = active != nullptr && active->isMaximized();
+    auto* editor = new TMyEditFile(nullptr, fileName);
+    auto* child = new TMyMDIChild(*Client, "", editor, false);
+    child->setWindowIcon(ResourceIcon(IDI_DOCUMENT));
+    Client->addSubWindow(child);
+    // A document window opens at a size to work in: most of the client area.
+    const QSize room = Client->viewport()->size();
+    child->resize(std::max(room.width() * 3 / 5, 480), std::max(room.height() * 3 / 5, 320));
+    child->move(CascadePlace(active, child->size(), room));
+    child->SetupWindow();
+    if (maximized)
+        child->showMaximized();
+    else
+        child->show();
+    Client->setActiveSubWindow(child);
+    editor->setFocus();
+    return child;
+}
+
+void TSelvoApp::CmFileNew()
+{
+    if (Client->NumChildren() > kWindowsBeforeWarning && CheckNumFile())
+        return;
+    OpenDocument(QString());
+}
+
+void TSelvoApp::CmFileOpen()
+{
+    if (Client->NumChildren() > kWindowsBeforeWarning && CheckNumFile())
+        return;
+    FileData.FileName.clear();
+    const QString name = OpenFileName(Frame, FileData.Filter);
+    if (name.isEmpty())
+        return;
+    FileData.FileName = name;
+    OpenDocument(name);
+}
+
+void TSelvoApp::SaveActiveDocument(bool saveAs)
+{
+    TMyMDIChild* child = Client->ActiveDocument();
+    if (child == nullptr)
+        return;
+    child->tedit->SetFilter(FileData.Filter);
+    if (saveAs)
+        child->tedit->SaveAs();
+    else
+        child->tedit->Save();
+    // The name, and with it the kind, may have changed: the menu follows at once.
+    child->CheckMenuOptions();
+    Frame->MergeMenu(&child->GetMenuDescr());
+}
+
+void TSelvoApp::CmFileSave()
+{
+    SaveActiveDocument(false);
+}
+
+void TSelvoApp::CmFileSaveAs()
+{
+    SaveActiveDocument(true);
+}
+
+void TSelvoApp::CeSaveEnable(TCommandEnabler& ce)
+{
+    const auto* editor = dynamic_cast<const TMyEditFile*>(TheMachine.editfileptr);
+    ce.Enable(Client->NumChildren() > 0 && editor != nullptr && editor->IsModified());
+}
+
+void TSelvoApp::CeSaveAsEnable(TCommandEnabler& ce)
+{
+    ce.Enable(Client->NumChildren() > 0);
+}

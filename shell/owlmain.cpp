@@ -1,0 +1,21 @@
+#include <QApplication>
+
+#include <exception>
+
+#include "platform/messagebox.h"
+#include "shell/selvo.h"
+
+int OwlMain(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TELK for Windows"));
+    QApplication::setDesktopFileName(QStringLiteral("telk"));
+    try {
+        TSelvoApp app;
+        app.InitMainWindow();
+        return app.Run();
+    } catch (const std::exception& failure) {
+        MessageBox(nullptr, Caption::Exception, QString::fromLocal8Bit(failure.what()));
+        return -1;
+    }
+}

@@ -1,0 +1,277 @@
+#include "shell/selvo.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <cstring>
+
+#include "machine/telkstrc.h"
+#include "platform/printer.h"
+#include "resources/commandids.h"
+#include "resources/icons.h"
+#include "resources/menus.h"
+#include "resources/strings.h"
+#include "shell/aboutdlg.h"
+#include "shell/controlbar.h"
+#include "shell/mainframe.h"
+#include "shell/statusbar.h"
+#include "shell/tmyeditf.h"
+#include "shell/tmymdichild.h"
+#include "shell/tmymdiclient.h"
+
+namespace {
+
+TSelvoApp* currentApp = nullptr;
+
+const char kAppName[] = "TELK for Windows";
+const char kOpenFilter[] =
+    "TELK Machine(*.TLK)|*.TLK|TELK Assembler(*.ASM)|*.ASM|Data Files(*.DAT)|*.DAT|All Files (*.*)|*.*|";
+
+// The side of the frame for each tool bar location.
+const TDecoratedMDIFrame::TLocation kBarLocations[3] = {
+    TDecoratedMDIFrame::Top, TDecoratedMDIFrame::Left, TDecoratedMDIFrame::Right};
+
+} // namespace
+
+TSelvoApp::TSelvoApp()
+    : Printer(nullptr), Printing(0), tg(nullptr), Client(nullptr), HintMode(PressHints),
+      Frame(nullptr), ControlBar(nullptr), ControlBarLoc(0),
+      router_(std::make_unique<TCommandRouter>())
+{
+    currentApp = this;
+    setObjectName(QString::fromLatin1(kAppName));
+    InitResources();
+}
+
+TSelvoApp::~TSelvoApp()
+{
+    delete Printer;
+    if (TheMachine.datasetfileptr != nullptr) {
+        std::fclose(TheMachine.datasetfileptr);
+        TheMachine.datasetfileptr = nullptr;
+    }
+    router_->SetChain({});
+    if (Client != nullptr)
+        disconnect(Client, nullptr, this, nullptr);
+    delete Frame;
+    TheMachine.editfileptr = nullptr;
+    if (currentApp == this)
+        currentApp = nullptr;
+}
+
+TSelvoApp* TSelvoApp::Current()
+{
+    return currentApp;
+}
+
+void TSelvoApp::InitMainWindow()
+{
+    Client = new TMyMDIClient;
+    Frame = new TDecoratedMDIFrame(QString::fromLatin1(kAppName), Client, *router_);
+    Frame->setObjectName(QStringLiteral("Frame"));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    Frame->move(0, 0);
+    Frame->resize(screen.width(), screen.height() - 60);
+    Frame->SetMenuDescr(MenuDescr(IDM_FRAME));
+    Frame->setWindowIcon(ResourceIcon(IDI_FRAME));
+    HintMode = PressHints;
+
+    CreateCommands();
+    Frame->SetPopupHook([this](QMenu* menu, const TMenuItem& item) {
+        if (std::strcmp(item.text, "&Window") == 0)
+            ListWindows(menu);
+    });
+    Frame->MergeMenu(nullptr);
+
+    ControlBar = BuildControlBar(Frame, Qt::Horizontal, *router_);
+    ControlBarLoc = 0;
+    Frame->Insert(ControlBar, kBarLocations[ControlBarLoc]);
+    BuildStatusBar(Frame, tg, modes_);
+    hints_ = new TToolBarHints(ControlBar, Frame->statusBar());
+    hints_->SetHintMode(TToolBarHints::PressHints);
+
+    FileData.Flags = TOpenSaveData::FileMustExist | TOpenSaveData::HideReadOnly;
+    FileData.Filter = QString::fromLatin1(kOpenFilter);
+
+    connect(Client, &QMdiArea::subWindowActivated, this, &TSelvoApp::ClientActivated);
+    router_->SetChain([this] { return CommandChain(); });
+    router_->RunAtIdle([this] { IdleAction(0); });
+    router_->UpdateCommands();
+}
+
+void TSelvoApp::CreateCommands()
+{
+    for (const auto& entry : CommandTable())
+        router_->Action(entry.id);
+    router_->Action(CM_TOGGLEHINT)->setCheckable(true);
+    router_->Action(CM_TOGGLEBAR)->setText(QStringLiteral("Tool bar position"));
+    QAction* open = router_->Action(CM_FILEOPEN);
+    open->setShortcut(QKeySequence(Qt::Key_F12));
+    open->setShortcutContext(Qt::WindowShortcut);
+    Frame->addAction(open);
+    // Every command the menus and the tool bar offer, with its hint.
+    for (const int id : std::initializer_list<int>{CM_EXIT, CM_EDITUNDO, CM_EDITCUT, CM_EDITCOPY, CM_EDITPASTE, CM_EDITDELETE,
+                         CM_EDITCLEAR, CM_FILEPRINT, CM_FILEPRINTERSETUP, CM_EDITFIND, CM_EDITREPLACE,
+                         CM_EDITFINDNEXT, CM_CASCADECHILDREN, CM_TILECHILDREN, CM_ARRANGEICONS,
+                         CM_CLOSECHILDREN, IDW_STATUSBAR, IDW_TOOLBAR})
+        router_->Action(id);
+    for (QAction* action : router_->Actions())
+        action->setStatusTip(HintText(action->data().toInt()));
+}
+
+std::vector<TCommandTarget*> TSelvoApp::CommandChain()
+{
+    TMyMDIChild* child = Client->ActiveDocument();
+    return {child != nullptr ? child->tedit : nullptr, child, Client, Frame, this};
+}
+
+int TSelvoApp::Run()
+{
+    Frame->show();
+    return QCoreApplication::exec();
+}
+
+bool TSelvoApp::IdleAction(long /*idleCount*/)
+{
+    TMyMDIChild* child = Client->ActiveDocument();
+    modes_->Update(child != nullptr && child->tedit->overwriteMode());
+    if (Client->NumChildren() == 0 && !tg->text().isEmpty())
+        tg->setText(QString());
+    return true;
+}
+
+void TSelvoApp::ClientActivated()
+{
+    TMyMDIChild* child = Client->ActiveDocument();
+    if (child == nullptr) {
+        if (Client->NumChildren() == 0) {
+            activeChild_ = nullptr;
+            Frame->MergeMenu(nullptr);
+        }
+        return;
+    }
+    // Returning from a dialog or another program activates the same window
+    // again; only a change of document publishes.
+    if (child != activeChild_)
+        ChildActivated(child);
+}
+
+void TSelvoApp::ChildActivated(TMyMDIChild* child)
+{
+    activeChild_ = child;
+    child->EvMDIActivate();
+    Frame->MergeMenu(&child->GetMenuDescr());
+    router_->UpdateCommands();
+}
+
+void TSelvoApp::ListWindows(QMenu* menu)
+{
+    // The Window menu lists the open documents below its four commands.
+    const QList<QAction*> entries = menu->actions();
+    for (int i = 4; i < entries.size(); ++i) {
+        menu->removeAction(entries[i]);
+        if (entries[i]->parent() == menu)
+            delete entries[i];
+    }
+    const std::vector<TMDIChild*> children = Client->Children();
+    if (children.empty())
+        return;
+    menu->addSeparator();
+    int number = 1;
+    for (TMDIChild* child : children) {
+        QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(child->windowTitle()));
+        entry->setCheckable(true);
+        entry->setChecked(child == Client->GetActiveMDIChild());
+        connect(entry, &QAction::triggered, Client, [this, child] { Client->setActiveSubWindow(child); });
+    }
+}
+
+void TSelvoApp::CmToggleHint()
+{
+    HintMode = HintMode == PressHints ? EnterHints : PressHints;
+    hints_->SetHintMode(HintMode == EnterHints ? TToolBarHints::EnterHints : TToolBarHints::PressHints);
+    hints_->ClearHint();
+}
+
+void TSelvoApp::CeToggleHint(TCommandEnabler& ce)
+{
+    ce.SetCheck(HintMode == EnterHints);
+}
+
+void TSelvoApp::CmToggleBar()
+{
+    ControlBarLoc = static_cast<int16_t>((ControlBarLoc + 1) % 3);
+    ControlBar->setOrientation(ControlBarLoc == 0 ? Qt::Horizontal : Qt::Vertical);
+    Frame->Insert(ControlBar, kBarLocations[ControlBarLoc]);
+    Frame->Layout();
+}
+
+void TSelvoApp::CmAbout()
+{
+    TAboutDlg about(Frame);
+    about.Execute();
+}
+
+void TSelvoApp::MakePrinter()
+{
+    delete Printer;
+    printerDevice_ = SystemDefaultPrinter();
+    Printer = new QPrinter(QPrinter::HighResolution);
+    if (!printerDevice_.isEmpty() && !QPrinterInfo::printerInfo(printerDevice_).isNull())
+        Printer->setPrinterName(printerDevice_);
+}
+
+void TSelvoApp::EvWinIniChange(const char* section)
+{
+    if (section == nullptr || std::strcmp(section, "windows") != 0 || Printer == nullptr)
+        return;
+    if (SystemDefaultPrinter() != printerDevice_)
+        MakePrinter();
+}
+
+QPrinter* TSelvoApp::GetPrinter()
+{
+    if (Printer == nullptr)
+        MakePrinter();
+    else
+        EvWinIniChange("windows");
+    return Printer;
+}
+
+const std::vector<TCommandEntry<TSelvoApp>>& TSelvoApp::CommandTable()
+{
+    static const std::vector<TCommandEntry<TSelvoApp>> table = {
+        {CM_FILENEW, &TSelvoApp::CmFileNew, nullptr},
+        {CM_FILEOPEN, &TSelvoApp::CmFileOpen, nullptr},
+        {CM_FILESAVE, &TSelvoApp::CmFileSave, &TSelvoApp::CeSaveEnable},
+        {CM_FILESAVEAS, &TSelvoApp::CmFileSaveAs, &TSelvoApp::CeSaveAsEnable},
+        {CM_TOGGLEHINT, &TSelvoApp::CmToggleHint, &TSelvoApp::CeToggleHint},
+        {CM_TOGGLEBAR, &TSelvoApp::CmToggleBar, nullptr},
+        {CM_MEMDISPLAY, &TSelvoApp::CmMemDisplay, nullptr},
+        {CM_ABOUT, &TSelvoApp::CmAbout, nullptr},
+        {CM_RUNR, &TSelvoApp::CmRunR, nullptr},
+        {CM_LOADR, &TSelvoApp::CmLoadR, nullptr},
+        {CM_RUNA, &TSelvoApp::CmRunA, nullptr},
+        {CM_LOADA, &TSelvoApp::CmLoadA, nullptr},
+        {CM_ASSEMBLE, &TSelvoApp::CmAssemble, nullptr},
+        {CM_OPTIONS, &TSelvoApp::CmOptions, nullptr},
+    };
+    return table;
+}
+
+bool TSelvoApp::ProcessCommand(int id)
+{
+    return DispatchCommand(this, CommandTable(), id);
+}
+
+bool TSelvoApp::EnableCommand(TCommandEnabler& ce)
+{
+    return DispatchEnabler(this, CommandTable(), ce);
+}

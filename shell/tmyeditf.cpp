@@ -1,0 +1,245 @@
+#include "shell/tmyeditf.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTextBlock>
+
+#include "platform/filedialog.h"
+#include "platform/messagebox.h"
+#include "resources/commandids.h"
+#include "resources/strings.h"
+#include "shell/selvo.h"
+
+namespace {
+
+// The save dialog's list until Save or Save As sets the document's own.
+const char kPlainFilter[] = "Text files (*.TXT)|*.TXT|AllFiles (*.*)|*.*|";
+
+} // namespace
+
+TMyEditFile::TMyEditFile(QWidget* parent, const QString& fileName)
+    : TEditSearch(parent), fileName_(fileName), filter_(QString::fromLatin1(kPlainFilter))
+{
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFont(DisplayFont());
+}
+
+QFont TMyEditFile::DisplayFont()
+{
+    QFont display(QStringLiteral("Courier New"));
+    display.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    display.setPixelSize(14);
+    display.setWeight(QFont::Normal);
+    display.setStyleHint(QFont::TypeWriter, QFont::PreferOutline);
+    display.setFixedPitch(true);
+    return display;
+}
+
+bool TMyEditFile::SetupWindow()
+{
+    const bool read = fileName_.isEmpty() || Read();
+    EditFont = std::make_unique<QFont>(DisplayFont());
+    setFont(*EditFont);
+    SetTabStops(4);
+    return read;
+}
+
+bool TMyEditFile::Read()
+{
+    TDocumentFile document;
+    if (!ReadDocumentFile(fileName_, document)) {
+        MessageBox(window(), Caption::Application, FormatText(kUnableToReadText, fileName_),
+                   TBoxButtons::Ok, TBoxIcon::Warning);
+        SetFileName(QString());
+        return false;
+    }
+    SetText(document.text);
+    format_ = document.format;
+    storedText_ = GetText();
+    storedBytes_ = document.bytes;
+    ClearModify();
+    return true;
+}
+
+bool TMyEditFile::Write(const QString& path)
+{
+    const QString text = GetText();
+    TDocumentFormat format = format_;
+    const QByteArray bytes =
+        (!storedBytes_.isNull() && text == storedText_) ? storedBytes_ : EncodeDocument(text, format);
+    if (!WriteDocumentFile(path, bytes)) {
+        MessageBox(window(), Caption::Application, FormatText(kUnableToWriteText, path),
+                   TBoxButtons::Ok, TBoxIcon::Warning);
+        return false;
+    }
+    format_ = format;
+    storedText_ = text;
+    storedBytes_ = bytes;
+    ClearModify();
+    return true;
+}
+
+bool TMyEditFile::Save()
+{
+    if (!IsModified())
+        return true;
+    if (fileName_.isEmpty())
+        return SaveAs();
+    return Write(fileName_);
+}
+
+bool TMyEditFile::SaveAs()
+{
+    const QString name = SaveFileName(window(), filter_, fileName_);
+    if (name.isEmpty() || !Write(name))
+        return false;
+    SetFileName(name);
+    return true;
+}
+
+bool TMyEditFile::CanClose()
+{
+    if (!IsModified())
+        return true;
+    const TBoxAnswer answer = MessageBox(window(), Caption::Application,
+                                         FormatText(kFileChangedText, ShownName()),
+                                         TBoxButtons::YesNoCancel, TBoxIcon::Question);
+    if (answer == TBoxAnswer::Yes)
+        return Save();
+    return answer == TBoxAnswer::No;
+}
+
+void TMyEditFile::SetFileName(const QString& fileName)
+{
+    fileName_ = fileName;
+    emit fileNameChanged(fileName_);
+}
+
+QString TMyEditFile::ShownName() const
+{
+    return fileName_.isEmpty() ? QString::fromLatin1(kUntitled) : fileName_;
+}
+
+QByteArray TMyEditFile::EncodeText(const QString& text) const
+{
+    if (format_.encoding == TDocumentFormat::Latin1) {
+        bool fits = true;
+        for (const QChar c : text)
+            fits = fits && c.unicode() <= 0xFF;
+        if (fits)
+            return text.toLatin1();
+    }
+    return text.toUtf8();
+}
+
+QString TMyEditFile::CaretText() const
+{
+    int start = 0;
+    int end = 0;
+    GetSelection(start, end);
+    const int line = GetLineFromPos(end);
+    const int caretLine = textCursor().blockNumber();
+    // Offsets count a line end as the two characters "\r\n", so each line
+    // between the caret's line and the end of the selection adds one.
+    const int column = end - GetLineIndex(-1) + (line - caretLine);
+    return QStringLiteral("  %1:%2").arg(line + 1).arg(column + 1);
+}
+
+void TMyEditFile::FixPos()
+{
+    if (TSelvoApp* app = TSelvoApp::Current(); app != nullptr && app->tg != nullptr)
+        app->tg->setText(CaretText());
+}
+
+void TMyEditFile::CmEditUndo()
+{
+    Undo();
+    FixPos();
+}
+
+void TMyEditFile::CmEditCut()
+{
+    Cut();
+    FixPos();
+}
+
+void TMyEditFile::CmEditCopy()
+{
+    Copy();
+    FixPos();
+}
+
+void TMyEditFile::CmEditPaste()
+{
+    Paste();
+    FixPos();
+}
+
+void TMyEditFile::CmEditDelete()
+{
+    DeleteSelection();
+    FixPos();
+}
+
+void TMyEditFile::CmEditClear()
+{
+    Clear();
+    FixPos();
+}
+
+void TMyEditFile::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
+        setOverwriteMode(!overwriteMode());
+        event->accept();
+    } else if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
+        CmEditFindNext();
+        event->accept();
+    } else {
+        TEditSearch::keyPressEvent(event);
+    }
+    FixPos();
+}
+
+void TMyEditFile::mousePressEvent(QMouseEvent* event)
+{
+    TEditSearch::mousePressEvent(event);
+    FixPos();
+}
+
+void TMyEditFile::mouseReleaseEvent(QMouseEvent* event)
+{
+    TEditSearch::mouseReleaseEvent(event);
+    FixPos();
+}
+
+void TMyEditFile::mouseMoveEvent(QMouseEvent* event)
+{
+    TEditSearch::mouseMoveEvent(event);
+    FixPos();
+}
+
+const std::vector<TCommandEntry<TMyEditFile>>& TMyEditFile::CommandTable()
+{
+    static const std::vector<TCommandEntry<TMyEditFile>> table = {
+        {CM_EDITUNDO, &TMyEditFile::CmEditUndo, &TMyEditFile::CeEditUndo},
+        {CM_EDITCUT, &TMyEditFile::CmEditCut, &TMyEditFile::CeSelectionEnable},
+        {CM_EDITCOPY, &TMyEditFile::CmEditCopy, &TMyEditFile::CeSelectionEnable},
+        {CM_EDITPASTE, &TMyEditFile::CmEditPaste, &TMyEditFile::CeEditPaste},
+        {CM_EDITDELETE, &TMyEditFile::CmEditDelete, &TMyEditFile::CeSelectionEnable},
+        {CM_EDITCLEAR, &TMyEditFile::CmEditClear, &TMyEditFile::CeEditClear},
+    };
+    return table;
+}
+
+bool TMyEditFile::ProcessCommand(int id)
+{
+    return DispatchCommand(this, CommandTable(), id) || TEditSearch::ProcessCommand(id);
+}
+
+bool TMyEditFile::EnableCommand(TCommandEnabler& enabler)
+{
+    return DispatchEnabler(this, CommandTable(), enabler) || TEditSearch::EnableCommand(enabler);
+}

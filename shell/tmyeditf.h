@@ -1,0 +1,92 @@
+#ifndef TELK_SHELL_TMYEDITF_H
+#define TELK_SHELL_TMYEDITF_H
+
+#include <QString>
+
+#include <memory>
+
+#include "shell/documentfile.h"
+#include "shell/editsearch.h"
+
+// The text editor inside every document window: the searchable edit control
+// bound to a file. It reads its file when it is set up, saves and saves as
+// (through a temporary file, keeping the file's encoding and line ends),
+// asks before a changed text is closed, and keeps the status bar's caret
+// field up to date after every key, mouse action and edit command. The
+// loader and the assembler read the document's lines from it.
+class TMyEditFile : public TEditSearch {
+    Q_OBJECT
+
+public:
+    // fileName: the document's file, or empty for a new document.
+    explicit TMyEditFile(QWidget* parent = nullptr, const QString& fileName = QString());
+
+    // Reads the file (when a name is given), then makes the font and sets
+    // the tab stops. A file that cannot be read gives "Unable to read file %s
+    // from disk." and leaves an empty, untitled document; the result says so.
+    bool SetupWindow();
+
+    // Writes the caret's line and column into the status bar field.
+    void FixPos();
+    // The caret field's text, "  line:column", both counted from 1.
+    QString CaretText() const;
+
+    void CmEditUndo();
+    void CmEditCut();
+    void CmEditCopy();
+    void CmEditPaste();
+    void CmEditDelete();
+    void CmEditClear();
+
+    // The file name; empty while untitled.
+    const QString& FileName() const { return fileName_; }
+    // The filter list of this control's save dialog.
+    void SetFilter(const QString& filterList) { filter_ = filterList; }
+    const QString& Filter() const { return filter_; }
+    const TDocumentFormat& Format() const { return format_; }
+
+    // Nothing to do without unsaved changes; Save As for an untitled document.
+    bool Save();
+    // Asks for a name and writes there; the document then takes the name.
+    bool SaveAs();
+    // Asks whether to save a changed text: Yes saves (and refuses to close if
+    // that failed), No closes, Cancel keeps the window.
+    bool CanClose();
+
+    bool ProcessCommand(int id) override;
+    bool EnableCommand(TCommandEnabler& enabler) override;
+
+    // The editor's display font: "Courier New", 14 pixels, fixed pitch.
+    static QFont DisplayFont();
+
+signals:
+    void fileNameChanged(const QString& fileName);
+
+protected:
+    QByteArray EncodeText(const QString& text) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void SearchMoved() override { FixPos(); }
+
+private:
+    bool Read();
+    bool Write(const QString& path);
+    void SetFileName(const QString& fileName);
+    QString ShownName() const;
+
+    static const std::vector<TCommandEntry<TMyEditFile>>& CommandTable();
+
+    // The control's own font (QWidget's font() keeps its name).
+    std::unique_ptr<QFont> EditFont;
+    QString fileName_;
+    QString filter_;
+    TDocumentFormat format_;
+    // The text as last read or written, and its bytes: a document that is
+    // saved unchanged is written back byte for byte.
+    QString storedText_;
+    QByteArray storedBytes_;
+};
+
+#endif

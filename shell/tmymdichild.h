@@ -1,0 +1,46 @@
+#ifndef TELK_SHELL_TMYMDICHILD_H
+#define TELK_SHELL_TMYMDICHILD_H
+
+#include <QFont>
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/mdi.h"
+
+class TMyEditFile;
+
+// A document window: one editor control with the document's run options.
+// Its menu follows the document's kind; whenever it becomes active it
+// publishes its options and its editor into the machine.
+class TMyMDIChild : public TMDIChild {
+    Q_OBJECT
+
+public:
+    // The window takes clientWnd as its client and owns it.
+    TMyMDIChild(TMDIClient& parent, const char* title, TMyEditFile* clientWnd,
+                bool shrinkToClient = false);
+    ~TMyMDIChild() override;
+
+    // Sets the editor up (it reads its file) and gives it the window's font.
+    // False when the file could not be read (the document is then empty and untitled).
+    bool SetupWindow();
+    // Chooses the window's menu by the kind of its document.
+    void CheckMenuOptions();
+    // The window became active: the caret field, the menu and the machine's
+    // run options and editor follow it.
+    void EvMDIActivate();
+
+    bool CanClose() override;
+
+    TMyEditFile* tedit;
+    int16_t DebugIt;
+    int16_t DataSet;
+    char DataName[100];
+    std::unique_ptr<QFont> CaptionFont;
+
+private:
+    void UpdateCaption();
+};
+
+#endif

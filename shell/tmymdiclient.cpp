@@ -1,0 +1,35 @@
+#include "shell/tmymdiclient.h"
+
+#include "resources/commandids.h"
+#include "shell/tmymdichild.h"
+
+TMyMDIClient::TMyMDIClient(QWidget* parent) : TMDIClient(parent) {}
+
+TMyMDIChild* TMyMDIClient::ActiveDocument() const
+{
+    return qobject_cast<TMyMDIChild*>(GetActiveMDIChild());
+}
+
+const std::vector<TCommandEntry<TMyMDIClient>>& TMyMDIClient::CommandTable()
+{
+    static const std::vector<TCommandEntry<TMyMDIClient>> table = {
+        {CM_FILEPRINT, &TMyMDIClient::CmFilePrint, &TMyMDIClient::CmPrintEnable},
+        {CM_FILEPRINTERSETUP, &TMyMDIClient::CmPrinterSetup, &TMyMDIClient::CmPrintEnable},
+    };
+    return table;
+}
+
+bool TMyMDIClient::ProcessCommand(int id)
+{
+    return DispatchCommand(this, CommandTable(), id) || TMDIClient::ProcessCommand(id);
+}
+
+bool TMyMDIClient::EnableCommand(TCommandEnabler& enabler)
+{
+    return DispatchEnabler(this, CommandTable(), enabler) || TMDIClient::EnableCommand(enabler);
+}
+
+void TMyMDIClient::CmPrinterSetupEnable(TCommandEnabler& enabler)
+{
+    CmPrintEnable(enabler);
+}

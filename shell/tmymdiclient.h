@@ -1,0 +1,32 @@
+#ifndef TELK_SHELL_TMYMDICLIENT_H
+#define TELK_SHELL_TMYMDICLIENT_H
+
+#include "platform/mdi.h"
+
+class TMyMDIChild;
+
+// The frame's MDI client: the document windows, the Window menu's commands,
+// and the two print commands of the File menu.
+class TMyMDIClient : public TMDIClient {
+    Q_OBJECT
+
+public:
+    explicit TMyMDIClient(QWidget* parent = nullptr);
+
+    // The active document window; null when none is open.
+    TMyMDIChild* ActiveDocument() const;
+
+    void CmFilePrint();
+    void CmPrinterSetup();
+    // Print and Printer Setup: while at least one document is open.
+    void CmPrintEnable(TCommandEnabler& enabler);
+    void CmPrinterSetupEnable(TCommandEnabler& enabler);
+
+    bool ProcessCommand(int id) override;
+    bool EnableCommand(TCommandEnabler& enabler) override;
+
+private:
+    static const std::vector<TCommandEntry<TMyMDIClient>>& CommandTable();
+};
+
+#endif

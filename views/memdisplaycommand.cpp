@@ -1,0 +1,10 @@
+// MemDump: the memory display over the main window.
+#include "shell/mainframe.h"
+#include "shell/selvo.h"
+#include "views/memdisplaydlg.h"
+
+void TSelvoApp::CmMemDisplay()
+{
+    TMemDisplayDlg2 display(Frame);
+    display.Execute();
+}

@@ -1,0 +1,31 @@
+#include "views/memdisplaydlg.h"
+
+#include <QLineEdit>
+
+#include "resources/rundialogs.h"
+#include "views/memorydump.h"
+#include "views/tmyedi.h"
+
+TMemDisplayDlg2::TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine)
+    : TDialog(parent, kMemDisplayDialog), edit2(new TMyEdit), edit3(new QLineEdit),
+      edit4(new QLineEdit), machine_(machine)
+{
+    edit2->SetEditName(QStringLiteral("TELK Computer Memory"));
+    Bind(IDC_MEMVIEW, edit2);
+    Bind(IDC_MEMQREG, edit3);
+    Bind(IDC_MEMAREG, edit4);
+}
+
+void TMemDisplayDlg2::SetupWindow()
+{
+    WriteMem2();
+}
+
+void TMemDisplayDlg2::WriteMem2()
+{
+    char dump[kMemoryDumpSize];
+    BuildMemoryDump(machine_, dump, sizeof dump);
+    edit2->SetText(QString::fromLatin1(dump));
+    edit3->setText(QString::fromLatin1(machine_.QReg));
+    edit4->setText(QString::fromLatin1(machine_.AReg));
+}

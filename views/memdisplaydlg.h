@@ -1,0 +1,32 @@
+#ifndef TELK_VIEWS_MEMDISPLAYDLG_H
+#define TELK_VIEWS_MEMDISPLAYDLG_H
+
+#include "machine/telkstrc.h"
+#include "platform/dialog.h"
+
+class QLineEdit;
+class TMyEdit;
+
+// MemDump: a snapshot of the whole memory and both registers, taken when the
+// window opens. It changes nothing in the machine.
+class TMemDisplayDlg2 : public TDialog {
+    Q_OBJECT
+
+public:
+    explicit TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine = TheMachine);
+
+    TMyEdit* MemoryView() const { return edit2; }
+
+protected:
+    void SetupWindow() override;
+
+private:
+    void WriteMem2();
+
+    TMyEdit* edit2;
+    QLineEdit* edit3;
+    QLineEdit* edit4;
+    const TTelkStruct& machine_;
+};
+
+#endif

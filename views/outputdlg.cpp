@@ -1,0 +1,30 @@
+#include "views/outputdlg.h"
+
+#include "resources/rundialogs.h"
+#include "views/memorydump.h"
+#include "views/tmyedi.h"
+
+TOutputDlg::TOutputDlg(QWidget* parent, const QString& documentName, TTelkStruct& machine,
+                       TList<char*>& lines)
+    : TDialog(parent, kOutputDialog), edit(new TMyEdit), editmem(new TMyEdit), machine_(machine),
+      lines_(lines)
+{
+    const QString name = documentName.isEmpty() ? QStringLiteral("Untitled") : documentName;
+    edit->SetEditName(QStringLiteral("TELK Output for ") + name);
+    editmem->SetEditName(QStringLiteral("TELK Computer Memory"));
+    Bind(IDC_OUTPUTVIEW, edit);
+    Bind(IDC_OUTPUTMEM, editmem);
+}
+
+void TOutputDlg::SetupWindow()
+{
+    edit->DrainOutputLines(lines_);
+    WriteMem4();
+}
+
+void TOutputDlg::WriteMem4()
+{
+    char dump[kMemoryDumpSize];
+    BuildMemoryDump(machine_, dump, sizeof dump);
+    editmem->SetText(QString::fromLatin1(dump));
+}

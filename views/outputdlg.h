@@ -1,0 +1,39 @@
+#ifndef TELK_VIEWS_OUTPUTDLG_H
+#define TELK_VIEWS_OUTPUTDLG_H
+
+#include "machine/telkstrc.h"
+#include "platform/dialog.h"
+#include "util/mylistln.h"
+
+class TMyEdit;
+
+// The output window of a continuous run: on the left every line the run
+// produced (printed values, warnings and the halt report), on the right the
+// memory as the halt left it. It takes the lines out of the queue, leaving
+// it empty, and changes nothing in the machine.
+class TOutputDlg : public TDialog {
+    Q_OBJECT
+
+public:
+    // documentName is the file name of the document that ran; empty for one
+    // never saved.
+    TOutputDlg(QWidget* parent, const QString& documentName, TTelkStruct& machine = TheMachine,
+               TList<char*>& lines = OutputLines);
+
+    TMyEdit* OutputView() const { return edit; }
+    TMyEdit* MemoryView() const { return editmem; }
+
+protected:
+    // Fills the output view from the queue, then the memory view.
+    void SetupWindow() override;
+
+private:
+    void WriteMem4();
+
+    TMyEdit* edit;
+    TMyEdit* editmem;
+    TTelkStruct& machine_;
+    TList<char*>& lines_;
+};
+
+#endif

@@ -1,0 +1,38 @@
+#ifndef TELK_VIEWS_TMYEDI_H
+#define TELK_VIEWS_TMYEDI_H
+
+#include <QString>
+
+#include "platform/editcontrol.h"
+
+template <class T>
+class TList;
+
+// The read-only text view of the result windows: the listing, the run's
+// output and the memory. It carries editname, the name a printed page of it
+// shows in its header, and tab stops one average character apart.
+//
+// Printing renders the view page by page through a Paint of its own, added
+// with the print jobs; on the screen the view draws itself as an edit control.
+class TMyEdit : public TEditControl {
+    Q_OBJECT
+
+public:
+    enum { kEditNameSize = 300 };
+
+    explicit TMyEdit(QWidget* parent = nullptr);
+
+    // Sets editname, cut to kEditNameSize - 1 bytes at a character boundary.
+    void SetEditName(const QString& name);
+    const char* EditName() const { return editname; }
+
+    // Appends the queue's texts at the caret, emptying the queue: Head, then
+    // Retrieve and Remove while entries are left. Each text ends its own
+    // line; one that is not UTF-8 (a Latin-1 document's remark) is read as Latin-1.
+    void DrainOutputLines(TList<char*>& lines);
+
+private:
+    char editname[kEditNameSize];
+};
+
+#endif

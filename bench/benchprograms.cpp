@@ -29,6 +29,27 @@ std::string HundredLineProgram()
     return text + "9900\n";
 }
 
+std::string HundredLineAssembly()
+{
+    std::string text = "STRT  LDA K                 counts up to LIM\n"
+                       "      IAD ONE\n"
+                       "      STA K\n"
+                       "      PRI K\n"
+                       "      ISB LIM\n"
+                       "      AMJ STRT\n"
+                       "      HLT\n"
+                       "K     DEC 0000\n"
+                       "ONE   DEC 0001\n"
+                       "LIM   DEC 0010\n";
+    for (int k = 0; k < 89; ++k) {
+        char line[64];
+        std::snprintf(line, sizeof line, "D%03d  DEC %04d              table entry %d\n", k,
+                      k * 37 % 9000, k);
+        text += line;
+    }
+    return text + "      END STRT\n";
+}
+
 TTelkStruct LoadedMachine(const std::string& program)
 {
     TTelkStruct machine(1u);

@@ -13,6 +13,10 @@ std::string EndlessLoopProgram();
 // and the end word on line 99), the largest a document can load.
 std::string HundredLineProgram();
 
+// A 100-line assembly program that assembles without errors: a counting
+// loop, its constants, a table of 89 labelled DEC words and END on line 100.
+std::string HundredLineAssembly();
+
 // A machine with every word " 0000", loaded with program and ready to run.
 TTelkStruct LoadedMachine(const std::string& program);
 

@@ -1,10 +1,13 @@
-// Machine-code text through the loader and a continuous run to the halt.
-// The input is the document's text; after the first record separator byte
-// (0x1E) come the answers to read instructions, one per line, as a student
-// would type them into the Input dialog. Without answers every read cancels.
+// Machine-code text through the loader and a continuous run to the halt,
+// and the same program stepped in the debugger, which must end in the same
+// state with the same texts. The input is the document's text; after the
+// first record separator byte (0x1E) come the answers to read instructions,
+// one per line, as a student would type them into the Input dialog. Without
+// answers every read cancels.
 #include <cstring>
 #include <string>
 
+#include "execution/debugstep.h"
 #include "execution/runloop.h"
 #include "fuzzsupport.h"
 #include "util/mylistln.h"
@@ -26,16 +29,51 @@ void RequireLoadReport(const TTelkStruct& m)
 }
 
 // Every entry of the run's output is a whole line of the system's text.
-void RequireOutputLines(TList<char*>& lines, const TTelkStruct& m)
+// Returns the output as one text.
+std::string RequireOutputLines(TList<char*>& lines, const TTelkStruct& m)
 {
     Require(lines.Length() >= 1 && lines.Length() <= m.countexec + 1, "output lines for the run");
+    std::string output;
     lines.Head();
     while (lines.Length() != 0) {
         const char* text = lines.Retrieve();
         const size_t n = std::strlen(text);
         Require(n >= 2 && text[n - 2] == '\r' && text[n - 1] == '\n', "output line ends with CRLF");
+        output += text;
         lines.Remove();
     }
+    return output;
+}
+
+// Steps the loaded machine to its halt as the debugger does, collecting what
+// its boxes and output list show in the order the continuous run reports it.
+std::string StepToHalt(TTelkStruct& m, TNumberSource& input)
+{
+    std::string shown;
+    while (m.haltprogram == 0) {
+        const TDebugStep step = DebugStep(m, input);
+        const bool warned = step.caption && std::strcmp(step.caption, "A-Register") == 0;
+        const bool halted = step.caption && std::strcmp(step.caption, "PROGRAM HALTED") == 0;
+        Require(warned || halted || step.caption == nullptr, "a known message box");
+        Require(halted == (m.haltprogram == 1), "the halt box exactly when the machine halts");
+        if (warned)
+            shown += step.text;
+        if (step.refresh & kAppendOutput)
+            shown += std::string(step.line) + "\r\n";
+        if (halted)
+            shown += step.text;
+    }
+    return shown;
+}
+
+void RequireSameEnd(const TTelkStruct& run, const TTelkStruct& stepped)
+{
+    Require(std::memcmp(run.memory, stepped.memory, sizeof run.memory) == 0, "same memory");
+    Require(std::strcmp(run.AReg, stepped.AReg) == 0 && std::strcmp(run.QReg, stepped.QReg) == 0,
+            "same registers");
+    Require(run.current_instruct == stepped.current_instruct && run.countexec == stepped.countexec
+                && run.count66 == stepped.count66,
+            "same program counter and counts");
 }
 
 } // namespace
@@ -55,12 +93,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RequireLoadReport(machine);
     RequireSoundMachine(machine);
 
+    TTelkStruct stepped = machine;
     TAnswerLines input(answers);
     TSoundStepObserver observer;
     TList<char*> output;
     RunToHalt(machine, output, input, &observer);
     Require(machine.haltprogram == 1, "the run ends with a halt");
     RequireSoundMachine(machine);
-    RequireOutputLines(output, machine);
+    const std::string runText = RequireOutputLines(output, machine);
+
+    TAnswerLines stepInput(answers);
+    const std::string stepText = StepToHalt(stepped, stepInput);
+    RequireSoundMachine(stepped);
+    RequireSameEnd(machine, stepped);
+    Require(runText == stepText, "the debugger shows what the run reports");
     return 0;
 }

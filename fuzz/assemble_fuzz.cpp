@@ -1,0 +1,98 @@
+// Assembly text through the assembler, its listing and, when it assembles
+// without errors, the object code loader and a continuous run to the halt.
+// As for machine code, answers to read instructions follow the first record
+// separator byte (0x1E), one per line.
+#include <cstring>
+#include <string>
+
+#include "assembler/telkasm.h"
+#include "execution/runloop.h"
+#include "fuzzsupport.h"
+#include "util/mylistln.h"
+#include "util/textlines.h"
+
+namespace {
+
+const char kAnswersSeparator = '\x1e';
+
+template <size_t Rows, size_t Width>
+bool AllTerminated(const char (&fields)[Rows][Width])
+{
+    for (const auto& field : fields)
+        if (std::memchr(field, '\0', Width) == nullptr)
+            return false;
+    return true;
+}
+
+// Every field of every row terminated inside its width, the counts in range.
+void RequireSoundAssembler(const TAsmStruct& a)
+{
+    Require(AllTerminated(a.symboltable) && AllTerminated(a.symboltableaddr), "symbol fields");
+    Require(AllTerminated(a.error) && AllTerminated(a.addr) && AllTerminated(a.objcode), "row fields");
+    Require(AllTerminated(a.line) && AllTerminated(a.locn) && AllTerminated(a.separat1)
+                && AllTerminated(a.opcode) && AllTerminated(a.separat2) && AllTerminated(a.operand)
+                && AllTerminated(a.separat3) && AllTerminated(a.sign) && AllTerminated(a.number)
+                && AllTerminated(a.remarks),
+            "source fields");
+    Require(a.nosymbols >= 0 && a.nosymbols <= 100, "symbol count in 0..100");
+    Require(a.programlines >= 0 && a.programlines <= 100, "listed rows in 0..100");
+    Require(a.asmcount >= 0 && a.asmcount <= 100, "rows for the loader in 0..100");
+}
+
+// The listing: whole lines of the system's text, ending with the verdict.
+void RequireListing(TList<char*>& lines, int errors)
+{
+    Require(lines.Length() >= 4, "a listing has its header and verdict");
+    std::string last;
+    lines.Head();
+    while (lines.Length() != 0) {
+        last = lines.Retrieve();
+        Require(last.size() >= 2 && last.compare(last.size() - 2, 2, "\r\n") == 0,
+                "listing entry ends with CRLF");
+        lines.Remove();
+    }
+    const char* verdict = errors == 0 ? "Assembly Successful\r\n" : "Assembly Not Successful\r\n";
+    Require(last.size() >= std::strlen(verdict)
+                && last.compare(last.size() - std::strlen(verdict), std::string::npos, verdict) == 0,
+            "the listing ends with its verdict");
+}
+
+void RunLoaded(TTelkStruct& machine, const std::string& answers)
+{
+    TAnswerLines input(answers);
+    TSoundStepObserver observer;
+    TList<char*> output;
+    RunToHalt(machine, output, input, &observer);
+    Require(machine.haltprogram == 1, "the run ends with a halt");
+    RequireSoundMachine(machine);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const size_t split = bytes.find(kAnswersSeparator);
+    const std::string source = bytes.substr(0, split);
+    const std::string answers = split == std::string::npos ? "" : bytes.substr(split + 1);
+
+    TTelkStruct machine(SeedOf(data, size));
+    TTextLines lines(source);
+    machine.editfileptr = &lines;
+    TAsmStruct assembler;
+    TList<char*> listing;
+    const int errors = Assemble(assembler, machine, listing);
+    machine.editfileptr = nullptr;
+    Require(errors >= 0, "an error count");
+    RequireSoundAssembler(assembler);
+    RequireListing(listing, errors);
+    Require(std::memchr(machine.mesg, '\0', sizeof machine.mesg) != nullptr, "mesg terminated");
+    if (errors != 0)
+        return 0;
+
+    LoadObjectCode(machine, assembler);
+    Require(std::strncmp(machine.mesg, "Assembly & Load Successful\n", 27) == 0, "the load report");
+    RequireSoundMachine(machine);
+    RunLoaded(machine, answers);
+    return 0;
+}

@@ -1,0 +1,3 @@
+STRT  HLT
+A     BSS 0099
+      END STRT

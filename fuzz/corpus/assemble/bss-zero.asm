@@ -1,0 +1,5 @@
+STRT  HLT
+A     BSS 0000
+B     DEC -999
+C     DEC 9999
+      END STRT

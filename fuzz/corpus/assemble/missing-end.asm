@@ -1,0 +1,3 @@
+STRT  LDA X
+      HLT
+X     DEC 0005

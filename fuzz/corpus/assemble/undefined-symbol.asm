@@ -1,0 +1,3 @@
+STRT  LDA NOPE
+      HLT
+      END STRT

@@ -1,21 +1,37 @@
 // Machine-code text through the loader and a continuous run to the halt,
-// and the same program stepped in the debugger, which must end in the same
-// state with the same texts. The input is the document's text; after the
+// checked after the load and every instruction against the reference model
+// of the machine; then the same program stepped in the debugger, which must
+// end in the same state with the same texts. The input is the document's text; after the
 // first record separator byte (0x1E) come the answers to read instructions,
 // one per line, as a student would type them into the Input dialog. Without
 // answers every read cancels.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "execution/debugstep.h"
 #include "execution/runloop.h"
 #include "fuzzsupport.h"
+#include "referencemachine.h"
 #include "util/mylistln.h"
 #include "util/textlines.h"
 
 namespace {
 
 const char kAnswersSeparator = '\x1e';
+
+// The document's lines, whole, as the loader may read them.
+std::vector<std::string> DocumentLines(const TTextLines& doc)
+{
+    std::vector<std::string> result;
+    for (int k = 0; k < doc.GetNumLines(); ++k) {
+        std::string line(static_cast<size_t>(doc.GetLineLength(k)) + 1, '\0');
+        doc.GetLine(&line[0], static_cast<int>(line.size()), k);
+        line.resize(line.size() - 1);
+        result.push_back(line);
+    }
+    return result;
+}
 
 void RequireLoadReport(const TTelkStruct& m)
 {
@@ -27,6 +43,54 @@ void RequireLoadReport(const TTelkStruct& m)
     Require(known, "the load leaves one of its reports");
     Require(m.haltprogram == 0 && m.countexec == 0 && m.count66 == 0, "a load starts a fresh run");
 }
+
+// The answer lines as TAnswerLines reads them: split at each line feed, no
+// line after a final one.
+std::vector<std::string> AnswerList(const std::string& text)
+{
+    std::vector<std::string> answers;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        answers.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return answers;
+}
+
+void RequireSame(const TReferenceMachine& model, const TTelkStruct& machine)
+{
+    const std::string difference = model.DifferenceFrom(machine);
+    Require(difference.empty(), difference.c_str());
+}
+
+// Steps the reference model with every instruction the run carries out.
+class TLockstep : public TSoundStepObserver {
+public:
+    TLockstep(TReferenceMachine& model, const std::string& answers)
+        : model_(model), answers_(AnswerList(answers)) {}
+
+    void AfterInstruction(const TTelkStruct& machine, int location, const char* word) override
+    {
+        TSoundStepObserver::AfterInstruction(machine, location, word);
+        model_.Step(answers_);
+        RequireSame(model_, machine);
+    }
+
+    // The limit halts carry out no instruction, so the run reports none.
+    void AfterHalt(const TTelkStruct& machine)
+    {
+        if (!model_.halted)
+            model_.Step(answers_);
+        RequireSame(model_, machine);
+    }
+
+private:
+    TReferenceMachine& model_;
+    std::vector<std::string> answers_;
+};
 
 // Every entry of the run's output is a whole line of the system's text.
 // Returns the output as one text.
@@ -86,21 +150,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string answers = split == std::string::npos ? "" : bytes.substr(split + 1);
 
     TTelkStruct machine(SeedOf(data, size));
+    TReferenceMachine model(machine);
     TTextLines lines(program);
     machine.editfileptr = &lines;
     machine.LoadMem();
     machine.editfileptr = nullptr;
     RequireLoadReport(machine);
     RequireSoundMachine(machine);
+    model.Load(DocumentLines(lines));
+    RequireSame(model, machine);
 
     TTelkStruct stepped = machine;
     TAnswerLines input(answers);
-    TSoundStepObserver observer;
+    TLockstep lockstep(model, answers);
     TList<char*> output;
-    RunToHalt(machine, output, input, &observer);
+    RunToHalt(machine, output, input, &lockstep);
     Require(machine.haltprogram == 1, "the run ends with a halt");
     RequireSoundMachine(machine);
+    lockstep.AfterHalt(machine);
     const std::string runText = RequireOutputLines(output, machine);
+    Require(runText == model.output, "the run reports what the model reports");
 
     TAnswerLines stepInput(answers);
     const std::string stepText = StepToHalt(stepped, stepInput);

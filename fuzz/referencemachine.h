@@ -1,0 +1,49 @@
+#ifndef TELK_FUZZ_REFERENCEMACHINE_H
+#define TELK_FUZZ_REFERENCEMACHINE_H
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "machine/telkstrc.h"
+
+// A second, deliberately plain model of the TELK machine, written straight
+// from the machine's rules with std::string words and atol, for the fuzz
+// targets to run beside the real one and compare after every instruction.
+// It shares no code with the machine: a difference is a fault in one of them.
+class TReferenceMachine {
+public:
+    // Takes the real machine's state before a load (its random words).
+    explicit TReferenceMachine(const TTelkStruct& start);
+
+    // The machine-code loader over the same lines the real loader reads.
+    void Load(const std::vector<std::string>& lines);
+
+    // One instruction cycle; answers feeds read instructions, as the Input
+    // dialog would take them.
+    void Step(std::vector<std::string>& answers);
+
+    // The first difference from the real machine, or "" when there is none.
+    std::string DifferenceFrom(const TTelkStruct& machine) const;
+
+    bool halted = false;
+    std::string output;  // warnings, printed lines and the halt report, in order
+
+private:
+    std::string HaltReport() const;
+    void Halt(const std::string& reason);
+    void AddOrSubtract(long s);
+    void Multiply(long p);
+    void Divide();
+    void Read(std::vector<std::string>& answers);
+    void Print();
+
+    std::array<std::string, 100> memory_;
+    std::string a_, q_, input_, mesg_;
+    int next_ = 0;
+    int executed_ = 0;
+    int prints_ = 0;
+    int address_ = 0;
+};
+
+#endif

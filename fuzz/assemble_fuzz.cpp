@@ -1,5 +1,6 @@
 // Assembly text through the assembler, its listing and, when it assembles
-// without errors, the object code loader and a continuous run to the halt.
+// without errors, the object code loader and a continuous run to the halt
+// in lockstep with the reference model of the machine.
 // As for machine code, answers to read instructions follow the first record
 // separator byte (0x1E), one per line.
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "assembler/telkasm.h"
 #include "execution/runloop.h"
 #include "fuzzsupport.h"
+#include "referencemachine.h"
 #include "util/mylistln.h"
 #include "util/textlines.h"
 
@@ -57,14 +59,18 @@ void RequireListing(TList<char*>& lines, int errors)
             "the listing ends with its verdict");
 }
 
+// The loaded program run to its halt, in lockstep with the reference model.
 void RunLoaded(TTelkStruct& machine, const std::string& answers)
 {
+    TReferenceMachine model(machine);
     TAnswerLines input(answers);
-    TSoundStepObserver observer;
+    TLockstep lockstep(model, answers);
     TList<char*> output;
-    RunToHalt(machine, output, input, &observer);
+    RunToHalt(machine, output, input, &lockstep);
     Require(machine.haltprogram == 1, "the run ends with a halt");
     RequireSoundMachine(machine);
+    lockstep.AfterHalt(machine);
+    Require(DrainLines(output) == model.output, "the run reports what the model reports");
 }
 
 } // namespace

@@ -44,54 +44,6 @@ void RequireLoadReport(const TTelkStruct& m)
     Require(m.haltprogram == 0 && m.countexec == 0 && m.count66 == 0, "a load starts a fresh run");
 }
 
-// The answer lines as TAnswerLines reads them: split at each line feed, no
-// line after a final one.
-std::vector<std::string> AnswerList(const std::string& text)
-{
-    std::vector<std::string> answers;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        answers.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return answers;
-}
-
-void RequireSame(const TReferenceMachine& model, const TTelkStruct& machine)
-{
-    const std::string difference = model.DifferenceFrom(machine);
-    Require(difference.empty(), difference.c_str());
-}
-
-// Steps the reference model with every instruction the run carries out.
-class TLockstep : public TSoundStepObserver {
-public:
-    TLockstep(TReferenceMachine& model, const std::string& answers)
-        : model_(model), answers_(AnswerList(answers)) {}
-
-    void AfterInstruction(const TTelkStruct& machine, int location, const char* word) override
-    {
-        TSoundStepObserver::AfterInstruction(machine, location, word);
-        model_.Step(answers_);
-        RequireSame(model_, machine);
-    }
-
-    // The limit halts carry out no instruction, so the run reports none.
-    void AfterHalt(const TTelkStruct& machine)
-    {
-        if (!model_.halted)
-            model_.Step(answers_);
-        RequireSame(model_, machine);
-    }
-
-private:
-    TReferenceMachine& model_;
-    std::vector<std::string> answers_;
-};
-
 // Every entry of the run's output is a whole line of the system's text.
 // Returns the output as one text.
 std::string RequireOutputLines(TList<char*>& lines, const TTelkStruct& m)

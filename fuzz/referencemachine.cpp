@@ -227,3 +227,37 @@ std::string TReferenceMachine::DifferenceFrom(const TTelkStruct& m) const
         return std::string("mesg '") + m.mesg + "', expected '" + mesg_ + "'";
     return "";
 }
+
+std::vector<std::string> AnswerList(const std::string& text)
+{
+    std::vector<std::string> answers;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        answers.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return answers;
+}
+
+void RequireSame(const TReferenceMachine& model, const TTelkStruct& machine)
+{
+    const std::string difference = model.DifferenceFrom(machine);
+    Require(difference.empty(), difference.c_str());
+}
+
+void TLockstep::AfterInstruction(const TTelkStruct& machine, int location, const char* word)
+{
+    TSoundStepObserver::AfterInstruction(machine, location, word);
+    model_.Step(answers_);
+    RequireSame(model_, machine);
+}
+
+void TLockstep::AfterHalt(const TTelkStruct& machine)
+{
+    if (!model_.halted)
+        model_.Step(answers_);
+    RequireSame(model_, machine);
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzzsupport.h"
 #include "machine/telkstrc.h"
 
 // A second, deliberately plain model of the TELK machine, written straight
@@ -44,6 +45,31 @@ private:
     int executed_ = 0;
     int prints_ = 0;
     int address_ = 0;
+};
+
+// The answer lines as TAnswerLines reads them: split at each line feed, no
+// line after a final one.
+std::vector<std::string> AnswerList(const std::string& text);
+
+// Stops the fuzz run with the difference when the model and the machine differ.
+void RequireSame(const TReferenceMachine& model, const TTelkStruct& machine);
+
+// Steps the reference model with every instruction a run carries out and
+// compares it with the machine after each.
+class TLockstep : public TSoundStepObserver {
+public:
+    TLockstep(TReferenceMachine& model, const std::string& answers)
+        : model_(model), answers_(AnswerList(answers)) {}
+
+    void AfterInstruction(const TTelkStruct& machine, int location, const char* word) override;
+
+    // After the run: the limit halts carry out no instruction, so the run
+    // reports none of them to the observer.
+    void AfterHalt(const TTelkStruct& machine);
+
+private:
+    TReferenceMachine& model_;
+    std::vector<std::string> answers_;
 };
 
 #endif

@@ -189,10 +189,22 @@ void TReferenceMachine::Step(std::vector<std::string>& answers)
     ++executed_;
     switch (std::atoi(word.substr(0, 3).c_str())) {
     case 0: Halt(""); break;
-    case 12: a_ = memory_[address_], ++next_; break;
-    case 16: q_ = memory_[address_], ++next_; break;
-    case 20: memory_[address_] = a_, ++next_; break;
-    case 21: memory_[address_] = q_, ++next_; break;
+    case 12:
+        a_ = memory_[address_];
+        ++next_;
+        break;
+    case 16:
+        q_ = memory_[address_];
+        ++next_;
+        break;
+    case 20:
+        memory_[address_] = a_;
+        ++next_;
+        break;
+    case 21:
+        memory_[address_] = q_;
+        ++next_;
+        break;
     case 14: AddOrSubtract(Value(a_) + Value(memory_[address_])); break;
     case 15: AddOrSubtract(Value(a_) - Value(memory_[address_])); break;
     case 24: Multiply(Value(a_) * Value(memory_[address_])); break;

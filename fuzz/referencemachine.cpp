@@ -219,11 +219,29 @@ void TReferenceMachine::Step(std::vector<std::string>& answers)
     }
 }
 
+std::string TReferenceMachine::WordDifference(const TTelkStruct& m, int i) const
+{
+    if (memory_[i] == m.memory[i])
+        return "";
+    return "memory word " + Label(i) + ": '" + m.memory[i] + "', expected '" + memory_[i] + "'";
+}
+
 std::string TReferenceMachine::DifferenceFrom(const TTelkStruct& m) const
 {
     for (int i = 0; i < 100; ++i)
-        if (memory_[i] != m.memory[i])
-            return "memory word " + Label(i) + ": '" + m.memory[i] + "', expected '" + memory_[i] + "'";
+        if (std::string difference = WordDifference(m, i); !difference.empty())
+            return difference;
+    return StateDifference(m);
+}
+
+std::string TReferenceMachine::StepDifferenceFrom(const TTelkStruct& m) const
+{
+    std::string difference = WordDifference(m, address_);
+    return difference.empty() ? StateDifference(m) : difference;
+}
+
+std::string TReferenceMachine::StateDifference(const TTelkStruct& m) const
+{
     if (a_ != m.AReg || q_ != m.QReg)
         return std::string("registers A '") + m.AReg + "' Q '" + m.QReg + "', expected A '" + a_
                + "' Q '" + q_ + "'";
@@ -260,11 +278,17 @@ void RequireSame(const TReferenceMachine& model, const TTelkStruct& machine)
     Require(difference.empty(), difference.c_str());
 }
 
+void RequireSameStep(const TReferenceMachine& model, const TTelkStruct& machine)
+{
+    const std::string difference = model.StepDifferenceFrom(machine);
+    Require(difference.empty(), difference.c_str());
+}
+
 void TLockstep::AfterInstruction(const TTelkStruct& machine, int location, const char* word)
 {
     TSoundStepObserver::AfterInstruction(machine, location, word);
     model_.Step(answers_);
-    RequireSame(model_, machine);
+    RequireSameStep(model_, machine);
 }
 
 void TLockstep::AfterHalt(const TTelkStruct& machine)

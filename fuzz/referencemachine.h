@@ -27,11 +27,17 @@ public:
     // The first difference from the real machine, or "" when there is none.
     std::string DifferenceFrom(const TTelkStruct& machine) const;
 
+    // The same after one instruction, which can write no memory word but
+    // the one at its address: that word instead of all hundred.
+    std::string StepDifferenceFrom(const TTelkStruct& machine) const;
+
     bool halted = false;
     std::string output;  // warnings, printed lines and the halt report, in order
 
 private:
     std::string HaltReport() const;
+    std::string WordDifference(const TTelkStruct& machine, int location) const;
+    std::string StateDifference(const TTelkStruct& machine) const;
     void Halt(const std::string& reason);
     void AddOrSubtract(long s);
     void Multiply(long p);
@@ -53,6 +59,7 @@ std::vector<std::string> AnswerList(const std::string& text);
 
 // Stops the fuzz run with the difference when the model and the machine differ.
 void RequireSame(const TReferenceMachine& model, const TTelkStruct& machine);
+void RequireSameStep(const TReferenceMachine& model, const TTelkStruct& machine);
 
 // Steps the reference model with every instruction a run carries out and
 // compares it with the machine after each.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,8 +35,13 @@ std::string ReadAll(const std::string& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Runs telk-cli with args, standard input empty, and collects what it wrote.
-TCliRun RunCli(const std::vector<std::string>& args, const std::string& folder)
+// The unprivileged user a root test run hands telk-cli to, where file
+// permissions must apply.
+const uid_t kNobody = 65534;
+
+// Runs telk-cli with args, standard input empty, and collects what it wrote;
+// as the user runAs when it is not 0 (which needs root).
+TCliRun RunCli(const std::vector<std::string>& args, const std::string& folder, uid_t runAs = 0)
 {
     const std::string outPath = folder + "/.stdout";
     const std::string errPath = folder + "/.stderr";
@@ -47,6 +53,8 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& folder)
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        if (runAs != 0 && (setgroups(0, nullptr) != 0 || setgid(runAs) != 0 || setuid(runAs) != 0))
+            _exit(126);
         std::vector<char*> argv{const_cast<char*>(TELK_CLI_PATH)};
         for (const std::string& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
@@ -146,7 +154,10 @@ protected:
         return path;
     }
 
-    TCliRun Run(const std::vector<std::string>& args) { return RunCli(args, folder_); }
+    TCliRun Run(const std::vector<std::string>& args, uid_t runAs = 0)
+    {
+        return RunCli(args, folder_, runAs);
+    }
 
     std::string folder_;
 };
@@ -312,10 +323,19 @@ TEST_F(HostileFiles, FolderAsDataSetCannotBeOpenedAndNothingRuns)
     EXPECT_TRUE(fs::is_directory(data) && fs::is_empty(data));
 }
 
+// Read permission does not bind root, so a root test run hands telk-cli to
+// the user nobody; where even that cannot run it, the case is skipped.
 TEST_F(HostileFiles, FileWithoutReadPermission)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "running as root: read permission does not apply";
+    uid_t runAs = 0;
+    if (geteuid() == 0) {
+        runAs = kNobody;
+        fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+                                     | fs::perms::others_read | fs::perms::others_exec);
+        const std::string probe = Write("probe.tlk", kAddProgram);
+        if (Run({"run", probe}, runAs).status != 0)
+            GTEST_SKIP() << "running as root, and telk-cli cannot run as the user nobody here";
+    }
     const std::string program = Write("program.tlk", kAddProgram);
     const std::string data = Write("numbers.dat", "0001\n");
     fs::permissions(program, fs::perms::none);
@@ -323,12 +343,12 @@ TEST_F(HostileFiles, FileWithoutReadPermission)
     const TFileState programBefore = StateOf(program);
     const TFileState dataBefore = StateOf(data);
 
-    const TCliRun asProgram = Run({"run", program});
+    const TCliRun asProgram = Run({"run", program}, runAs);
     EXPECT_EQ(asProgram.status, 2);
     EXPECT_EQ(asProgram.err, "Unable to read file " + program + " from disk.\n");
 
     const std::string reads = Write("reads.tlk", kReadTwice);
-    const TCliRun asData = Run({"run", reads, "--data", data});
+    const TCliRun asData = Run({"run", reads, "--data", data}, runAs);
     EXPECT_EQ(asData.status, 3);
     EXPECT_EQ(asData.out, "");
     EXPECT_EQ(asData.err, kNoDataSet);

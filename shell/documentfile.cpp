@@ -75,7 +75,9 @@ bool WriteDocumentFile(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // A disk that takes only part of the bytes reports no error on the way,
+    // so the temporary file's size is checked before it replaces the target.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
         file.cancelWriting();
         return false;
     }

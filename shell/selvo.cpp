@@ -58,6 +58,8 @@ TSelvoApp::~TSelvoApp()
         TheMachine.datasetfileptr = nullptr;
     }
     router_->SetChain({});
+    if (Client != nullptr)
+        disconnect(Client, nullptr, this, nullptr);
     delete Frame;
     TheMachine.editfileptr = nullptr;
     if (currentApp == this)

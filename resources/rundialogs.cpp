@@ -39,7 +39,7 @@ const TDialogTemplate kMemDisplayDialog = {
         {TControlKind::Static, -1, "A-Register", 103, 186, 40, 8, csNone},
         {TControlKind::Edit, IDC_MEMAREG, "", 149, 185, 31, 12, csReadOnly | csBorder},
         {TControlKind::DefPushButton, 1, "OK", 47, 207, 50, 14, csNone},
-        {TControlKind::PushButton, IDC_PRINTMEM, "Print...", 107, 207, 50, 14, csDisabled},
+        {TControlKind::PushButton, IDC_PRINTMEM, "Print...", 107, 207, 50, 14, csNone},
     },
 };
 
@@ -52,9 +52,9 @@ const TDialogTemplate kOutputDialog = {
          csReadOnly | csVScroll | csHScroll | csBorder},
         {TControlKind::Static, -1, "Memory", 162, 4, 60, 8, csNone},
         {TControlKind::MultiLineEdit, IDC_OUTPUTMEM, "", 161, 13, 205, 166, csReadOnly | csBorder},
-        {TControlKind::PushButton, IDC_PRINTOUTPUT, "Print Output...", 30, 183, 70, 14, csDisabled},
+        {TControlKind::PushButton, IDC_PRINTOUTPUT, "Print Output...", 30, 183, 70, 14, csNone},
         {TControlKind::DefPushButton, 1, "Exit", 140, 183, 70, 14, csNone},
-        {TControlKind::PushButton, IDC_PRINTOUTMEM, "Print Memory...", 250, 183, 70, 14, csDisabled},
+        {TControlKind::PushButton, IDC_PRINTOUTMEM, "Print Memory...", 250, 183, 70, 14, csNone},
     },
 };
 
@@ -84,7 +84,7 @@ const TDialogTemplate kAssemblerDialog = {
     IDD_ASSEMBLER, "TELK Assembler", "Courier New", 8, 0, 0, 292, 210, dsNone,
     {
         {TControlKind::DefPushButton, 1, "Exit", 70, 196, 70, 14, csNone},
-        {TControlKind::PushButton, IDC_PRINTLISTING, "Print Output...", 150, 196, 70, 14, csDisabled},
+        {TControlKind::PushButton, IDC_PRINTLISTING, "Print Output...", 150, 196, 70, 14, csNone},
         {TControlKind::MultiLineEdit, IDC_LISTING, "", 1, 13, 290, 180,
          csReadOnly | csVScroll | csHScroll | csBorder},
         {TControlKind::Static, -1, "Assembler", 2, 4, 60, 8, csNone},

@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -152,6 +153,12 @@ bool TPrinter::RunPrintDialog(QWidget* owner, int minPage, int maxPage)
     if (TNextAnswer::Unattended())
         return false;
 
+    // Without a printer the dialog prints to a file; it offers one in the
+    // home folder named after the job rather than the bare folder.
+    if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
+        const QString name = printer_.docName().isEmpty() ? QStringLiteral("TELK") : printer_.docName();
+        printer_.setOutputFileName(QDir::home().filePath(name + QStringLiteral(".pdf")));
+    }
     QPrintDialog dialog(&printer_, owner);
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
                                                        QAbstractPrintDialog::PrintShowPageSize |

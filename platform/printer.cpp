@@ -58,10 +58,13 @@ public:
         dialog_.setMinimumDuration(1000);
     }
 
-    // Lets the user reach Cancel; true once it was pressed.
+    // Lets the user reach Cancel; true once it was pressed. Until the dialog
+    // is up and keeps the owner from input, the user's keys and clicks wait
+    // for the job's end, so no second job can start inside this one.
     bool Canceled()
     {
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(dialog_.isVisible() ? QEventLoop::AllEvents
+                                                            : QEventLoop::ExcludeUserInputEvents);
         return dialog_.wasCanceled();
     }
 

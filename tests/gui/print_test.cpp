@@ -331,9 +331,12 @@ private slots:
     {
         TPrintApp fx;
         const QString path = fx.Write(QStringLiteral("tabs.txt"), "A\tB\tC\n\tindented\nno tab\n");
-        QVERIFY(fx.Open(path));
+        TMyMDIChild* document = fx.Open(path);
+        QVERIFY(document != nullptr);
+        const QRect editorPlace = document->tedit->geometry();
         UsePage(*fx.app);
         const TPrintedPdf pdf = fx.PrintDocument(QStringLiteral("tabs"));
+        QCOMPARE(document->tedit->geometry(), editorPlace);
         QVERIFY2(pdf.Error().isEmpty(), qPrintable(pdf.Error()));
         QCOMPARE(pdf.PageCount(), 1);
         QVERIFY2(IsHeaderOf(pdf.Row(1, kHeaderRow), path), qPrintable(pdf.Row(1, kHeaderRow)));

@@ -151,11 +151,19 @@ void TDialog::MakeControls()
         return;
     made_ = true;
     QButtonGroup* radioGroup = nullptr;
+    QLabel* mnemonicLabel = nullptr;
     for (const TControlTemplate& control : template_.controls) {
         QWidget* widget = bound_.value(control.id, nullptr);
         if (widget == nullptr)
             widget = MakeControl(control);
         ApplyTemplate(widget, control);
+        // A label's mnemonic letter takes the focus to the control after it.
+        if (mnemonicLabel != nullptr) {
+            mnemonicLabel->setBuddy(widget);
+            mnemonicLabel = nullptr;
+        }
+        if (control.kind == TControlKind::Static && control.text && std::strchr(control.text, '&'))
+            mnemonicLabel = qobject_cast<QLabel*>(widget);
         if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
             if (radioGroup == nullptr || (control.style & csGroupStart))
                 radioGroup = new QButtonGroup(this);

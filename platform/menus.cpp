@@ -23,6 +23,18 @@ TMenuItem MenuPopup(const char* text, std::vector<TMenuItem> items)
 
 namespace {
 
+// Gives a command its menu text, and the same text without mnemonic and key
+// name as the tool tip of its tool bar button.
+void SetCommandText(QAction* action, const char* text)
+{
+    const QString menuText = QString::fromLatin1(text);
+    action->setText(menuText);
+    QString tip = menuText.section(QLatin1Char('\t'), 0, 0);
+    tip.remove(QLatin1Char('&'));
+    tip.remove(QStringLiteral("..."));
+    action->setToolTip(tip);
+}
+
 // The entries of one group of a described menu.
 std::vector<const TMenuItem*> GroupEntries(const TMenuDescr& descr, int group)
 {
@@ -69,7 +81,7 @@ void TMenuBarBuilder::Build(QMenuBar* bar, const std::vector<const TMenuItem*>& 
             bar->addMenu(Popup(*entry));
         } else if (entry->kind == TMenuItem::Command) {
             QAction* action = router_.Action(entry->id);
-            action->setText(QString::fromLatin1(entry->text));
+            SetCommandText(action, entry->text);
             bar->addAction(action);
         }
     }
@@ -103,7 +115,7 @@ void TMenuBarBuilder::Fill(QMenu* menu, const TMenuItem& item)
             break;
         case TMenuItem::Command: {
             QAction* action = router_.Action(entry.id);
-            action->setText(QString::fromLatin1(entry.text));
+            SetCommandText(action, entry.text);
             if (entry.marked) {
                 action->setCheckable(true);
                 action->setChecked(true);

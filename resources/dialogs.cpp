@@ -31,7 +31,7 @@ const TDialogTemplate kFindDialog = {
 };
 
 const TDialogTemplate kReplaceDialog = {
-    1541, "Replace", "MS Sans Serif", 0, 0, 0, 230, 94, dsCentered,
+    1541, "Replace", "MS Sans Serif", 0, 0, 0, 230, 80, dsCentered,
     {
         {TControlKind::Static, -1, "Fi&nd what:", 4, 9, 48, 8, csNone},
         {TControlKind::Edit, IDC_FINDWHAT, "", 54, 7, 114, 12, csBorder},

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs TELK on the example program.
+# Sets up, builds and starts the TELK desktop program. Arguments go to telk.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh -DTELK_TESTS=OFF
-exec build/cli/telk-cli run examples/add.tlk "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "telk needs a desktop session (DISPLAY or WAYLAND_DISPLAY is not set)." >&2
+  echo "Without one, start it under a virtual display: xvfb-run scripts/run.sh" >&2
+  exit 1
+fi
+exec build/shell/telk "$@"

@@ -1,6 +1,9 @@
 // The file commands of the application: New, Open, Save, Save As, their
 // enablers, and the warning before a seventh document window.
 #include <QStatusBar>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "machine/telkstrc.h"
 #include "platform/filedialog.h"
@@ -24,6 +27,19 @@ const char kTooManyFilesText[] =
     "opening another file.\n\n"
     "Do you want to close some windows before continuing?\n";
 
+// Where a new document window goes: a step down and right of the active
+// one, back at the top left corner when it would leave the client area.
+QPoint CascadePlace(const TMDIChild* active, const QSize& size, const QSize& room)
+{
+    if (active == nullptr || active->isMaximized() || active->isMinimized())
+        return QPoint(0, 0);
+    const int step = active->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, active) + 4;
+    const QPoint place = active->pos() + QPoint(step, step);
+    if (place.x() + size.width() > room.width() || place.y() + size.height() > room.height())
+        return QPoint(0, 0);
+    return place;
+}
+
 } // namespace
 
 bool TSelvoApp::CheckNumFile()
@@ -40,6 +56,10 @@ TMyMDIChild* TSelvoApp::OpenDocument(const QString& fileName)
     auto* child = new TMyMDIChild(*Client, "", editor, false);
     child->setWindowIcon(ResourceIcon(IDI_DOCUMENT));
     Client->addSubWindow(child);
+    // A document window opens at a size to work in: most of the client area.
+    const QSize room = Client->viewport()->size();
+    child->resize(std::max(room.width() * 3 / 5, 480), std::max(room.height() * 3 / 5, 320));
+    child->move(CascadePlace(active, child->size(), room));
     child->SetupWindow();
     if (maximized)
         child->showMaximized();

@@ -40,8 +40,8 @@ QFont TMyEditFile::DisplayFont()
 bool TMyEditFile::SetupWindow()
 {
     const bool read = fileName_.isEmpty() || Read();
-    font = std::make_unique<QFont>(DisplayFont());
-    setFont(*font);
+    EditFont = std::make_unique<QFont>(DisplayFont());
+    setFont(*EditFont);
     SetTabStops(4);
     return read;
 }

@@ -86,7 +86,8 @@ private:
 
     static const std::vector<TCommandEntry<TMyEditFile>>& CommandTable();
 
-    std::unique_ptr<QFont> font;
+    // The control's own font (QWidget's font() keeps its name).
+    std::unique_ptr<QFont> EditFont;
     QString fileName_;
     QString filter_;
     TDocumentFormat format_;

@@ -2,6 +2,8 @@
 #define TELK_TESTS_GUI_APPFIXTURE_H
 
 #include <QAction>
+#include <QEventLoop>
+#include <QTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QString>
@@ -87,6 +89,14 @@ public:
         if (!Trigger(CM_FILENEW))
             return nullptr;
         return Active();
+    }
+
+    // Lets the event loop wait once, so the idle work (enablers, idle action) runs.
+    static void Idle()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
     }
 
     QString CaretField() const { return app->tg->text(); }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -162,6 +163,20 @@ private slots:
         QCOMPARE(titles, QStringList({"&File", "&Edit", "&Search", "&View", "&Run", "&Load",
                                       "&Options", "&MemDump", "&Window", "A&bout"}));
         QCOMPARE(static_cast<int>(MergeMenus(frame, nullptr).size()), 5);
+    }
+
+    void menuTextsGiveTheCommandsTheirToolTips()
+    {
+        const TMenuTemplate menu = {1, {MenuPopup("&Edit", {MenuCommand(24321, "&Undo\tCtrl+Z"),
+                                                             MenuCommand(24351, "&Find...")})}};
+        TCommandRouter router;
+        QMenuBar bar;
+        TMenuBarBuilder builder(router, &bar);
+        builder.Build(&bar, MergeMenus({&menu, {0, 1, 0, 0, 0, 0}}, nullptr));
+        QCOMPARE(bar.actions().size(), 1);
+        QCOMPARE(router.Action(24321)->text(), QStringLiteral("&Undo\tCtrl+Z"));
+        QCOMPARE(router.Action(24321)->toolTip(), QStringLiteral("Undo"));
+        QCOMPARE(router.Action(24351)->toolTip(), QStringLiteral("Find"));
     }
 
     void routerRunsHandlersAndEnablers()

@@ -16,7 +16,10 @@ enum { kMaxRows = 100, kMaxLines = 100, kMemoryWords = 100 };
 
 const char kReservedMark[] = "***";
 
-bool IsReservedRow(const TAsmStruct& a, int row) { return std::strcmp(a.line[row], kReservedMark) == 0; }
+bool IsReservedRow(const TAsmStruct& a, int row)
+{
+    return std::memcmp(a.line[row], kReservedMark, sizeof kReservedMark) == 0;
+}
 
 void SetObjectCode(TAsmStruct& a, int row, const char* word)
 {
@@ -34,7 +37,8 @@ struct TStep {
 // hold no source, only their address.
 void MarkReservedRows(TAsmStruct& a, int row, const TStep& step)
 {
-    for (int address = a.ca + 1, r = row + 1; address < step.nextAddress && address < kMemoryWords && r < kMaxRows;
+    int r = row + 1;
+    for (int address = a.ca + 1; address < step.nextAddress && address < kMemoryWords && r < kMaxRows;
          ++address, ++r) {
         CopyField(a.line[r], sizeof a.line[r], kReservedMark);
         SetObjectCode(a, r, "????");

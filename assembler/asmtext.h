@@ -19,19 +19,28 @@ inline bool IsAsmDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool IsAsmUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
 // Copies text into a field of size bytes (terminator included), cut to fit.
+// The fields are a few characters wide, so a plain loop beats a call.
 inline void CopyField(char* field, size_t size, const char* text)
 {
-    size_t n = std::strlen(text);
-    if (n >= size)
-        n = size - 1;
-    std::memcpy(field, text, n);
+    size_t n = 0;
+    for (; n + 1 < size && text[n] != '\0'; ++n)
+        field[n] = text[n];
     field[n] = '\0';
+}
+
+// The length of the text in a field of size bytes, never read past it.
+inline size_t FieldLength(const char* field, size_t size)
+{
+    size_t n = 0;
+    while (n < size && field[n] != '\0')
+        ++n;
+    return n;
 }
 
 // Appends text to a field of size bytes, cut to fit.
 inline void AppendField(char* field, size_t size, const char* text)
 {
-    const size_t used = std::strlen(field);
+    const size_t used = FieldLength(field, size);
     if (used < size)
         CopyField(field + used, size - used, text);
 }

@@ -3,6 +3,8 @@
 // constant, the blank fields and the sign and number columns.
 #include "assembler/fieldchecks.h"
 
+#include <cstdint>
+
 #include "assembler/asmtext.h"
 #include "machine/opcodes.h"
 
@@ -51,11 +53,31 @@ bool IsWellFormedSymbol(const TSymbolField& symbol)
     return true;
 }
 
-// The table entry of a symbol, compared over all four columns; -1 if none.
+// The four columns of a symbol as one number, so that the table search
+// compares a symbol in one step.
+uint32_t SymbolKey(const char* text)
+{
+    uint32_t key;
+    std::memcpy(&key, text, sizeof key);
+    return key;
+}
+
+// The table entry of a symbol, compared over all four columns, first entry
+// first; -1 if none. Four entries are compared per step: every line of a
+// program may look up or define a symbol, and the table can hold 99.
 int FindSymbol(const TAsmStruct& a, const TSymbolField& symbol)
 {
-    for (int k = 0; k < a.nosymbols; ++k)
-        if (std::memcmp(a.symboltable[k], symbol.text, kSymbolWidth) == 0)
+    const uint32_t key = SymbolKey(symbol.text);
+    const int count = a.nosymbols;
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        const bool any = (SymbolKey(a.symboltable[k]) == key) | (SymbolKey(a.symboltable[k + 1]) == key)
+                         | (SymbolKey(a.symboltable[k + 2]) == key) | (SymbolKey(a.symboltable[k + 3]) == key);
+        if (any)
+            break;
+    }
+    for (; k < count; ++k)
+        if (SymbolKey(a.symboltable[k]) == key)
             return k;
     return -1;
 }
@@ -72,6 +94,29 @@ int AdjustedAddress(const TAsmStruct& a, int row, int symbolAddress)
     return adjusted >= 0 && adjusted <= 99 ? adjusted : -1;
 }
 
+enum { kOperationCount = sizeof kOperations / sizeof kOperations[0] };
+
+// Three characters as one number, so that a mnemonic compares in one step.
+constexpr uint32_t MnemonicKey(const char* text)
+{
+    return static_cast<uint32_t>(static_cast<unsigned char>(text[0]))
+           | static_cast<uint32_t>(static_cast<unsigned char>(text[1])) << 8
+           | static_cast<uint32_t>(static_cast<unsigned char>(text[2])) << 16;
+}
+
+// The keys of the operation table, in its order.
+struct TMnemonicKeys {
+    uint32_t key[kOperationCount];
+
+    constexpr TMnemonicKeys() : key()
+    {
+        for (int k = 0; k < kOperationCount; ++k)
+            key[k] = MnemonicKey(kOperations[k].mnemonic);
+    }
+};
+
+constexpr TMnemonicKeys kMnemonicKeys;
+
 } // namespace
 
 void AppendError(TAsmStruct& a, int row, char letter)
@@ -82,9 +127,14 @@ void AppendError(TAsmStruct& a, int row, char letter)
 
 int TAsmStruct::check(const char* operation) const
 {
-    for (const TOperation& op : kOperations)
-        if (std::strncmp(operation, op.mnemonic, 3) == 0)
-            return op.code;
+    // Compared in full, case and all; a text shorter than three characters
+    // is no mnemonic (and is not read past its end).
+    if (operation[0] == '\0' || operation[1] == '\0' || operation[2] == '\0')
+        return kCodeUnknown;
+    const uint32_t key = MnemonicKey(operation);
+    for (int k = 0; k < kOperationCount; ++k)
+        if (kMnemonicKeys.key[k] == key)
+            return kOperations[k].code;
     return kCodeUnknown;
 }
 

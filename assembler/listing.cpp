@@ -7,31 +7,49 @@
 
 namespace {
 
-enum { kErrorColumns = 8, kShownSource = 64 };
+enum { kErrorColumns = 8, kRowColumns = 87 };
 
 const char kReservedMark[] = "***";
 
-// Writes a listing line into a fixed buffer, never past its end.
-class TLineWriter {
-public:
-    TLineWriter(char* out, size_t size) : out_(out), size_(size) { out_[0] = '\0'; }
+// Writes text into exactly width columns: cut, or filled with blanks after
+// its end. The text is read no further than width characters.
+char* PutColumns(char* out, const char* text, size_t width)
+{
+    size_t length = 0;
+    while (length < width && text[length] != '\0')
+        ++length;
+    std::memcpy(out, text, length);
+    std::memset(out + length, ' ', width - length);
+    return out + width;
+}
 
-    // Appends text cut or filled with blanks to exactly width columns.
-    void Put(const char* text, size_t width)
-    {
-        const size_t length = std::strlen(text);
-        for (size_t i = 0; i < width && used_ + 1 < size_; ++i)
-            out_[used_++] = i < length ? text[i] : ' ';
-        out_[used_] = '\0';
+// A text of the listing's own, such as the blanks between columns.
+template <size_t Size>
+char* PutText(char* out, const char (&text)[Size])
+{
+    std::memcpy(out, text, Size - 1);
+    return out + Size - 1;
+}
+
+// A row field in exactly its width (its size without the terminator). A
+// field split from a source line is full, so after a quick look for an early
+// terminator it is one copy of a known size.
+template <size_t Size>
+char* PutField(char* out, const char (&field)[Size])
+{
+    constexpr size_t width = Size - 1;
+    bool full = true;
+    if constexpr (width > 8) {
+        full = std::memchr(field, '\0', width) == nullptr;
+    } else {
+        for (size_t i = 0; i < width; ++i)
+            full &= field[i] != '\0';
     }
-
-    void Put(const char* text) { Put(text, std::strlen(text)); }
-
-private:
-    char* out_;
-    size_t size_;
-    size_t used_ = 0;
-};
+    if (!full)
+        return PutColumns(out, field, width);
+    std::memcpy(out, field, width);
+    return out + width;
+}
 
 void Append(TTelkStruct& m, TList<char*>& lines, const char* text)
 {
@@ -43,33 +61,39 @@ void Append(TTelkStruct& m, TList<char*>& lines, const char* text)
 // to eight columns.
 void PadErrorText(char* error)
 {
-    const size_t used = std::strlen(error);
-    for (size_t i = used; i < kErrorColumns; ++i)
-        error[i] = ' ';
+    bool ended = false;
+    for (int i = 0; i < kErrorColumns; ++i) {
+        ended = ended || error[i] == '\0';
+        error[i] = ended ? ' ' : error[i];
+    }
     error[kErrorColumns] = '\0';
 }
 
-void BuildRowLine(const TAsmStruct& a, int row, char* out, size_t size)
+// The 87 columns of a listed row and its line end.
+void BuildRowLine(const TAsmStruct& a, int row, char (&out)[sizeof TTelkStruct::mesg])
 {
-    TLineWriter line(out, size);
-    line.Put(a.error[row], kErrorColumns);
-    line.Put(" ");
-    line.Put(a.addr[row], 2);
-    line.Put("  ");
-    line.Put(std::strcmp(a.objcode[row], "&&&&") == 0 ? "????" : a.objcode[row], 4);
-    line.Put(" ");
-    line.Put(a.line[row], 3);
-    line.Put("  ");
-    line.Put(a.locn[row], 4);
-    line.Put(a.separat1[row], 2);
-    line.Put(a.opcode[row], 3);
-    line.Put(a.separat2[row], 1);
-    line.Put(a.operand[row], 4);
-    line.Put(a.sign[row], 1);
-    line.Put(a.number[row], 1);
-    line.Put(a.separat3[row], 3);
-    line.Put(a.remarks[row], kShownSource - 19);
-    line.Put("\r\n");
+    static_assert(sizeof out > kRowColumns + 2, "a listing row fits the message buffer");
+    const bool noWord = std::memcmp(a.objcode[row], "&&&&", 5) == 0;
+    // The error text has been filled to its eight columns.
+    std::memcpy(out, a.error[row], kErrorColumns);
+    char* p = out + kErrorColumns;
+    p = PutText(p, " ");
+    p = PutField(p, a.addr[row]);
+    p = PutText(p, "  ");
+    p = noWord ? PutText(p, "????") : PutField(p, a.objcode[row]);
+    p = PutText(p, " ");
+    p = PutField(p, a.line[row]);
+    p = PutText(p, "  ");
+    p = PutField(p, a.locn[row]);
+    p = PutField(p, a.separat1[row]);
+    p = PutField(p, a.opcode[row]);
+    p = PutField(p, a.separat2[row]);
+    p = PutField(p, a.operand[row]);
+    p = PutField(p, a.sign[row]);
+    p = PutField(p, a.number[row]);
+    p = PutField(p, a.separat3[row]);
+    p = PutField(p, a.remarks[row]);
+    std::memcpy(p, "\r\n", 3);
 }
 
 } // namespace
@@ -85,10 +109,10 @@ void WriteListingHeader(TTelkStruct& m, TList<char*>& lines)
 void WriteListingRows(TAsmStruct& a, TTelkStruct& m, TList<char*>& lines)
 {
     for (int row = 0; row < a.programlines; ++row) {
-        if (std::strcmp(a.line[row], kReservedMark) == 0)
+        if (std::memcmp(a.line[row], kReservedMark, sizeof kReservedMark) == 0)
             continue;
         PadErrorText(a.error[row]);
-        BuildRowLine(a, row, m.mesg, sizeof m.mesg);
+        BuildRowLine(a, row, m.mesg);
         lines.InsertAfter(m.mesg);
     }
     a.asmcount = a.programlines;

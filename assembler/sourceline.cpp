@@ -45,44 +45,56 @@ int SplitCharacterStart(const char* text, int cut)
     return cut;
 }
 
-// Copies width columns from text into field, terminated.
-const char* TakeField(char* field, const char* text, int width)
+// Copies as many columns from text as field holds (its size less the
+// terminator) and terminates it.
+template <size_t Size>
+const char* TakeField(char (&field)[Size], const char* text)
 {
-    std::memcpy(field, text, width);
-    field[width] = '\0';
-    return text + width;
+    std::memcpy(field, text, Size - 1);
+    field[Size - 1] = '\0';
+    return text + Size - 1;
 }
 
 } // namespace
 
 void ReadSourceLine(const TDocumentLines& doc, int k, TSourceLine& line)
 {
+    // Blanks first, so that the columns after a short line are filled.
+    std::memset(line.text, ' ', kSourceColumns);
     doc.GetLine(line.text, sizeof line.text, k);
     const size_t length = std::strlen(line.text);
-    for (size_t c = 0; c < length; ++c)
-        if (IsAsmBlank(line.text[c]))
+    if (length < kSourceColumns) {
+        line.text[length] = ' ';
+        // A NUL ends the line: what was copied after it is no part of it.
+        const size_t copied = static_cast<size_t>(doc.GetLineLength(k));
+        for (size_t c = length + 1; c < copied && c < kSourceColumns; ++c)
             line.text[c] = ' ';
-    std::memset(line.text + length, ' ', kSourceColumns - length);
+    }
     line.text[kSourceColumns] = '\0';
+    for (size_t c = 0; c < length; ++c) {
+        // Tab, line feed, vertical tab, form feed and carriage return are blanks.
+        const char b = line.text[c];
+        line.text[c] = b >= '\t' && b <= '\r' ? ' ' : b;
+    }
 }
 
 void SplitSourceLine(TAsmStruct& a, int row, const TSourceLine& line)
 {
     const char* p = line.text;
-    p = TakeField(a.locn[row], p, 4);
-    p = TakeField(a.separat1[row], p, 2);
-    p = TakeField(a.opcode[row], p, 3);
-    p = TakeField(a.separat2[row], p, 1);
-    p = TakeField(a.operand[row], p, 4);
-    p = TakeField(a.sign[row], p, 1);
-    p = TakeField(a.number[row], p, 1);
-    p = TakeField(a.separat3[row], p, 3);
-    TakeField(a.remarks[row], p, 45);
+    p = TakeField(a.locn[row], p);
+    p = TakeField(a.separat1[row], p);
+    p = TakeField(a.opcode[row], p);
+    p = TakeField(a.separat2[row], p);
+    p = TakeField(a.operand[row], p);
+    p = TakeField(a.sign[row], p);
+    p = TakeField(a.number[row], p);
+    p = TakeField(a.separat3[row], p);
     const int remarksStart = static_cast<int>(p - line.text);
-    const int keep = SplitCharacterStart(line.text, kShownColumns);
-    for (int c = keep; c < kShownColumns; ++c)
-        if (c >= remarksStart)
-            a.remarks[row][c - remarksStart] = ' ';
+    static_assert(sizeof a.remarks[row] - 1 == kShownColumns - 19, "remarks end at column 64");
+    TakeField(a.remarks[row], p);
+    // The remarks keep whole characters only (a split one starts at 61 or later).
+    for (int c = SplitCharacterStart(line.text, kShownColumns); c < kShownColumns; ++c)
+        a.remarks[row][c - remarksStart] = ' ';
 }
 
 void ClearSourceFields(TAsmStruct& a, int row)

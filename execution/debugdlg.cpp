@@ -25,8 +25,6 @@ TTELKDebugDlg::TTELKDebugDlg(QWidget* parent, int fromAssembler, TTelkStruct& ma
     Bind(IDC_DEBUGOUTPUT, listbox_out);
     connect(Button(IDC_DEBUGSTEP), &QPushButton::clicked, this, &TTELKDebugDlg::MyStep);
     connect(Button(IDC_DEBUGRESTART), &QPushButton::clicked, this, &TTELKDebugDlg::MyRestart);
-    // The memory box lays out all 20 rows without a scroll bar.
-    edit_mem->document()->setDocumentMargin(2);
 }
 
 void TTELKDebugDlg::SetupWindow()

@@ -18,9 +18,9 @@ class TTELKDebugDlg : public TDialog {
     Q_OBJECT
 
 public:
-    // RRorAA: 0 loads the machine-code text of the active document, nonzero
-    // the object code of the last assembly.
-    TTELKDebugDlg(QWidget* parent, int RRorAA, TTelkStruct& machine = TheMachine);
+    // fromAssembler (kept as RRorAA): 0 loads the machine-code text of the
+    // active document, nonzero the object code of the last assembly.
+    TTELKDebugDlg(QWidget* parent, int fromAssembler, TTelkStruct& machine = TheMachine);
 
     // Step: one instruction, then exactly the boxes it changed.
     void MyStep();

@@ -18,6 +18,13 @@ TCycleOutcome HaltIf(int16_t halted)
     return halted ? TCycleOutcome::Halt : TCycleOutcome::Nothing;
 }
 
+// The usual case, tested inline on every cycle so that the halting reports
+// of HaltOnLimit stay out of the way.
+bool WithinLimits(const TTelkStruct& m)
+{
+    return m.current_instruct >= 0 && m.current_instruct < 100 && m.countexec < 9999;
+}
+
 } // namespace
 
 bool HaltOnLimit(TTelkStruct& m)
@@ -62,7 +69,7 @@ int ReadInstruction(TTelkStruct& m, TNumberSource& input)
 
 TCycleResult RunCycle(TTelkStruct& m, char* line, TNumberSource& input)
 {
-    if (HaltOnLimit(m))
+    if (!WithinLimits(m) && HaltOnLimit(m))
         return Result(TCycleOutcome::Halt, -1);
     const char* word = m.memory[m.current_instruct];
     m.memaddr = static_cast<int16_t>(WordAddress(word));

@@ -2,15 +2,14 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool IsAtolBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Reads a signed decimal number from at most `limit` characters of text.
-long ReadSigned(const char* text, int limit)
+} // namespace
+
+long ReadAtolField(const char* text, int limit)
 {
     int i = 0;
     while (i < limit && IsAtolBlank(text[i]))
@@ -21,54 +20,37 @@ long ReadSigned(const char* text, int limit)
         ++i;
     }
     long value = 0;
-    for (; i < limit && IsDigit(text[i]); ++i)
+    for (; i < limit && IsWordDigit(text[i]); ++i)
         value = value * 10 + (text[i] - '0');
     return negative ? -value : value;
 }
 
-} // namespace
+namespace {
 
-long WordValue(const char* word)
-{
-    // A well-formed word is decoded directly; anything else as atol would.
-    const char s = word[0];
-    if ((s == ' ' || s == '-') && IsDigit(word[1]) && IsDigit(word[2]) && IsDigit(word[3])
-        && IsDigit(word[4]) && !IsDigit(word[5])) {
-        const long v = (word[1] - '0') * 1000L + (word[2] - '0') * 100L + (word[3] - '0') * 10L
-                       + (word[4] - '0');
-        return s == '-' ? -v : v;
+// The two digit characters of 0..99, "00" to "99", so a word is written with
+// two look-ups instead of four divisions.
+struct TDigitPairs {
+    char pairs[100][2];
+    constexpr TDigitPairs() : pairs()
+    {
+        for (int i = 0; i < 100; ++i) {
+            pairs[i][0] = static_cast<char>('0' + i / 10);
+            pairs[i][1] = static_cast<char>('0' + i % 10);
+        }
     }
-    return ReadSigned(word, 1 << 30);
-}
+};
+
+constexpr TDigitPairs kDigitPairs;
+
+} // namespace
 
 void WriteWord(char* word, long v)
 {
-    long magnitude = v < 0 ? -v : v;
-    if (magnitude > 9999)
-        magnitude %= 10000;
+    int magnitude = static_cast<int>((v < 0 ? -v : v) % 10000);
     word[0] = v < 0 ? '-' : ' ';
-    word[4] = static_cast<char>('0' + magnitude % 10);
-    word[3] = static_cast<char>('0' + magnitude / 10 % 10);
-    word[2] = static_cast<char>('0' + magnitude / 100 % 10);
-    word[1] = static_cast<char>('0' + magnitude / 1000);
+    std::memcpy(word + 1, kDigitPairs.pairs[magnitude / 100], 2);
+    std::memcpy(word + 3, kDigitPairs.pairs[magnitude % 100], 2);
     word[5] = '\0';
-}
-
-void CopyWord(char* dst, const char* src)
-{
-    for (int i = 0; i < kWordChars; ++i)
-        dst[i] = src[i];
-    dst[kWordChars] = '\0';
-}
-
-int WordOpCode(const char* word)
-{
-    return static_cast<int>(ReadSigned(word, 3));
-}
-
-int WordAddress(const char* word)
-{
-    return static_cast<int>(ReadSigned(word + 3, 2));
 }
 
 void WriteLabel(char* label, int location)

@@ -1,5 +1,14 @@
 #include "resources/rundialogs.h"
 
+namespace {
+
+// The memory views hold the 20 rows of the dump without scrolling: a line
+// of text takes a little more than the font's height, which eight vertical
+// units measure.
+constexpr int kMemoryRowsHeight = 182;
+
+} // namespace
+
 // Run options: the Debug and DataSet boxes and the data set name, with a
 // Browse... button that picks the file.
 const TDialogTemplate kDebugDataDialog = {
@@ -29,41 +38,42 @@ const TDialogTemplate kInputDialog = {
 
 // MemDump: the memory and both registers.
 const TDialogTemplate kMemDisplayDialog = {
-    IDD_MEMDISPLAY, "TELK Computer", "LetterGothic", 8, 50, 0, 208, 222, dsNone,
+    IDD_MEMDISPLAY, "TELK Computer", "LetterGothic", 8, 50, 0, 208, 240, dsNone,
     {
         {TControlKind::Static, -1, "Memory", 2, 4, 60, 8, csNone},
-        {TControlKind::MultiLineEdit, IDC_MEMVIEW, "", 1, 13, 205, 166,
+        {TControlKind::MultiLineEdit, IDC_MEMVIEW, "", 1, 13, 205, kMemoryRowsHeight,
          csReadOnly | csCenter | csBorder},
-        {TControlKind::Static, -1, "Q-Register", 13, 186, 40, 8, csNone},
-        {TControlKind::Edit, IDC_MEMQREG, "", 59, 185, 31, 12, csReadOnly | csBorder},
-        {TControlKind::Static, -1, "A-Register", 103, 186, 40, 8, csNone},
-        {TControlKind::Edit, IDC_MEMAREG, "", 149, 185, 31, 12, csReadOnly | csBorder},
-        {TControlKind::DefPushButton, 1, "OK", 47, 207, 50, 14, csNone},
-        {TControlKind::PushButton, IDC_PRINTMEM, "Print...", 107, 207, 50, 14, csNone},
+        {TControlKind::Static, -1, "Q-Register", 13, 203, 40, 8, csNone},
+        {TControlKind::Edit, IDC_MEMQREG, "", 59, 201, 31, 12, csReadOnly | csBorder},
+        {TControlKind::Static, -1, "A-Register", 103, 203, 40, 8, csNone},
+        {TControlKind::Edit, IDC_MEMAREG, "", 149, 201, 31, 12, csReadOnly | csBorder},
+        {TControlKind::DefPushButton, 1, "OK", 47, 222, 50, 14, csNone},
+        {TControlKind::PushButton, IDC_PRINTMEM, "Print...", 107, 222, 50, 14, csNone},
     },
 };
 
 // The result of a continuous run: its lines and the memory it left.
 const TDialogTemplate kOutputDialog = {
-    IDD_OUTPUT, "TELK Output", "LetterGothic", 8, 0, 0, 362, 196, dsNone,
+    IDD_OUTPUT, "TELK Output", "LetterGothic", 8, 0, 0, 368, 216, dsNone,
     {
         {TControlKind::Static, -1, "Output", 2, 4, 60, 8, csNone},
-        {TControlKind::MultiLineEdit, IDC_OUTPUTVIEW, "", 1, 13, 155, 166,
+        {TControlKind::MultiLineEdit, IDC_OUTPUTVIEW, "", 1, 13, 155, kMemoryRowsHeight,
          csReadOnly | csVScroll | csHScroll | csBorder},
         {TControlKind::Static, -1, "Memory", 162, 4, 60, 8, csNone},
-        {TControlKind::MultiLineEdit, IDC_OUTPUTMEM, "", 161, 13, 205, 166, csReadOnly | csBorder},
-        {TControlKind::PushButton, IDC_PRINTOUTPUT, "Print Output...", 30, 183, 70, 14, csNone},
-        {TControlKind::DefPushButton, 1, "Exit", 140, 183, 70, 14, csNone},
-        {TControlKind::PushButton, IDC_PRINTOUTMEM, "Print Memory...", 250, 183, 70, 14, csNone},
+        {TControlKind::MultiLineEdit, IDC_OUTPUTMEM, "", 161, 13, 205, kMemoryRowsHeight,
+         csReadOnly | csBorder},
+        {TControlKind::PushButton, IDC_PRINTOUTPUT, "Print Output...", 30, 198, 70, 14, csNone},
+        {TControlKind::DefPushButton, 1, "Exit", 149, 198, 70, 14, csNone},
+        {TControlKind::PushButton, IDC_PRINTOUTMEM, "Print Memory...", 268, 198, 70, 14, csNone},
     },
 };
 
 // The step debugger.
 const TDialogTemplate kDebuggerDialog = {
-    IDD_DEBUGGER, "TELK Debugger", "LetterGothic", 8, 0, 0, 280, 211, dsCentered,
+    IDD_DEBUGGER, "TELK Debugger", "LetterGothic", 8, 0, 0, 280, 220, dsCentered,
     {
         {TControlKind::Static, -1, "Memory", 2, 4, 60, 8, csNone},
-        {TControlKind::MultiLineEdit, IDC_DEBUGMEM, "", 1, 13, 208, 166,
+        {TControlKind::MultiLineEdit, IDC_DEBUGMEM, "", 1, 13, 208, kMemoryRowsHeight,
          csReadOnly | csCenter | csBorder},
         {TControlKind::Static, -1, "Q-Reg", 215, 4, 36, 8, csNone},
         {TControlKind::Edit, IDC_DEBUGQREG, "", 214, 13, 27, 12, csReadOnly | csBorder},
@@ -72,20 +82,23 @@ const TDialogTemplate kDebuggerDialog = {
         {TControlKind::Static, -1, "Next Instruction:", 215, 33, 80, 8, csNone},
         {TControlKind::Edit, IDC_DEBUGNEXT, "", 214, 42, 59, 12, csReadOnly | csBorder},
         {TControlKind::Static, -1, "Output", 215, 61, 60, 8, csNone},
-        {TControlKind::ListBox, IDC_DEBUGOUTPUT, "", 214, 70, 64, 116, csVScroll | csBorder},
-        {TControlKind::PushButton, IDC_DEBUGSTEP, "Step", 35, 195, 50, 14, csNone},
-        {TControlKind::PushButton, IDC_DEBUGRESTART, "Restart", 115, 195, 50, 14, csNone},
-        {TControlKind::PushButton, 2, "Exit", 195, 195, 50, 14, csNone},
+        {TControlKind::ListBox, IDC_DEBUGOUTPUT, "", 214, 70, 64, 13 + kMemoryRowsHeight - 70,
+         csVScroll | csBorder},
+        // Step is the default button, so Enter steps.
+        {TControlKind::DefPushButton, IDC_DEBUGSTEP, "Step", 35, 202, 50, 14, csNone},
+        {TControlKind::PushButton, IDC_DEBUGRESTART, "Restart", 115, 202, 50, 14, csNone},
+        {TControlKind::PushButton, 2, "Exit", 195, 202, 50, 14, csNone},
     },
 };
 
-// The listing of an assembly.
+// The listing of an assembly: wide enough for its 87 columns, tall enough
+// for a screenful of a program.
 const TDialogTemplate kAssemblerDialog = {
-    IDD_ASSEMBLER, "TELK Assembler", "Courier New", 8, 0, 0, 292, 210, dsNone,
+    IDD_ASSEMBLER, "TELK Assembler", "Courier New", 8, 0, 0, 376, 300, dsNone,
     {
-        {TControlKind::DefPushButton, 1, "Exit", 70, 196, 70, 14, csNone},
-        {TControlKind::PushButton, IDC_PRINTLISTING, "Print Output...", 150, 196, 70, 14, csNone},
-        {TControlKind::MultiLineEdit, IDC_LISTING, "", 1, 13, 290, 180,
+        {TControlKind::DefPushButton, 1, "Exit", 111, 282, 70, 14, csNone},
+        {TControlKind::PushButton, IDC_PRINTLISTING, "Print Output...", 195, 282, 70, 14, csNone},
+        {TControlKind::MultiLineEdit, IDC_LISTING, "", 1, 13, 374, 264,
          csReadOnly | csVScroll | csHScroll | csBorder},
         {TControlKind::Static, -1, "Assembler", 2, 4, 60, 8, csNone},
     },

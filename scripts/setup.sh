@@ -12,7 +12,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   poppler-utils
   clang libclang-rt-14-dev
-  time
+  time hyperfine
 )
 
 missing=()

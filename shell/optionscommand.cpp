@@ -1,5 +1,7 @@
 // Options: the run options of the active document, stored in the machine
 // and in the document window, and confirmed in a box.
+#include <QFile>
+
 #include <cstdio>
 
 #include "execution/runoptions.h"
@@ -19,7 +21,7 @@ void TSelvoApp::CmOptions()
         return;
     char confirmation[sizeof TheMachine.UseDataName + 64];
     OptionsConfirmation(TheMachine, confirmation, sizeof confirmation);
-    MessageBox(Frame, Caption::OptionsStored, QString::fromLocal8Bit(confirmation));
+    MessageBox(Frame, Caption::OptionsStored, QFile::decodeName(confirmation));
     auto* child = dynamic_cast<TMyMDIChild*>(Client->GetActiveMDIChild());
     if (child == nullptr)
         return;

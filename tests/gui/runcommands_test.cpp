@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 
+#include "appfixture.h"
 #include "assembler/asmdlg.h"
 #include "execution/datainputdlg.h"
 #include "execution/debugdlg.h"
@@ -39,55 +40,26 @@ const char kAddAssembly[] = "      LDA X\n      IAD Y\n      STA Z\n      PRI Z\
 const char kBadAssembly[] = "      LDA MISS              never defined\n      HLT\n      END\n";
 const char kReadSum[] = "6510\n6511\n6512\n1210\n1411\n1412\n2013\n6613\n0000\n9900\n";
 
-// The application with its frame shown, and a folder for its documents.
-class TRunApp {
+// The application with its frame shown, a machine of zero words, an empty
+// output queue and a folder for the documents.
+class TRunApp : public TAppFixture {
 public:
     TRunApp()
     {
-        TNextAnswer::Reset();
-        TNextAnswer::SetUnattended(true);
         OutputLines.Clear();
         FillMachine(TheMachine, " 0000");
-        app = std::make_unique<TSelvoApp>();
-        app->InitMainWindow();
-        app->Frame->show();
-        if (!QTest::qWaitForWindowExposed(app->Frame))
-            qWarning("the frame was not shown");
-    }
-
-    ~TRunApp()
-    {
-        for (TMDIChild* child : app->Client->Children())
-            child->ConfirmClose();
-        app.reset();
-    }
-
-    // Triggers command id as the user would: only if its enabler allows it.
-    bool Trigger(int id)
-    {
-        app->Commands().UpdateCommands();
-        QAction* action = app->Commands().Action(id);
-        if (!action->isEnabled())
-            return false;
-        action->trigger();
-        return true;
     }
 
     QString Write(const QString& name, const QByteArray& bytes)
     {
-        QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return {};
-        return file.fileName();
+        const QString path = folder.filePath(name);
+        return WriteFile(path, bytes) ? path : QString();
     }
 
     // Writes a document and opens it through File > Open.
     TMyMDIChild* Open(const QString& name, const QByteArray& bytes)
     {
-        TNextAnswer::File(Write(name, bytes));
-        if (!Trigger(CM_FILEOPEN))
-            return nullptr;
-        return app->Client->ActiveDocument();
+        return TAppFixture::Open(Write(name, bytes));
     }
 
     // Sets the active document's options through the Options dialog and
@@ -107,7 +79,6 @@ public:
     }
 
     QTemporaryDir folder;
-    std::unique_ptr<TSelvoApp> app;
 };
 
 QString ViewText(TEditControl* view)

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtTest>
 
 #include <cstring>
@@ -49,6 +50,21 @@ struct TMachineFixture {
 QString ViewText(TEditControl* view)
 {
     return view->GetText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+// True when the end of every one of the first lines of view lies inside its
+// viewport (nothing to scroll for).
+bool ShowsWhole(QPlainTextEdit* view, int lines)
+{
+    const QRect viewport = view->viewport()->rect();
+    for (int k = 0; k < lines; ++k) {
+        QTextCursor cursor(view->document()->findBlockByNumber(k));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        const QRect end = view->cursorRect(cursor);
+        if (!viewport.contains(end.bottomRight()))
+            return false;
+    }
+    return true;
 }
 
 QString DumpOf(const TTelkStruct& machine)
@@ -177,7 +193,8 @@ private slots:
         QCOMPARE(memory->textCursor().selectionStart(), 0);
         QCOMPARE(dlg.LineEdit(IDC_DEBUGNEXT)->text(), QStringLiteral("(00) 1205"));
 
-        dlg.MyStep(); // LDA: the A box and the next instruction; the highlight stays
+        // LDA, stepped with Enter: the A box and the next instruction; the highlight stays
+        QTest::keyClick(memory, Qt::Key_Return);
         QCOMPARE(dlg.LineEdit(IDC_DEBUGAREG)->text(), QStringLiteral(" 0012"));
         QCOMPARE(dlg.LineEdit(IDC_DEBUGNEXT)->text(), QStringLiteral("(01) 1406"));
         QCOMPARE(memory->textCursor().selectedText(), QStringLiteral("(00) 1205 "));
@@ -361,6 +378,29 @@ private slots:
         QCOMPARE(std::strlen(view.EditName()), size_t(298));
         view.SetEditName(QStringLiteral("short"));
         QCOMPARE(view.EditName(), "short");
+    }
+
+    void memoryViewsShowAllTwentyRowsAndTheListingItsColumns()
+    {
+        TMachineFixture f;
+        TTELKDebugDlg debugger(nullptr, 0, *f.machine);
+        TNextAnswer::Box(TBoxAnswer::Ok);
+        debugger.show();
+        QVERIFY(ShowsWhole(debugger.Edit(IDC_DEBUGMEM), 20));
+        TList<char*> lines;
+        TOutputDlg output(nullptr, QString(), *f.machine, lines);
+        output.show();
+        QVERIFY(ShowsWhole(output.MemoryView(), 20));
+        TMemDisplayDlg2 display(nullptr, *f.machine);
+        display.show();
+        QVERIFY(ShowsWhole(display.MemoryView(), 20));
+
+        const std::string row = std::string(86, 'x') + "\r\n";
+        for (int i = 0; i < 12; ++i)
+            lines.InsertAfter(row.c_str());
+        TAsmDlg listing(nullptr, QString(), lines);
+        listing.show();
+        QVERIFY(ShowsWhole(listing.ListingView(), 12));
     }
 
     // Run options dialog ------------------------------------------------

@@ -1,0 +1,60 @@
+// Time of the instruction cycle per instruction, on a program that loops
+// until the 9999-instruction limit stops it.
+#include <benchmark/benchmark.h>
+
+#include "benchprograms.h"
+#include "execution/runloop.h"
+#include "machine/cycle.h"
+
+namespace {
+
+class TNoInput : public TNumberSource {
+public:
+    bool AskNumber(TTelkStruct&) override { return false; }
+};
+
+void ReportPerInstruction(benchmark::State& state, int instructions)
+{
+    state.SetItemsProcessed(state.iterations() * instructions);
+    state.counters["per_instruction"] = benchmark::Counter(
+        static_cast<double>(instructions),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The bare cycle, repeated to the halt.
+void BM_CycleToLimit(benchmark::State& state)
+{
+    const TTelkStruct loaded = LoadedMachine(EndlessLoopProgram());
+    TNoInput input;
+    char line[kOutputLineSize];
+    int instructions = 0;
+    for (auto _ : state) {
+        TTelkStruct machine = loaded;
+        while (machine.haltprogram == 0)
+            RunCycle(machine, line, input);
+        instructions = machine.countexec;
+        benchmark::DoNotOptimize(machine.memory[10]);
+    }
+    ReportPerInstruction(state, instructions);
+}
+BENCHMARK(BM_CycleToLimit);
+
+// The continuous run as telk-cli and the desktop program do it: the cycle
+// plus the routing of every outcome to the line queue.
+void BM_RunToHaltToLimit(benchmark::State& state)
+{
+    const TTelkStruct loaded = LoadedMachine(EndlessLoopProgram());
+    TNoInput input;
+    TList<char*> lines;
+    int instructions = 0;
+    for (auto _ : state) {
+        TTelkStruct machine = loaded;
+        RunToHalt(machine, lines, input);
+        instructions = machine.countexec;
+        lines.Clear();
+    }
+    ReportPerInstruction(state, instructions);
+}
+BENCHMARK(BM_RunToHaltToLimit);
+
+} // namespace

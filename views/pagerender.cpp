@@ -5,6 +5,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+
 #include "platform/printer.h"
 #include "views/pagelayout.h"
 

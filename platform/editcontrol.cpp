@@ -178,6 +178,17 @@ bool TEditControl::ClipboardHasText()
     return watch.hasText;
 }
 
+void TEditControl::Paint(QPainter& /*dc*/, bool /*erase*/, QRect& /*rect*/) {}
+
+TMinMaxInfo TEditControl::GetMinMaxInfo()
+{
+    TMinMaxInfo info{maximumSize(), maximumSize(), minimumSize()};
+    EvGetMinMaxInfo(info);
+    return info;
+}
+
+void TEditControl::EvGetMinMaxInfo(TMinMaxInfo& /*info*/) {}
+
 QByteArray TEditControl::EncodeText(const QString& text) const
 {
     return text.toUtf8();

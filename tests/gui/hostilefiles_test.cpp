@@ -317,15 +317,22 @@ private slots:
         QCOMPARE(StateOf(doc), (TDocumentState{path, QString::fromLatin1(kEdited), false}));
     }
 
-    void saveKeepsTheFilesPermissions()
+    void saveKeepsTheFilesPermissionsAndLinks()
     {
         const QString path = Path("private.tlk");
         QVERIFY(WriteFile(path, kOriginal) && SetMode(path, 0600));
+        QVERIFY(QFile::link(path, Path("link.tlk")));
         TAppFixture fx;
         QTest::keyClicks(fx.Open(path)->tedit, "X");
         QVERIFY(fx.Trigger(CM_FILESAVE));
         QCOMPARE(ReadFile(path), kEdited);
         QCOMPARE(ModeOf(path) & 07777, mode_t(0600));
+        // Saved through a symbolic link, the file it names is written and the link stays.
+        QTest::keyClicks(fx.Open(Path("link.tlk"))->tedit, "Y");
+        QVERIFY(fx.Trigger(CM_FILESAVE));
+        QVERIFY(QFileInfo(Path("link.tlk")).isSymLink());
+        QCOMPARE(ReadFile(path), QByteArray("Y") + kEdited);
+        QVERIFY(TNextAnswer::Shown().empty());
     }
 
     void closingWhenTheSaveFailsKeepsTheWindow()

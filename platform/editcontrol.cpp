@@ -78,7 +78,13 @@ void TEditControl::Insert(const QString& text)
 
 QString TEditControl::GetText() const
 {
-    return toPlainText();
+    // toPlainText() would turn no-break spaces into spaces and line
+    // separators into line breaks, so a saved document would change where
+    // the student never typed. The raw text differs from the lines only in
+    // the character that ends each of them.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
 }
 
 void TEditControl::SetText(const QString& text)

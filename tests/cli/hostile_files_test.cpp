@@ -5,6 +5,8 @@
 // on disk is exactly as it was.
 #include <gtest/gtest.h>
 
+#include "unprivileged.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -282,8 +284,6 @@ TEST_F(HostileFiles, FolderAsDataSetCannotBeOpenedAndNothingRuns)
 
 TEST_F(HostileFiles, FileWithoutReadPermission)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "running as root: read permission does not apply";
     const std::string program = Write("program.tlk", kAddProgram);
     const std::string data = Write("numbers.dat", "0001\n");
     fs::permissions(program, fs::perms::none);
@@ -291,12 +291,21 @@ TEST_F(HostileFiles, FileWithoutReadPermission)
     const TFileState programBefore = StateOf(program);
     const TFileState dataBefore = StateOf(data);
 
-    const TCliRun asProgram = Run({"run", program});
+    const std::string reads = Write("reads.tlk", kReadTwice);
+    // telk-cli runs as an ordinary user, so the permission bits apply even
+    // when the tests run as root; the folder lets that user write its output.
+    fs::permissions(folder_, fs::perms::all);
+    TCliRun asProgram;
+    TCliRun asData;
+    {
+        const TUnprivileged user;
+        if (!user.Active())
+            GTEST_SKIP() << "root could not give up its rights here: read permission does not apply";
+        asProgram = Run({"run", program});
+        asData = Run({"run", reads, "--data", data});
+    }
     EXPECT_EQ(asProgram.status, 2);
     EXPECT_EQ(asProgram.err, "Unable to read file " + program + " from disk.\n");
-
-    const std::string reads = Write("reads.tlk", kReadTwice);
-    const TCliRun asData = Run({"run", reads, "--data", data});
     EXPECT_EQ(asData.status, 3);
     EXPECT_EQ(asData.out, "");
     EXPECT_EQ(asData.err, kNoDataSet);

@@ -1,5 +1,5 @@
-#ifndef TELK_TESTS_GUI_UNPRIVILEGED_H
-#define TELK_TESTS_GUI_UNPRIVILEGED_H
+#ifndef TELK_TESTS_UNPRIVILEGED_H
+#define TELK_TESTS_UNPRIVILEGED_H
 
 #include <grp.h>
 #include <sys/types.h>

@@ -1,6 +1,9 @@
 #include "assembler/asmdlg.h"
 
+#include <QPushButton>
+
 #include "resources/rundialogs.h"
+#include "views/printjob.h"
 #include "views/tmyedi.h"
 
 namespace {
@@ -26,10 +29,16 @@ TAsmDlg::TAsmDlg(QWidget* parent, const QString& documentName, TList<char*>& lin
 {
     edit->SetEditName(QStringLiteral("Assembly of Program ") + documentName);
     Bind(IDC_LISTING, edit);
+    connect(Button(IDC_PRINTLISTING), &QPushButton::clicked, this, &TAsmDlg::PrintAsm);
 }
 
 void TAsmDlg::SetupWindow()
 {
     edit->DrainOutputLines(lines_);
     edit->setFont(CaptionFont);
+}
+
+void TAsmDlg::PrintAsm()
+{
+    PrintView(this, edit, QString::fromLatin1(kPrintJobTitle));
 }

@@ -21,6 +21,9 @@ public:
 
     TMyEdit* ListingView() const { return edit; }
 
+    // "Print Output...": prints the listing; the window stays open.
+    void PrintAsm();
+
 protected:
     void SetupWindow() override;
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class TAnswerKind { Box, File, Dialog };
+enum class TAnswerKind { Box, File, Dialog, Print };
 
 struct TAnswer {
     TAnswerKind kind;
@@ -39,6 +39,8 @@ const char* KindName(TAnswerKind kind)
         return "file name";
     case TAnswerKind::Dialog:
         return "dialog action";
+    case TAnswerKind::Print:
+        return "print answer";
     }
     return "";
 }
@@ -81,6 +83,16 @@ void TNextAnswer::CancelFile()
 void TNextAnswer::Dialog(TDialogAction action)
 {
     State().queue.push_back({TAnswerKind::Dialog, TBoxAnswer::Ok, {}, std::move(action)});
+}
+
+void TNextAnswer::PrintTo(const QString& path)
+{
+    State().queue.push_back({TAnswerKind::Print, TBoxAnswer::Ok, path, {}});
+}
+
+void TNextAnswer::CancelPrint()
+{
+    PrintTo(QString());
 }
 
 void TNextAnswer::SetUnattended(bool on)
@@ -147,6 +159,15 @@ bool TNextAnswer::TakeDialog(TDialogAction& action, const QString& what)
     if (!TakeFront(TAnswerKind::Dialog, what, front))
         return false;
     action = std::move(front.action);
+    return true;
+}
+
+bool TNextAnswer::TakePrint(QString& path, const QString& what)
+{
+    TAnswer front;
+    if (!TakeFront(TAnswerKind::Print, what, front))
+        return false;
+    path = front.path;
     return true;
 }
 

@@ -26,7 +26,7 @@ struct TShownBox {
 //
 // In unattended mode (tests) a box or dialog without a queued answer does not
 // wait either: a message box gives its escape answer (OK, No or Cancel), a
-// file dialog is cancelled, a modal dialog is cancelled, and each such case
+// file dialog or print dialog is cancelled, a modal dialog is cancelled, and each such case
 // is recorded as a miss, so a test sees what it did not expect.
 class TNextAnswer {
 public:
@@ -38,6 +38,9 @@ public:
     static void File(const QString& path);
     static void CancelFile();
     static void Dialog(TDialogAction action);
+    // The print dialog: print to a PDF file at path; CancelPrint cancels it.
+    static void PrintTo(const QString& path);
+    static void CancelPrint();
 
     static void SetUnattended(bool on);
     static bool Unattended();
@@ -57,6 +60,7 @@ public:
     static bool TakeBox(TBoxAnswer& answer, const QString& what);
     static bool TakeFile(QString& path, const QString& what, const QString& filterList);
     static bool TakeDialog(TDialogAction& action, const QString& what);
+    static bool TakePrint(QString& path, const QString& what);
     static void RecordShown(const QString& caption, const QString& text);
     static void RecordMiss(const QString& what);
 };

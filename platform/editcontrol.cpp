@@ -78,7 +78,13 @@ void TEditControl::Insert(const QString& text)
 
 QString TEditControl::GetText() const
 {
-    return toPlainText();
+    // toPlainText() would turn no-break spaces into spaces and line
+    // separators into line breaks, so a saved document would change where
+    // the student never typed. The raw text differs from the lines only in
+    // the character that ends each of them.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
 }
 
 void TEditControl::SetText(const QString& text)
@@ -177,6 +183,17 @@ bool TEditControl::ClipboardHasText()
     }
     return watch.hasText;
 }
+
+void TEditControl::Paint(QPainter& /*dc*/, bool /*erase*/, QRect& /*rect*/) {}
+
+TMinMaxInfo TEditControl::GetMinMaxInfo()
+{
+    TMinMaxInfo info{maximumSize(), maximumSize(), minimumSize()};
+    EvGetMinMaxInfo(info);
+    return info;
+}
+
+void TEditControl::EvGetMinMaxInfo(TMinMaxInfo& /*info*/) {}
 
 QByteArray TEditControl::EncodeText(const QString& text) const
 {

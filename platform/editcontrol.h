@@ -6,6 +6,15 @@
 
 #include "machine/documentlines.h"
 
+class QPainter;
+
+// The sizes a window may take, as it is asked before it is resized.
+struct TMinMaxInfo {
+    QSize ptMaxSize;
+    QSize ptMaxTrackSize;
+    QSize ptMinTrackSize;
+};
+
 // The multi-line edit control: a plain-text area without word wrap whose
 // lines are the document's lines. It offers the operations the machine, the
 // assembler and the views use (line count, line text and length, selection,
@@ -57,7 +66,19 @@ public:
     // clipboard's change signal, so asking costs nothing.
     static bool ClipboardHasText();
 
+    // Draws the control onto a printer's page: rect is the part to draw, in
+    // dc's logical units. The controls that print override it; on the
+    // screen a control draws itself as usual and this draws nothing.
+    virtual void Paint(QPainter& dc, bool erase, QRect& rect);
+    // The sizes the control may take: its minimum and maximum size, as
+    // EvGetMinMaxInfo leaves them.
+    TMinMaxInfo GetMinMaxInfo();
+
 protected:
+    // Asked by GetMinMaxInfo with the control's own sizes filled in; by
+    // default it keeps them.
+    virtual void EvGetMinMaxInfo(TMinMaxInfo& info);
+
     // The bytes of a line of text as the core reads them.
     virtual QByteArray EncodeText(const QString& text) const;
 };

@@ -48,7 +48,7 @@ const TDialogTemplate kMemDisplayDialog = {
         {TControlKind::Static, -1, "A-Register", 103, 203, 40, 8, csNone},
         {TControlKind::Edit, IDC_MEMAREG, "", 149, 201, 31, 12, csReadOnly | csBorder},
         {TControlKind::DefPushButton, 1, "OK", 47, 222, 50, 14, csNone},
-        {TControlKind::PushButton, IDC_PRINTMEM, "Print...", 107, 222, 50, 14, csDisabled},
+        {TControlKind::PushButton, IDC_PRINTMEM, "Print...", 107, 222, 50, 14, csNone},
     },
 };
 
@@ -62,9 +62,9 @@ const TDialogTemplate kOutputDialog = {
         {TControlKind::Static, -1, "Memory", 162, 4, 60, 8, csNone},
         {TControlKind::MultiLineEdit, IDC_OUTPUTMEM, "", 161, 13, 205, kMemoryRowsHeight,
          csReadOnly | csBorder},
-        {TControlKind::PushButton, IDC_PRINTOUTPUT, "Print Output...", 30, 198, 70, 14, csDisabled},
+        {TControlKind::PushButton, IDC_PRINTOUTPUT, "Print Output...", 30, 198, 70, 14, csNone},
         {TControlKind::DefPushButton, 1, "Exit", 149, 198, 70, 14, csNone},
-        {TControlKind::PushButton, IDC_PRINTOUTMEM, "Print Memory...", 268, 198, 70, 14, csDisabled},
+        {TControlKind::PushButton, IDC_PRINTOUTMEM, "Print Memory...", 268, 198, 70, 14, csNone},
     },
 };
 
@@ -97,7 +97,7 @@ const TDialogTemplate kAssemblerDialog = {
     IDD_ASSEMBLER, "TELK Assembler", "Courier New", 8, 0, 0, 376, 300, dsNone,
     {
         {TControlKind::DefPushButton, 1, "Exit", 111, 282, 70, 14, csNone},
-        {TControlKind::PushButton, IDC_PRINTLISTING, "Print Output...", 195, 282, 70, 14, csDisabled},
+        {TControlKind::PushButton, IDC_PRINTLISTING, "Print Output...", 195, 282, 70, 14, csNone},
         {TControlKind::MultiLineEdit, IDC_LISTING, "", 1, 13, 374, 264,
          csReadOnly | csVScroll | csHScroll | csBorder},
         {TControlKind::Static, -1, "Assembler", 2, 4, 60, 8, csNone},

@@ -46,7 +46,6 @@ enum TRunControlId {
     IDC_PRINTLISTING = 156,
 };
 
-// The print buttons are made disabled; the print jobs enable and connect them.
 extern const TDialogTemplate kDebugDataDialog;
 extern const TDialogTemplate kInputDialog;
 extern const TDialogTemplate kMemDisplayDialog;

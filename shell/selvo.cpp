@@ -4,8 +4,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -223,9 +221,7 @@ void TSelvoApp::MakePrinter()
 {
     delete Printer;
     printerDevice_ = SystemDefaultPrinter();
-    Printer = new QPrinter(QPrinter::HighResolution);
-    if (!printerDevice_.isEmpty() && !QPrinterInfo::printerInfo(printerDevice_).isNull())
-        Printer->setPrinterName(printerDevice_);
+    Printer = new TPrinter(printerDevice_);
 }
 
 void TSelvoApp::EvWinIniChange(const char* section)
@@ -236,7 +232,7 @@ void TSelvoApp::EvWinIniChange(const char* section)
         MakePrinter();
 }
 
-QPrinter* TSelvoApp::GetPrinter()
+TPrinter* TSelvoApp::GetPrinter()
 {
     if (Printer == nullptr)
         MakePrinter();

@@ -12,12 +12,12 @@
 
 class QLabel;
 class QMenu;
-class QPrinter;
 class QToolBar;
 class TDecoratedMDIFrame;
 class TModeIndicators;
 class TMyMDIChild;
 class TMyMDIClient;
+class TPrinter;
 class TToolBarHints;
 
 // Settings and result of the file-open dialog.
@@ -91,7 +91,7 @@ public:
 
     // The printer for a print command: made on first use; before every later
     // use replaced if the system's default printer changed since it was made.
-    QPrinter* GetPrinter();
+    TPrinter* GetPrinter();
     // The default printer the printer object was made for.
     const QString& PrinterDevice() const { return printerDevice_; }
 
@@ -104,7 +104,7 @@ public:
     bool ProcessCommand(int id) override;
     bool EnableCommand(TCommandEnabler& ce) override;
 
-    QPrinter* Printer;
+    TPrinter* Printer;
     int16_t Printing;
     QLabel* tg;
     TOpenSaveData FileData;

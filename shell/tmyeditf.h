@@ -59,10 +59,18 @@ public:
     // The editor's display font: "Courier New", 14 pixels, fixed pitch.
     static QFont DisplayFont();
 
+    enum { kLineBufferSize = 355 };
+    // While a print job is in progress: renders the job's page into dc, the
+    // header naming the document's file or "Untitled". Otherwise it draws
+    // nothing.
+    void Paint(QPainter& dc, bool erase, QRect& rect) override;
+
 signals:
     void fileNameChanged(const QString& fileName);
 
 protected:
+    // While a print job is in progress the editor may grow to a whole page.
+    void EvGetMinMaxInfo(TMinMaxInfo& info) override;
     QByteArray EncodeText(const QString& text) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,9 +1,11 @@
 #include "views/memdisplaydlg.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "resources/rundialogs.h"
 #include "views/memorydump.h"
+#include "views/printjob.h"
 #include "views/tmyedi.h"
 
 TMemDisplayDlg2::TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine)
@@ -14,6 +16,7 @@ TMemDisplayDlg2::TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine)
     Bind(IDC_MEMVIEW, edit2);
     Bind(IDC_MEMQREG, edit3);
     Bind(IDC_MEMAREG, edit4);
+    connect(Button(IDC_PRINTMEM), &QPushButton::clicked, this, &TMemDisplayDlg2::PrintMem);
 }
 
 void TMemDisplayDlg2::SetupWindow()
@@ -28,4 +31,9 @@ void TMemDisplayDlg2::WriteMem2()
     edit2->SetText(QString::fromLatin1(dump));
     edit3->setText(QString::fromLatin1(machine_.QReg));
     edit4->setText(QString::fromLatin1(machine_.AReg));
+}
+
+void TMemDisplayDlg2::PrintMem()
+{
+    PrintView(this, edit2, QString::fromLatin1(kPrintJobTitle));
 }

@@ -17,6 +17,9 @@ public:
 
     TMyEdit* MemoryView() const { return edit2; }
 
+    // "Print...": prints the memory; the window stays open.
+    void PrintMem();
+
 protected:
     void SetupWindow() override;
 

@@ -1,7 +1,10 @@
 #include "views/outputdlg.h"
 
+#include <QPushButton>
+
 #include "resources/rundialogs.h"
 #include "views/memorydump.h"
+#include "views/printjob.h"
 #include "views/tmyedi.h"
 
 TOutputDlg::TOutputDlg(QWidget* parent, const QString& documentName, TTelkStruct& machine,
@@ -14,6 +17,8 @@ TOutputDlg::TOutputDlg(QWidget* parent, const QString& documentName, TTelkStruct
     editmem->SetEditName(QStringLiteral("TELK Computer Memory"));
     Bind(IDC_OUTPUTVIEW, edit);
     Bind(IDC_OUTPUTMEM, editmem);
+    connect(Button(IDC_PRINTOUTPUT), &QPushButton::clicked, this, &TOutputDlg::PrintOutput);
+    connect(Button(IDC_PRINTOUTMEM), &QPushButton::clicked, this, &TOutputDlg::PrintOutMem);
 }
 
 void TOutputDlg::SetupWindow()
@@ -27,4 +32,14 @@ void TOutputDlg::WriteMem4()
     char dump[kMemoryDumpSize];
     BuildMemoryDump(machine_, dump, sizeof dump);
     editmem->SetText(QString::fromLatin1(dump));
+}
+
+void TOutputDlg::PrintOutput()
+{
+    PrintView(this, edit, QString::fromLatin1(kPrintJobTitle));
+}
+
+void TOutputDlg::PrintOutMem()
+{
+    PrintView(this, editmem, QString::fromLatin1(kPrintJobTitle));
 }

@@ -23,6 +23,11 @@ public:
     TMyEdit* OutputView() const { return edit; }
     TMyEdit* MemoryView() const { return editmem; }
 
+    // "Print Output..." and "Print Memory...": print the output view and
+    // the memory view; the window stays open.
+    void PrintOutput();
+    void PrintOutMem();
+
 protected:
     // Fills the output view from the queue, then the memory view.
     void SetupWindow() override;

@@ -12,13 +12,13 @@ class TList;
 // output and the memory. It carries editname, the name a printed page of it
 // shows in its header, and tab stops one average character apart.
 //
-// Printing renders the view page by page through a Paint of its own, added
-// with the print jobs; on the screen the view draws itself as an edit control.
+// Printed, the view renders its lines page by page (Paint), each page headed
+// by editname and the date; on the screen it draws itself as an edit control.
 class TMyEdit : public TEditControl {
     Q_OBJECT
 
 public:
-    enum { kEditNameSize = 300 };
+    enum { kEditNameSize = 300, kLineBufferSize = 255 };
 
     explicit TMyEdit(QWidget* parent = nullptr);
 
@@ -30,6 +30,15 @@ public:
     // Retrieve and Remove while entries are left. Each text ends its own
     // line; one that is not UTF-8 (a Latin-1 document's remark) is read as Latin-1.
     void DrainOutputLines(TList<char*>& lines);
+
+    // While a print job is in progress: renders the job's page (FromPage to
+    // ToPage) into dc, rect being the page in dc's logical units. Otherwise
+    // it draws nothing.
+    void Paint(QPainter& dc, bool erase, QRect& rect) override;
+
+protected:
+    // While a print job is in progress the view may grow to a whole page.
+    void EvGetMinMaxInfo(TMinMaxInfo& info) override;
 
 private:
     char editname[kEditNameSize];

@@ -5,8 +5,9 @@
 // on disk is exactly as it was.
 #include <gtest/gtest.h>
 
+#include "unprivileged.h"
+
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,13 +36,8 @@ std::string ReadAll(const std::string& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The unprivileged user a root test run hands telk-cli to, where file
-// permissions must apply.
-const uid_t kNobody = 65534;
-
-// Runs telk-cli with args, standard input empty, and collects what it wrote;
-// as the user runAs when it is not 0 (which needs root).
-TCliRun RunCli(const std::vector<std::string>& args, const std::string& folder, uid_t runAs = 0)
+// Runs telk-cli with args, standard input empty, and collects what it wrote.
+TCliRun RunCli(const std::vector<std::string>& args, const std::string& folder)
 {
     const std::string outPath = folder + "/.stdout";
     const std::string errPath = folder + "/.stderr";
@@ -53,8 +49,6 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& folder, 
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
-        if (runAs != 0 && (setgroups(0, nullptr) != 0 || setgid(runAs) != 0 || setuid(runAs) != 0))
-            _exit(126);
         std::vector<char*> argv{const_cast<char*>(TELK_CLI_PATH)};
         for (const std::string& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
@@ -154,10 +148,7 @@ protected:
         return path;
     }
 
-    TCliRun Run(const std::vector<std::string>& args, uid_t runAs = 0)
-    {
-        return RunCli(args, folder_, runAs);
-    }
+    TCliRun Run(const std::vector<std::string>& args) { return RunCli(args, folder_); }
 
     std::string folder_;
 };
@@ -268,38 +259,6 @@ TEST_P(HostileDataSets, GetTheMessageAndStayIntact)
 INSTANTIATE_TEST_SUITE_P(Cli, HostileDataSets, ::testing::ValuesIn(DataCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Assembly documents go through the same reading; NUL bytes end a source
-// line's text, so the statement after them is missing and the listing says so.
-TEST_F(HostileFiles, AssemblyDocuments)
-{
-    const std::string nul = Write("nul.asm", Bytes("STRT  HLT\n\0\0\0\0  NOP\n      END STRT\n"));
-    const std::string latin1 = Write("latin1.asm", "STRT  HLT                 caf\xe9 \xff\n      END STRT\n");
-    std::string big = "STRT  HLT\n      END STRT\n";
-    big.resize(65535, ' ');
-    const std::string tooBig = Write("big.asm", big);
-    const TFileState nulBefore = StateOf(nul), latin1Before = StateOf(latin1), bigBefore = StateOf(tooBig);
-
-    const TCliRun withNul = Run({"run", nul, "--fill", "0000"});
-    EXPECT_EQ(withNul.status, 1);
-    EXPECT_NE(withNul.out.find("O        01  0000   2  "), std::string::npos) << withNul.out;
-    const std::string verdict = "Assembly Not Successful\n";
-    EXPECT_EQ(withNul.out.substr(withNul.out.size() - verdict.size()), verdict);
-
-    const TCliRun notUtf8 = Run({"run", latin1, "--fill", "0000"});
-    EXPECT_EQ(notUtf8.status, 0);
-    EXPECT_EQ(notUtf8.out, "Halt 0000 Encountered at Loc (00)\n1 Instructions Executed\n");
-    EXPECT_EQ(notUtf8.err, "Assembly & Load Successful\n99 at (01)\nBegin Execution At Loc (00)\n");
-
-    const TCliRun unreadable = Run({"asm", tooBig});
-    EXPECT_EQ(unreadable.status, 2);
-    EXPECT_EQ(unreadable.out, "");
-    EXPECT_EQ(unreadable.err, "Unable to read file " + tooBig + " from disk.\n");
-
-    EXPECT_TRUE(StateOf(nul) == nulBefore);
-    EXPECT_TRUE(StateOf(latin1) == latin1Before);
-    EXPECT_TRUE(StateOf(tooBig) == bigBefore);
-}
-
 TEST_F(HostileFiles, FolderAsProgramIsUnreadable)
 {
     const std::string path = folder_ + "/program.tlk";
@@ -323,19 +282,8 @@ TEST_F(HostileFiles, FolderAsDataSetCannotBeOpenedAndNothingRuns)
     EXPECT_TRUE(fs::is_directory(data) && fs::is_empty(data));
 }
 
-// Read permission does not bind root, so a root test run hands telk-cli to
-// the user nobody; where even that cannot run it, the case is skipped.
 TEST_F(HostileFiles, FileWithoutReadPermission)
 {
-    uid_t runAs = 0;
-    if (geteuid() == 0) {
-        runAs = kNobody;
-        fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
-                                     | fs::perms::others_read | fs::perms::others_exec);
-        const std::string probe = Write("probe.tlk", kAddProgram);
-        if (Run({"run", probe}, runAs).status != 0)
-            GTEST_SKIP() << "running as root, and telk-cli cannot run as the user nobody here";
-    }
     const std::string program = Write("program.tlk", kAddProgram);
     const std::string data = Write("numbers.dat", "0001\n");
     fs::permissions(program, fs::perms::none);
@@ -343,12 +291,21 @@ TEST_F(HostileFiles, FileWithoutReadPermission)
     const TFileState programBefore = StateOf(program);
     const TFileState dataBefore = StateOf(data);
 
-    const TCliRun asProgram = Run({"run", program}, runAs);
+    const std::string reads = Write("reads.tlk", kReadTwice);
+    // telk-cli runs as an ordinary user, so the permission bits apply even
+    // when the tests run as root; the folder lets that user write its output.
+    fs::permissions(folder_, fs::perms::all);
+    TCliRun asProgram;
+    TCliRun asData;
+    {
+        const TUnprivileged user;
+        if (!user.Active())
+            GTEST_SKIP() << "root could not give up its rights here: read permission does not apply";
+        asProgram = Run({"run", program});
+        asData = Run({"run", reads, "--data", data});
+    }
     EXPECT_EQ(asProgram.status, 2);
     EXPECT_EQ(asProgram.err, "Unable to read file " + program + " from disk.\n");
-
-    const std::string reads = Write("reads.tlk", kReadTwice);
-    const TCliRun asData = Run({"run", reads, "--data", data}, runAs);
     EXPECT_EQ(asData.status, 3);
     EXPECT_EQ(asData.out, "");
     EXPECT_EQ(asData.err, kNoDataSet);

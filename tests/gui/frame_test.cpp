@@ -192,14 +192,14 @@ private slots:
         fx.app->EvWinIniChange("windows");
         QVERIFY(fx.app->Printer == nullptr);
         OverrideSystemDefaultPrinter(QStringLiteral("office"));
-        QPrinter* first = fx.app->GetPrinter();
+        TPrinter* first = fx.app->GetPrinter();
         QCOMPARE(fx.app->PrinterDevice(), QStringLiteral("office"));
-        first->setDocName(QStringLiteral("kept"));
-        QCOMPARE(fx.app->GetPrinter()->docName(), QStringLiteral("kept"));
+        first->Device().setDocName(QStringLiteral("kept"));
+        QCOMPARE(fx.app->GetPrinter()->Device().docName(), QStringLiteral("kept"));
         OverrideSystemDefaultPrinter(QStringLiteral("lab"));
         fx.app->EvWinIniChange("devices");
-        QCOMPARE(fx.app->Printer->docName(), QStringLiteral("kept"));
-        QCOMPARE(fx.app->GetPrinter()->docName(), QString());
+        QCOMPARE(fx.app->Printer->Device().docName(), QStringLiteral("kept"));
+        QCOMPARE(fx.app->GetPrinter()->Device().docName(), QString());
         QCOMPARE(fx.app->PrinterDevice(), QStringLiteral("lab"));
     }
 

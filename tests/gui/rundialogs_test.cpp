@@ -328,7 +328,7 @@ private slots:
         QCOMPARE(ViewText(dlg.MemoryView()), DumpOf(*f.machine));
         QCOMPARE(dlg.OutputView()->EditName(), "TELK Output for Untitled");
         QCOMPARE(dlg.MemoryView()->EditName(), "TELK Computer Memory");
-        QVERIFY(!dlg.Button(IDC_PRINTOUTPUT)->isEnabled());
+        QVERIFY(dlg.Button(IDC_PRINTOUTPUT)->isEnabled());
     }
 
     void outputWindowNamesTheDocument()

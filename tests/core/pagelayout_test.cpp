@@ -1,0 +1,113 @@
+// The layout of a printed page: its header line, its lines per page and the
+// number of pages a view takes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "views/pagelayout.h"
+
+namespace {
+
+// Runs the header tests in UTC, whatever the machine's time zone.
+class PageHeader : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* zone = std::getenv("TZ");
+        saved_ = zone != nullptr ? zone : "";
+        hadZone_ = zone != nullptr;
+        setenv("TZ", "UTC0", 1);
+        tzset();
+    }
+    void TearDown() override
+    {
+        if (hadZone_)
+            setenv("TZ", saved_.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::string saved_;
+    bool hadZone_ = false;
+};
+
+struct HeaderCase {
+    const char* name;
+    std::time_t when;
+    const char* header;
+};
+
+TEST_F(PageHeader, NameFiveBlanksAndTheDateInEnglish)
+{
+    const HeaderCase cases[] = {
+        {"leap day, padded fields", 1709193909, "TELK Computer Memory     DATE: Thu Feb 29 08:05:09 2024"},
+        {"last second of a year", 946684799, "TELK Computer Memory     DATE: Fri Dec 31 23:59:59 1999"},
+        {"first of a month at midnight", 1688169600, "TELK Computer Memory     DATE: Sat Jul 01 00:00:00 2023"},
+        {"a Sunday in January", 1704589200, "TELK Computer Memory     DATE: Sun Jan 07 01:00:00 2024"},
+    };
+    for (const HeaderCase& c : cases) {
+        char text[kPageHeaderSize];
+        FormatPageHeader(text, sizeof text, "TELK Computer Memory", c.when);
+        EXPECT_STREQ(text, c.header) << c.name;
+    }
+}
+
+TEST_F(PageHeader, EmptyNameAndCutToTheBuffer)
+{
+    char text[kPageHeaderSize];
+    FormatPageHeader(text, sizeof text, "", 0);
+    EXPECT_STREQ(text, "     DATE: Thu Jan 01 00:00:00 1970");
+    char small[12];
+    FormatPageHeader(small, sizeof small, "Untitled", 0);
+    EXPECT_STREQ(small, "Untitled   ");
+}
+
+struct LinesCase {
+    const char* name;
+    int pageHeight;
+    int lineHeight;
+    int lines;
+};
+
+TEST(PageLines, RoundedRowsLessSix)
+{
+    const LinesCase cases[] = {
+        {"68.4 rows round down", 1095, 16, 62},
+        {"68.5 rows round up", 1096, 16, 63},
+        {"six rows leave no text", 96, 16, 0},
+        {"a page shorter than six rows", 32, 16, -4},
+        {"no line height", 1095, 0, 0},
+    };
+    for (const LinesCase& c : cases)
+        EXPECT_EQ(LinesPerPage(c.pageHeight, c.lineHeight), c.lines) << c.name;
+}
+
+struct CountCase {
+    const char* name;
+    int numLines;
+    bool lastLineEmpty;
+    int pages;
+};
+
+TEST(PageCount, LinesDividedByLinesPerPageRoundedUp)
+{
+    const int L = 62;
+    const CountCase cases[] = {
+        {"empty view prints its header once", 1, true, 1},
+        {"one line", 1, false, 1},
+        {"L - 1 lines", L - 1, false, 1},
+        {"L lines", L, false, 1},
+        {"L lines and a line break", L + 1, true, 1},
+        {"L + 1 lines", L + 1, false, 2},
+        {"2L + 1 lines", 2 * L + 1, false, 3},
+        {"2L + 1 lines and a line break", 2 * L + 2, true, 3},
+    };
+    for (const CountCase& c : cases)
+        EXPECT_EQ(PrintedPageCount(c.numLines, c.lastLineEmpty, L), c.pages) << c.name;
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#ifndef TELK_VIEWS_PAGELAYOUT_H
+#define TELK_VIEWS_PAGELAYOUT_H
+
+#include <cstddef>
+#include <ctime>
+
+// The layout of a printed page of a text view, in lines of the print font's
+// line height h: three empty lines, the header line, one empty line, the
+// page's share of the view's lines, and one spare line at the bottom.
+
+enum {
+    kHeaderRow = 3,      // the header's top is at 3 h
+    kFirstTextRow = 5,   // text line i of a page has its top at (5 + i) h
+    kPageLeft = 20,      // every line starts 20 units from the left
+    kPageRowsBesideText = 6,
+    // Room for the longest file name a document can have, the blanks and the date.
+    kPageHeaderSize = 4096 + 40,
+};
+
+// The page header: name, five blanks, and "DATE: " followed by the local
+// time of now as "Www Mmm dd hh:mm:ss yyyy" with English day and month
+// names whatever the locale. Written into text (size bytes), cut to fit.
+void FormatPageHeader(char* text, size_t size, const char* name, std::time_t now);
+
+// Lines of text on a page pageHeight units high with lines lineHeight units
+// apart: the rounded number of lines that fit, less the six rows around the
+// text. Zero or less means the page has no room for text.
+int LinesPerPage(int pageHeight, int lineHeight);
+
+// Pages needed for numLines lines of a view, linesPerPage (> 0) to a page.
+// A final empty line (the text ended with a line break) takes no room; even
+// a view without text prints one page, which shows its header.
+int PrintedPageCount(int numLines, bool lastLineEmpty, int linesPerPage);
+
+#endif

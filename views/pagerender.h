@@ -1,0 +1,34 @@
+#ifndef TELK_VIEWS_PAGERENDER_H
+#define TELK_VIEWS_PAGERENDER_H
+
+#include <QFont>
+#include <QRect>
+
+#include <ctime>
+
+class QPainter;
+class QTextDocument;
+struct TPrintDialogData;
+
+// A text view as its printed pages show it.
+struct TPrintedText {
+    const QTextDocument* text;  // the view's lines
+    const char* name;           // the name at the left of each header, UTF-8
+    int lineBufferSize;         // a printed line holds at most lineBufferSize - 1 characters
+};
+
+// The face of printed pages: "Courier New" (or the fixed-pitch face that
+// stands in for it) with a character height of 14 logical units.
+QFont PageFont();
+
+// Renders pages FromPage to ToPage of view (-1 meaning page 1) onto dc,
+// rect being the page in dc's logical units. Each page shows the header
+// (the name, five blanks and "DATE: " with the time now) and the page's
+// share of the lines, tabs printed as blanks and a line too long for the
+// buffer printed cut. Sets MinPage to 1 and MaxPage to the number of pages
+// the view needs; a page with no room for text stays blank and is the last.
+// An empty rect draws nothing and changes no page numbers.
+void RenderPages(QPainter& dc, const QRect& rect, const TPrintedText& view,
+                 TPrintDialogData& pages, std::time_t now);
+
+#endif

@@ -1,0 +1,31 @@
+// The print commands of the File menu, on the MDI client: the active
+// document's text printed, and the printer's page setup.
+#include <QApplication>
+
+#include "platform/printer.h"
+#include "shell/selvo.h"
+#include "shell/tmyeditf.h"
+#include "shell/tmymdichild.h"
+#include "shell/tmymdiclient.h"
+#include "views/printjob.h"
+
+void TMyMDIClient::CmFilePrint()
+{
+    TMyMDIChild* child = ActiveDocument();
+    if (child == nullptr)
+        return;
+    QWidget* owner = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : window();
+    // The job is titled as the client window is: without a title.
+    PrintView(owner, child->tedit, windowTitle());
+}
+
+void TMyMDIClient::CmPrinterSetup()
+{
+    if (TSelvoApp* app = TSelvoApp::Current(); app != nullptr)
+        app->GetPrinter()->Setup(this);
+}
+
+void TMyMDIClient::CmPrintEnable(TCommandEnabler& enabler)
+{
+    enabler.Enable(NumChildren() > 0);
+}

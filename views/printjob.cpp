@@ -1,0 +1,32 @@
+#include "views/printjob.h"
+
+#include "platform/editcontrol.h"
+#include "platform/printer.h"
+#include "shell/selvo.h"
+#include "views/apxprint.h"
+
+void PrintView(QWidget* owner, TEditControl* view, const QString& title)
+{
+    TSelvoApp* app = TSelvoApp::Current();
+    if (app == nullptr || view == nullptr)
+        return;
+    TPrinter* printer = app->GetPrinter();
+    APXPrintOut printout(printer, title, view, true);
+    ++app->Printing;
+    printer->Print(owner, printout, true);
+    --app->Printing;
+}
+
+bool PrintJobRunning()
+{
+    const TSelvoApp* app = TSelvoApp::Current();
+    return app != nullptr && app->Printing != 0;
+}
+
+TPrintDialogData* PrintJobPages()
+{
+    TSelvoApp* app = TSelvoApp::Current();
+    if (app == nullptr || app->Printing == 0 || app->Printer == nullptr)
+        return nullptr;
+    return &app->Printer->GetSetup();
+}

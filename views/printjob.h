@@ -1,0 +1,29 @@
+#ifndef TELK_VIEWS_PRINTJOB_H
+#define TELK_VIEWS_PRINTJOB_H
+
+#include <QString>
+
+class QWidget;
+class TEditControl;
+struct TPrintDialogData;
+
+// The title of the print jobs of the listing, output and memory windows.
+inline constexpr char kPrintJobTitle[] = "TELK for Windows";
+
+// The side a printed view may grow to while a job runs: a whole printer page.
+enum { kPrintedViewSize = 32000 };
+
+// Prints view through the application's one printer (made on first use),
+// with the print dialog first, owned by owner; the job is counted in the
+// application's Printing while it runs. Without an application it does
+// nothing.
+void PrintView(QWidget* owner, TEditControl* view, const QString& title);
+
+// True while a print job is in progress.
+bool PrintJobRunning();
+
+// The page numbers of the print job in progress; null while nothing is
+// being printed.
+TPrintDialogData* PrintJobPages();
+
+#endif

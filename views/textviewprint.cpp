@@ -1,0 +1,59 @@
+// The two text views as printed pages: the read-only result view and the
+// document's editor are twins that differ only in the name their pages
+// show and in how long a printed line may be. Both draw only while a print
+// job is in progress, and only then may they grow to the size of a page.
+#include <QByteArray>
+#include <QPainter>
+
+#include <ctime>
+
+#include "resources/strings.h"
+#include "shell/tmyeditf.h"
+#include "views/pagerender.h"
+#include "views/printjob.h"
+#include "views/tmyedi.h"
+
+namespace {
+
+void AllowPageSize(TMinMaxInfo& info)
+{
+    info.ptMaxSize = QSize(kPrintedViewSize, kPrintedViewSize);
+    info.ptMaxTrackSize = QSize(kPrintedViewSize, kPrintedViewSize);
+}
+
+} // namespace
+
+void TMyEdit::Paint(QPainter& dc, bool /*erase*/, QRect& rect)
+{
+    const std::time_t now = std::time(nullptr);
+    TPrintDialogData* pages = PrintJobPages();
+    if (pages == nullptr)
+        return;
+    RenderPages(dc, rect, {document(), editname, kLineBufferSize}, *pages, now);
+}
+
+void TMyEdit::EvGetMinMaxInfo(TMinMaxInfo& info)
+{
+    if (PrintJobRunning())
+        AllowPageSize(info);
+    else
+        TEditControl::EvGetMinMaxInfo(info);
+}
+
+void TMyEditFile::Paint(QPainter& dc, bool /*erase*/, QRect& rect)
+{
+    const std::time_t now = std::time(nullptr);
+    TPrintDialogData* pages = PrintJobPages();
+    if (pages == nullptr)
+        return;
+    const QByteArray name = FileName().isEmpty() ? QByteArray(kUntitled) : FileName().toUtf8();
+    RenderPages(dc, rect, {document(), name.constData(), kLineBufferSize}, *pages, now);
+}
+
+void TMyEditFile::EvGetMinMaxInfo(TMinMaxInfo& info)
+{
+    if (PrintJobRunning())
+        AllowPageSize(info);
+    else
+        TEditSearch::EvGetMinMaxInfo(info);
+}

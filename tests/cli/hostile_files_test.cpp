@@ -259,6 +259,38 @@ TEST_P(HostileDataSets, GetTheMessageAndStayIntact)
 INSTANTIATE_TEST_SUITE_P(Cli, HostileDataSets, ::testing::ValuesIn(DataCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Assembly documents go through the same reading; NUL bytes end a source
+// line's text, so the statement after them is missing and the listing says so.
+TEST_F(HostileFiles, AssemblyDocuments)
+{
+    const std::string nul = Write("nul.asm", Bytes("STRT  HLT\n\0\0\0\0  NOP\n      END STRT\n"));
+    const std::string latin1 = Write("latin1.asm", "STRT  HLT                 caf\xe9 \xff\n      END STRT\n");
+    std::string big = "STRT  HLT\n      END STRT\n";
+    big.resize(65535, ' ');
+    const std::string tooBig = Write("big.asm", big);
+    const TFileState nulBefore = StateOf(nul), latin1Before = StateOf(latin1), bigBefore = StateOf(tooBig);
+
+    const TCliRun withNul = Run({"run", nul, "--fill", "0000"});
+    EXPECT_EQ(withNul.status, 1);
+    EXPECT_NE(withNul.out.find("O        01  0000   2  "), std::string::npos) << withNul.out;
+    const std::string verdict = "Assembly Not Successful\n";
+    EXPECT_EQ(withNul.out.substr(withNul.out.size() - verdict.size()), verdict);
+
+    const TCliRun notUtf8 = Run({"run", latin1, "--fill", "0000"});
+    EXPECT_EQ(notUtf8.status, 0);
+    EXPECT_EQ(notUtf8.out, "Halt 0000 Encountered at Loc (00)\n1 Instructions Executed\n");
+    EXPECT_EQ(notUtf8.err, "Assembly & Load Successful\n99 at (01)\nBegin Execution At Loc (00)\n");
+
+    const TCliRun unreadable = Run({"asm", tooBig});
+    EXPECT_EQ(unreadable.status, 2);
+    EXPECT_EQ(unreadable.out, "");
+    EXPECT_EQ(unreadable.err, "Unable to read file " + tooBig + " from disk.\n");
+
+    EXPECT_TRUE(StateOf(nul) == nulBefore);
+    EXPECT_TRUE(StateOf(latin1) == latin1Before);
+    EXPECT_TRUE(StateOf(tooBig) == bigBefore);
+}
+
 TEST_F(HostileFiles, FolderAsProgramIsUnreadable)
 {
     const std::string path = folder_ + "/program.tlk";

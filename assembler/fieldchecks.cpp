@@ -71,8 +71,10 @@ int FindSymbol(const TAsmStruct& a, const TSymbolField& symbol)
     const int count = a.nosymbols;
     int k = 0;
     for (; k + 4 <= count; k += 4) {
-        const bool any = (SymbolKey(a.symboltable[k]) == key) | (SymbolKey(a.symboltable[k + 1]) == key)
-                         | (SymbolKey(a.symboltable[k + 2]) == key) | (SymbolKey(a.symboltable[k + 3]) == key);
+        // Four compares without a branch between them.
+        const int any = int(SymbolKey(a.symboltable[k]) == key) | int(SymbolKey(a.symboltable[k + 1]) == key)
+                        | int(SymbolKey(a.symboltable[k + 2]) == key)
+                        | int(SymbolKey(a.symboltable[k + 3]) == key);
         if (any)
             break;
     }

@@ -15,8 +15,6 @@
 
 namespace {
 
-const char kAnswersSeparator = '\x1e';
-
 template <size_t Rows, size_t Width>
 bool AllTerminated(const char (&fields)[Rows][Width])
 {
@@ -77,10 +75,9 @@ void RunLoaded(TTelkStruct& machine, const std::string& answers)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const size_t split = bytes.find(kAnswersSeparator);
-    const std::string source = bytes.substr(0, split);
-    const std::string answers = split == std::string::npos ? "" : bytes.substr(split + 1);
+    const TDocumentInput parts = SplitDocumentInput(data, size);
+    const std::string& source = parts.document;
+    const std::string& answers = parts.answers;
 
     TTelkStruct machine(SeedOf(data, size));
     TTextLines lines(source);

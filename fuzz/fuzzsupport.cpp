@@ -50,6 +50,15 @@ void RequireSoundMachine(const TTelkStruct& m)
     Require(m.memaddr >= 0 && m.memaddr <= 99, "address field in 0..99");
 }
 
+TDocumentInput SplitDocumentInput(const uint8_t* data, size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const size_t split = bytes.find('\x1e');
+    if (split == std::string::npos)
+        return {bytes, ""};
+    return {bytes.substr(0, split), bytes.substr(split + 1)};
+}
+
 unsigned SeedOf(const uint8_t* data, size_t size)
 {
     unsigned hash = 2166136261u;

@@ -26,6 +26,14 @@ bool IsPlainWord(const char* word);
 // inside its field, the counters and the program counter within their ranges.
 void RequireSoundMachine(const TTelkStruct& machine);
 
+// A fuzz input that carries a document and, after the first 0x1E byte, the
+// answers for its read instructions, one per line.
+struct TDocumentInput {
+    std::string document;
+    std::string answers;
+};
+TDocumentInput SplitDocumentInput(const uint8_t* data, size_t size);
+
 // A reproducible start state for each input: a seed drawn from its bytes.
 unsigned SeedOf(const uint8_t* data, size_t size);
 

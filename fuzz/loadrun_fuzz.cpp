@@ -18,8 +18,6 @@
 
 namespace {
 
-const char kAnswersSeparator = '\x1e';
-
 // The document's lines, whole, as the loader may read them.
 std::vector<std::string> DocumentLines(const TTextLines& doc)
 {
@@ -96,10 +94,9 @@ void RequireSameEnd(const TTelkStruct& run, const TTelkStruct& stepped)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const size_t split = bytes.find(kAnswersSeparator);
-    const std::string program = bytes.substr(0, split);
-    const std::string answers = split == std::string::npos ? "" : bytes.substr(split + 1);
+    const TDocumentInput parts = SplitDocumentInput(data, size);
+    const std::string& program = parts.document;
+    const std::string& answers = parts.answers;
 
     TTelkStruct machine(SeedOf(data, size));
     TReferenceMachine model(machine);

@@ -11,7 +11,7 @@
 #include "platform/editcontrol.h"
 #include "platform/messagebox.h"
 #include "resources/rundialogs.h"
-#include "views/memorydump.h"
+#include "views/memorydumptext.h"
 
 TTELKDebugDlg::TTELKDebugDlg(QWidget* parent, int fromAssembler, TTelkStruct& machine)
     : TDialog(parent, kDebuggerDialog), edit_mem(new TEditControl), edit_areg(new QLineEdit),
@@ -54,9 +54,7 @@ void TTELKDebugDlg::SetNext()
 
 void TTELKDebugDlg::WriteMem3()
 {
-    char dump[kMemoryDumpSize];
-    BuildMemoryDump(machine_, dump, sizeof dump);
-    edit_mem->SetText(QString::fromLatin1(dump));
+    edit_mem->SetText(MemoryDumpText(machine_));
     edit_qreg->setText(QString::fromLatin1(machine_.QReg));
     edit_areg->setText(QString::fromLatin1(machine_.AReg));
     char next[16];

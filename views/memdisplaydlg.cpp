@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "resources/rundialogs.h"
-#include "views/memorydump.h"
+#include "views/memorydumptext.h"
 #include "views/printjob.h"
 #include "views/tmyedi.h"
 
@@ -26,9 +26,7 @@ void TMemDisplayDlg2::SetupWindow()
 
 void TMemDisplayDlg2::WriteMem2()
 {
-    char dump[kMemoryDumpSize];
-    BuildMemoryDump(machine_, dump, sizeof dump);
-    edit2->SetText(QString::fromLatin1(dump));
+    edit2->SetText(MemoryDumpText(machine_));
     edit3->setText(QString::fromLatin1(machine_.QReg));
     edit4->setText(QString::fromLatin1(machine_.AReg));
 }

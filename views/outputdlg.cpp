@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "resources/rundialogs.h"
-#include "views/memorydump.h"
+#include "views/memorydumptext.h"
 #include "views/printjob.h"
 #include "views/tmyedi.h"
 
@@ -29,9 +29,7 @@ void TOutputDlg::SetupWindow()
 
 void TOutputDlg::WriteMem4()
 {
-    char dump[kMemoryDumpSize];
-    BuildMemoryDump(machine_, dump, sizeof dump);
-    editmem->SetText(QString::fromLatin1(dump));
+    editmem->SetText(MemoryDumpText(machine_));
 }
 
 void TOutputDlg::PrintOutput()

@@ -98,6 +98,18 @@ void BuildRowLine(const TAsmStruct& a, int row, char (&out)[sizeof TTelkStruct::
 
 } // namespace
 
+const char kTooManyLinesText[] = "Too Many Lines in Program\r\nProgram Truncated at Line No 100\r\n";
+const char kMemoryOverflowText[] = "Memory Overflow in Previous Instruction\r\n";
+const char kMissingEndText[] = "Program Missing End\r\n";
+
+const char* const kLegendEntries[3] = {
+    "Error Codes: \r\n"
+    "  L=Location Field     B=Blank Field   M=Multiply Defined Symbol\r\n",
+    "  O=OpCode             A=Address       X=Address out of Range\r\n"
+    "  U=Undefined Symbol   S=Sign Field    N=Number Field\r\n",
+    "  T=Too Many Symbols\r\n\r\n",
+};
+
 void WriteListingHeader(TTelkStruct& m, TList<char*>& lines)
 {
     Append(m, lines, "             OBJ  LINE    SOURCE CODE     REMARKS\r\n");
@@ -124,14 +136,14 @@ int WriteClosingLines(TTelkStruct& m, TList<char*>& lines, bool truncated, TProg
 {
     int errors = 0;
     if (truncated) {
-        Append(m, lines, "Too Many Lines in Program\r\nProgram Truncated at Line No 100\r\n");
+        Append(m, lines, kTooManyLinesText);
         ++errors;
     }
     if (end == TProgramEnd::MemoryOverflow) {
-        Append(m, lines, "Memory Overflow in Previous Instruction\r\n");
+        Append(m, lines, kMemoryOverflowText);
         ++errors;
     } else if (end == TProgramEnd::MissingEnd) {
-        Append(m, lines, "Program Missing End\r\n");
+        Append(m, lines, kMissingEndText);
         ++errors;
     }
     return errors;
@@ -146,10 +158,7 @@ void WriteVerdict(TTelkStruct& m, TList<char*>& lines, int errors)
     std::snprintf(m.mesg, sizeof m.mesg, "%d %s exceeds maximum allowed of 0\r\n\r\n", errors,
                   errors == 1 ? "error" : "errors");
     lines.InsertAfter(m.mesg);
-    Append(m, lines, "Error Codes: \r\n"
-                     "  L=Location Field     B=Blank Field   M=Multiply Defined Symbol\r\n");
-    Append(m, lines, "  O=OpCode             A=Address       X=Address out of Range\r\n"
-                     "  U=Undefined Symbol   S=Sign Field    N=Number Field\r\n");
-    Append(m, lines, "  T=Too Many Symbols\r\n\r\n");
+    for (const char* entry : kLegendEntries)
+        Append(m, lines, entry);
     Append(m, lines, "Assembly Not Successful\r\n");
 }

@@ -7,8 +7,10 @@
 #include "platform/messagebox.h"
 #include "shell/mainframe.h"
 #include "shell/rundocument.h"
+#include "shell/listingjump.h"
 #include "shell/selvo.h"
 #include "util/mylistln.h"
+#include "views/tmyedi.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ void ShowAssembly(QWidget* owner)
 {
     MessageBox(owner, Caption::TelkAsm, QString::fromLatin1(TheMachine.mesg));
     TAsmDlg listing(owner, RunDocumentName(TheMachine));
+    InstallListingJump(&listing, listing.ListingView(), TheMachine.editfileptr);
     listing.Execute();
 }
 

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "resources/rundialogs.h"
+#include "shell/textzoom.h"
 #include "views/printjob.h"
 #include "views/tmyedi.h"
 
@@ -36,6 +37,7 @@ void TAsmDlg::SetupWindow()
 {
     edit->DrainOutputLines(lines_);
     edit->setFont(CaptionFont);
+    InstallTextZoom(edit, CaptionFont);
 }
 
 void TAsmDlg::PrintAsm()

@@ -11,6 +11,7 @@
 #include "platform/editcontrol.h"
 #include "platform/messagebox.h"
 #include "resources/rundialogs.h"
+#include "shell/textzoom.h"
 #include "views/memorydumptext.h"
 
 TTELKDebugDlg::TTELKDebugDlg(QWidget* parent, int fromAssembler, TTelkStruct& machine)
@@ -31,6 +32,7 @@ void TTELKDebugDlg::SetupWindow()
 {
     LoadDebugMem();
     WriteMem3();
+    InstallTextZoom(edit_mem, edit_mem->font(), TZoomFit::KeepRows);
 }
 
 void TTELKDebugDlg::LoadDebugMem()

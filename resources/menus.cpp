@@ -1,6 +1,7 @@
 #include "resources/menus.h"
 
 #include "resources/commandids.h"
+#include "resources/editorids.h"
 
 namespace {
 
@@ -45,6 +46,15 @@ const TMenuTemplate kFrameMenu = {
                                MenuCommand(IDW_TOOLBAR, "&Toolbar", true),
                                MenuSeparator(),
                                MenuCommand(CM_TOGGLEHINT, "&Flyover Hints"),
+                               MenuSeparator(),
+                               MenuCommand(CM_NEXTERROR, "Next &Error\tF8"),
+                               MenuCommand(CM_PREVERROR, "Pre&vious Error\tShift+F8"),
+                               MenuSeparator(),
+                               MenuCommand(CM_VIEWLINENUMBERS, "Line &Numbers"),
+                               MenuCommand(CM_VIEWLIVEMARKS, "Live Error &Marks"),
+                               MenuCommand(CM_VIEWCOLUMNGUIDES, "Column &Guides"),
+                               MenuCommand(CM_VIEWFIELDCOLOURS, "Field &Colours"),
+                               MenuCommand(CM_VIEWFIELDTAB, "Field Ta&b"),
                            }),
         MenuCommand(CM_MEMDISPLAY, "&MemDump"),
         MenuPopup("&Window", {

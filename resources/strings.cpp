@@ -1,6 +1,7 @@
 #include "resources/strings.h"
 
 #include "resources/commandids.h"
+#include "resources/editorids.h"
 
 namespace {
 
@@ -30,6 +31,13 @@ const THint kHints[] = {
     {CM_CLOSECHILDREN, "Closes all open windows"},
     {IDW_STATUSBAR, "Toggles display of status bar"},
     {IDW_TOOLBAR, "Toggles display of tool bar"},
+    {CM_NEXTERROR, "Moves the caret to the next marked error"},
+    {CM_PREVERROR, "Moves the caret to the previous marked error"},
+    {CM_VIEWLINENUMBERS, "Toggles line numbers beside the text"},
+    {CM_VIEWLIVEMARKS, "Toggles marking the errors while typing"},
+    {CM_VIEWCOLUMNGUIDES, "Toggles the column guides and ruler of assembly documents"},
+    {CM_VIEWFIELDCOLOURS, "Toggles the colours of the fields"},
+    {CM_VIEWFIELDTAB, "Toggles Tab moving to the next field of assembly documents"},
 };
 
 } // namespace

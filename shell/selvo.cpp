@@ -18,6 +18,7 @@
 #include "resources/strings.h"
 #include "shell/aboutdlg.h"
 #include "shell/controlbar.h"
+#include "shell/editorsettings.h"
 #include "shell/mainframe.h"
 #include "shell/statusbar.h"
 #include "shell/tmyeditf.h"
@@ -114,6 +115,7 @@ void TSelvoApp::CreateCommands()
     open->setShortcut(QKeySequence(Qt::Key_F12));
     open->setShortcutContext(Qt::WindowShortcut);
     Frame->addAction(open);
+    CreateEditorCommands(*router_, Frame);
     // Every command the menus and the tool bar offer, with its hint.
     for (const int id : std::initializer_list<int>{CM_EXIT, CM_EDITUNDO, CM_EDITCUT, CM_EDITCOPY, CM_EDITPASTE, CM_EDITDELETE,
                          CM_EDITCLEAR, CM_FILEPRINT, CM_FILEPRINTERSETUP, CM_EDITFIND, CM_EDITREPLACE,
@@ -127,7 +129,7 @@ void TSelvoApp::CreateCommands()
 std::vector<TCommandTarget*> TSelvoApp::CommandChain()
 {
     TMyMDIChild* child = Client->ActiveDocument();
-    return {child != nullptr ? child->tedit : nullptr, child, Client, Frame, this};
+    return {child != nullptr ? child->tedit : nullptr, child, Client, Frame, this, &TEditorSettings::Instance()};
 }
 
 int TSelvoApp::Run()

@@ -236,10 +236,20 @@ const std::vector<TCommandEntry<TMyEditFile>>& TMyEditFile::CommandTable()
 
 bool TMyEditFile::ProcessCommand(int id)
 {
-    return DispatchCommand(this, CommandTable(), id) || TEditSearch::ProcessCommand(id);
+    if (DispatchCommand(this, CommandTable(), id) || TEditSearch::ProcessCommand(id))
+        return true;
+    for (TCommandTarget* target : moreTargets_)
+        if (target->ProcessCommand(id))
+            return true;
+    return false;
 }
 
 bool TMyEditFile::EnableCommand(TCommandEnabler& enabler)
 {
-    return DispatchEnabler(this, CommandTable(), enabler) || TEditSearch::EnableCommand(enabler);
+    if (DispatchEnabler(this, CommandTable(), enabler) || TEditSearch::EnableCommand(enabler))
+        return true;
+    for (TCommandTarget* target : moreTargets_)
+        if (target->EnableCommand(enabler))
+            return true;
+    return false;
 }

@@ -3,7 +3,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "shell/documentfile.h"
 #include "shell/editsearch.h"
@@ -56,6 +58,16 @@ public:
     bool ProcessCommand(int id) override;
     bool EnableCommand(TCommandEnabler& enabler) override;
 
+    // More targets for the commands that reach the editor, asked after its
+    // own (the editor's decorations: Next Error and the like).
+    void AddCommandTarget(TCommandTarget* target) { moreTargets_.push_back(target); }
+    void RemoveCommandTarget(TCommandTarget* target) 
+    {
+        moreTargets_.erase(std::remove(moreTargets_.begin(), moreTargets_.end(), target), moreTargets_.end());
+    }
+    // Room around the text for the margin and ruler drawn beside it.
+    void SetViewportMargins(const QMargins& margins) { setViewportMargins(margins); }
+
     // The editor's display font: "Courier New", 14 pixels, fixed pitch.
     static QFont DisplayFont();
 
@@ -95,6 +107,7 @@ private:
     // saved unchanged is written back byte for byte.
     QString storedText_;
     QByteArray storedBytes_;
+    std::vector<TCommandTarget*> moreTargets_;
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include "resources/menus.h"
 #include "resources/strings.h"
 #include "shell/documentkind.h"
+#include "shell/editordecorations.h"
 #include "shell/selvo.h"
 #include "shell/tmyeditf.h"
 
@@ -32,6 +33,7 @@ bool TMyMDIChild::SetupWindow()
 {
     const bool read = tedit->SetupWindow();
     tedit->setFont(*CaptionFont);
+    AttachEditorDecorations(tedit);
     UpdateCaption();
     return read;
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "resources/rundialogs.h"
+#include "shell/textzoom.h"
 #include "views/memorydumptext.h"
 #include "views/printjob.h"
 #include "views/tmyedi.h"
@@ -22,6 +23,7 @@ TMemDisplayDlg2::TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine)
 void TMemDisplayDlg2::SetupWindow()
 {
     WriteMem2();
+    InstallTextZoom(edit2, edit2->font(), TZoomFit::KeepRows);
 }
 
 void TMemDisplayDlg2::WriteMem2()

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "resources/rundialogs.h"
+#include "shell/textzoom.h"
 #include "views/memorydumptext.h"
 #include "views/printjob.h"
 #include "views/tmyedi.h"
@@ -25,6 +26,8 @@ void TOutputDlg::SetupWindow()
 {
     edit->DrainOutputLines(lines_);
     WriteMem4();
+    InstallTextZoom(edit, edit->font());
+    InstallTextZoom(editmem, editmem->font(), TZoomFit::KeepRows);
 }
 
 void TOutputDlg::WriteMem4()

@@ -352,8 +352,9 @@ bool TEditorDecorations::FieldTab(bool forward)
         return true;
     }
     int next = NextFieldStart(column);
+    // In the remarks, a stop every four columns from their start.
     if (next == 0)
-        next = ((column - 1) / 4 + 1) * 4 + 1;
+        next = 20 + ((column - 20) / 4 + 1) * 4;
     cursor.insertText(QString(next - column, QLatin1Char(' ')));
     editor_->setTextCursor(cursor);
     return true;

@@ -89,6 +89,7 @@ private:
         if (!original_.isValid()) {
             original_ = view_->geometry();
             originalWindow_ = window->size();
+            fixedWindow_ = window->minimumSize() == window->maximumSize();
             for (QWidget* sibling : view_->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (sibling != view_)
                     siblings_.append({sibling, sibling->pos()});
@@ -107,8 +108,11 @@ private:
             sibling->move(at);
         }
         view_->setGeometry(QRect(original_.topLeft(), original_.size() + QSize(dw, dh)));
-        window->setMinimumSize(0, 0);
-        window->resize(originalWindow_ + QSize(dw, dh));
+        // A dialog made with a fixed size keeps a fixed size, only a larger one.
+        if (fixedWindow_)
+            window->setFixedSize(originalWindow_ + QSize(dw, dh));
+        else
+            window->resize(originalWindow_ + QSize(dw, dh));
     }
 
     QPlainTextEdit* view_;
@@ -117,6 +121,7 @@ private:
     int rows_;
     QRect original_;
     QSize originalWindow_;
+    bool fixedWindow_ = false;
     QVector<QPair<QPointer<QWidget>, QPoint>> siblings_;
 };
 

@@ -1,0 +1,80 @@
+// Takes the pictures of the editor's additions for docs/: an assembly
+// document with several errors marked, in the default and in a dark
+// palette. Run under a real display (xvfb-run), not as a test:
+//   telk_editor_shots <examples/mistakes.asm> <out-folder>
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QTextBlock>
+#include <QTimer>
+#include <QtTest>
+
+#include "platform/answers.h"
+#include "resources/commandids.h"
+#include "shell/mainframe.h"
+#include "shell/selvo.h"
+#include "shell/tmyeditf.h"
+#include "shell/tmymdichild.h"
+#include "shell/tmymdiclient.h"
+
+namespace {
+
+QPalette DarkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
+    dark.setColor(QPalette::Text, QColor(220, 220, 220));
+    dark.setColor(QPalette::Button, QColor(45, 45, 48));
+    dark.setColor(QPalette::ButtonText, QColor(220, 220, 220));
+    dark.setColor(QPalette::Highlight, QColor(38, 79, 120));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, QColor(60, 60, 60));
+    dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+    return dark;
+}
+
+bool Shoot(const QString& document, const QString& path, bool dark)
+{
+    if (dark)
+        QApplication::setPalette(DarkPalette());
+    TNextAnswer::Reset();
+    TSelvoApp app;
+    app.InitMainWindow();
+    app.Frame->resize(1000, 640);
+    app.Frame->show();
+    TNextAnswer::File(document);
+    app.Commands().Execute(CM_FILEOPEN);
+    TMyMDIChild* child = app.Client->ActiveDocument();
+    if (child == nullptr)
+        return false;
+    child->showMaximized();
+    QTest::qWait(400);
+    // The caret on the lower-case mnemonic: the status bar names its field.
+    QTextCursor cursor = child->tedit->textCursor();
+    cursor.setPosition(child->tedit->document()->findBlockByNumber(2).position() + 7);
+    child->tedit->setTextCursor(cursor);
+    child->tedit->setFocus();
+    child->tedit->FixPos();
+    QTest::qWait(300);
+    const bool saved = app.Frame->grab().save(path);
+    child->ConfirmClose();
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (argc < 3)
+        return 2;
+    const QString document = QString::fromLocal8Bit(argv[1]);
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    const bool light = Shoot(document, folder + QStringLiteral("/editor-marks.png"), false);
+    const bool dark = Shoot(document, folder + QStringLiteral("/editor-marks-dark.png"), true);
+    return light && dark ? 0 : 1;
+}

@@ -8,15 +8,16 @@
 #include "shell/mainframe.h"
 #include "shell/rundocument.h"
 #include "shell/selvo.h"
+#include "shell/tmymdiclient.h"
 #include "util/mylistln.h"
 
 namespace {
 
 // The verdict in a box, then the listing window, which empties OutputLines.
-void ShowAssembly(QWidget* owner)
+void ShowAssembly(QWidget* owner, const QString& documentName)
 {
     MessageBox(owner, Caption::TelkAsm, QString::fromLatin1(TheMachine.mesg));
-    TAsmDlg listing(owner, RunDocumentName(TheMachine));
+    TAsmDlg listing(owner, documentName);
     listing.Execute();
 }
 
@@ -25,13 +26,13 @@ void ShowAssembly(QWidget* owner)
 void TSelvoApp::CmAssemble()
 {
     TheAssembler.Assm();
-    ShowAssembly(Frame);
+    ShowAssembly(Frame, RunDocumentName(Client->ActiveDocument()));
 }
 
 int TSelvoApp::CallLoadA()
 {
     if (TheAssembler.Assm() != 0) {
-        ShowAssembly(Frame);
+        ShowAssembly(Frame, RunDocumentName(Client->ActiveDocument()));
         return 0;
     }
     // Nobody is shown the listing of a correct program loaded this way.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "machine/telkstrc.h"
 #include "platform/filedialog.h"
 #include "platform/messagebox.h"
 #include "resources/commandids.h"
@@ -116,8 +115,8 @@ void TSelvoApp::CmFileSaveAs()
 
 void TSelvoApp::CeSaveEnable(TCommandEnabler& ce)
 {
-    const auto* editor = dynamic_cast<const TMyEditFile*>(TheMachine.editfileptr);
-    ce.Enable(Client->NumChildren() > 0 && editor != nullptr && editor->IsModified());
+    const TMyMDIChild* child = Client->ActiveDocument();
+    ce.Enable(child != nullptr && child->tedit->IsModified());
 }
 
 void TSelvoApp::CeSaveAsEnable(TCommandEnabler& ce)

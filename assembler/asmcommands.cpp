@@ -14,10 +14,10 @@
 namespace {
 
 // The verdict in a box, then the listing window, which empties OutputLines.
-void ShowAssembly(QWidget* owner, const QString& documentName)
+void ShowAssembly(QWidget* owner, const QString& documentName, TPrintService& prints)
 {
     MessageBox(owner, Caption::TelkAsm, QString::fromLatin1(TheMachine.mesg));
-    TAsmDlg listing(owner, documentName);
+    TAsmDlg listing(owner, documentName, OutputLines, &prints);
     listing.Execute();
 }
 
@@ -26,13 +26,13 @@ void ShowAssembly(QWidget* owner, const QString& documentName)
 void TSelvoApp::CmAssemble()
 {
     TheAssembler.Assm();
-    ShowAssembly(Frame, RunDocumentName(Client->ActiveDocument()));
+    ShowAssembly(Frame, RunDocumentName(Client->ActiveDocument()), Prints());
 }
 
 int TSelvoApp::CallLoadA()
 {
     if (TheAssembler.Assm() != 0) {
-        ShowAssembly(Frame, RunDocumentName(Client->ActiveDocument()));
+        ShowAssembly(Frame, RunDocumentName(Client->ActiveDocument()), Prints());
         return 0;
     }
     // Nobody is shown the listing of a correct program loaded this way.

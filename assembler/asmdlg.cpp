@@ -23,9 +23,10 @@ QFont ListingFont()
 
 } // namespace
 
-TAsmDlg::TAsmDlg(QWidget* parent, const QString& documentName, TList<char*>& lines)
+TAsmDlg::TAsmDlg(QWidget* parent, const QString& documentName, TList<char*>& lines,
+                 TPrintService* prints)
     : TDialog(parent, kAssemblerDialog), edit(new TMyEdit), CaptionFont(ListingFont()),
-      lines_(lines)
+      lines_(lines), prints_(prints)
 {
     edit->SetEditName(QStringLiteral("Assembly of Program ") + documentName);
     Bind(IDC_LISTING, edit);
@@ -40,5 +41,5 @@ void TAsmDlg::SetupWindow()
 
 void TAsmDlg::PrintAsm()
 {
-    PrintView(this, edit, QString::fromLatin1(kPrintJobTitle));
+    PrintView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle));
 }

@@ -59,7 +59,7 @@ void TSelvoApp::RunTelk()
 {
     TInputDialogSource input(Frame);
     RunToHalt(TheMachine, OutputLines, input);
-    TOutputDlg output(Frame, RunDocumentName(Client->ActiveDocument()));
+    TOutputDlg output(Frame, RunDocumentName(Client->ActiveDocument()), TheMachine, OutputLines, &Prints());
     output.Execute();
 }
 

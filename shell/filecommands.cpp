@@ -1,5 +1,6 @@
 // The file commands of the application: New, Open, Save, Save As, their
 // enablers, and the warning before a seventh document window.
+#include <QLabel>
 #include <QStatusBar>
 #include <QStyle>
 
@@ -52,6 +53,7 @@ TMyMDIChild* TSelvoApp::OpenDocument(const QString& fileName)
     TMDIChild* active = Client->GetActiveMDIChild();
     const bool maximized = active != nullptr && active->isMaximized();
     auto* editor = new TMyEditFile(nullptr, fileName);
+    connect(editor, &TMyEditFile::caretTextChanged, tg, &QLabel::setText);
     auto* child = new TMyMDIChild(*Client, "", editor, false);
     child->setWindowIcon(ResourceIcon(IDI_DOCUMENT));
     Client->addSubWindow(child);

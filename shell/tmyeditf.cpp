@@ -1,14 +1,12 @@
 #include "shell/tmyeditf.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QTextBlock>
 
 #include "platform/filedialog.h"
 #include "platform/messagebox.h"
 #include "resources/commandids.h"
 #include "resources/strings.h"
-#include "shell/selvo.h"
 
 namespace {
 
@@ -149,8 +147,7 @@ QString TMyEditFile::CaretText() const
 
 void TMyEditFile::FixPos()
 {
-    if (TSelvoApp* app = TSelvoApp::Current(); app != nullptr && app->tg != nullptr)
-        app->tg->setText(CaretText());
+    emit caretTextChanged(CaretText());
 }
 
 void TMyEditFile::CmEditUndo()

@@ -1,7 +1,5 @@
 #include "shell/tmymdichild.h"
 
-#include <QLabel>
-
 #include "machine/telkstrc.h"
 #include "resources/menus.h"
 #include "resources/strings.h"

@@ -7,6 +7,7 @@
 #include "execution/runoptions.h"
 #include "machine/telkstrc.h"
 #include "platform/messagebox.h"
+#include "resources/strings.h"
 #include "shell/mainframe.h"
 #include "shell/rundocument.h"
 #include "shell/selvo.h"

@@ -11,6 +11,7 @@
 #include "platform/filedialog.h"
 #include "platform/messagebox.h"
 #include "resources/rundialogs.h"
+#include "resources/strings.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/messagebox.h"
 #include "resources/commandids.h"
 #include "resources/icons.h"
+#include "resources/strings.h"
 #include "shell/mainframe.h"
 #include "shell/selvo.h"
 #include "shell/tmyeditf.h"

@@ -5,6 +5,7 @@
 #include "execution/runoptions.h"
 #include "machine/telkstrc.h"
 #include "platform/messagebox.h"
+#include "resources/strings.h"
 #include "shell/debugdatadlg.h"
 #include "shell/mainframe.h"
 #include "shell/selvo.h"

@@ -25,7 +25,6 @@
 
 namespace {
 
-const char kAppName[] = "TELK for Windows";
 const char kOpenFilter[] =
     "TELK Machine(*.TLK)|*.TLK|TELK Assembler(*.ASM)|*.ASM|Data Files(*.DAT)|*.DAT|All Files (*.*)|*.*|";
 

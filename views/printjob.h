@@ -3,12 +3,14 @@
 
 #include <QString>
 
+#include "resources/strings.h"
+
 class QWidget;
 class TEditControl;
 class TPrintService;
 
 // The title of the print jobs of the listing, output and memory windows.
-inline constexpr char kPrintJobTitle[] = "TELK for Windows";
+inline constexpr const char* kPrintJobTitle = kAppName;
 
 // The side a printed view may grow to while a job runs: a whole printer page.
 enum { kPrintedViewSize = 32000 };

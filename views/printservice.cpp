@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/printer.h"
+#include "resources/strings.h"
 
 TPrintService::~TPrintService()
 {
@@ -14,6 +15,7 @@ void TPrintService::MakePrinter()
     delete Printer;
     printerDevice_ = SystemDefaultPrinter();
     Printer = new TPrinter(printerDevice_);
+    Printer->SetUntitledJobName(QString::fromLatin1(Caption::Telk));
 }
 
 void TPrintService::SettingsChanged(const char* section)

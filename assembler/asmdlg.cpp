@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "platform/fonts.h"
 #include "resources/rundialogs.h"
 #include "views/printjob.h"
 #include "views/tmyedi.h"
@@ -12,10 +13,7 @@ namespace {
 // that stands in for it.
 QFont ListingFont()
 {
-    QFont font(QStringLiteral("Courier New"));
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
+    QFont font = FixedPitchFont();
     font.setPixelSize(12);
     font.setWeight(QFont::Normal);
     return font;

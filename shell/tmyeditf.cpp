@@ -4,6 +4,7 @@
 #include <QTextBlock>
 
 #include "platform/filedialog.h"
+#include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "resources/commandids.h"
 #include "resources/strings.h"
@@ -26,12 +27,10 @@ TMyEditFile::TMyEditFile(QWidget* parent, const QString& fileName)
 
 QFont TMyEditFile::DisplayFont()
 {
-    QFont display(QStringLiteral("Courier New"));
-    display.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    QFont display = FixedPitchFont();
+    display.setStyleStrategy(QFont::PreferOutline);
     display.setPixelSize(14);
     display.setWeight(QFont::Normal);
-    display.setStyleHint(QFont::TypeWriter, QFont::PreferOutline);
-    display.setFixedPitch(true);
     return display;
 }
 

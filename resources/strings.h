@@ -36,6 +36,18 @@ inline constexpr char kFileChangedText[] =
 inline constexpr char kCannotFindText[] = "Cannot find \"%s\".";
 inline constexpr char kUntitled[] = "Untitled";
 
+// The names of an assembly line's fields, as the status bar names the
+// caret's field beside its position.
+namespace FieldName {
+inline constexpr char Label[] = "Label";
+inline constexpr char Blank[] = "Blank";
+inline constexpr char Operation[] = "Operation";
+inline constexpr char Address[] = "Address";
+inline constexpr char Sign[] = "Sign";
+inline constexpr char Number[] = "Number";
+inline constexpr char Remarks[] = "Remarks";
+} // namespace FieldName
+
 // pattern with its "%s" replaced by name.
 QString FormatText(const char* pattern, const QString& name);
 

@@ -1,5 +1,7 @@
 #include "shell/fieldlayout.h"
 
+#include "resources/strings.h"
+
 namespace {
 
 constexpr int kFieldStarts[] = {1, 7, 11, 15, 16, 20};
@@ -26,13 +28,13 @@ TAsmField AsmFieldAt(int column)
 QString AsmFieldName(TAsmField field)
 {
     switch (field) {
-    case TAsmField::Label: return QStringLiteral("Label");
-    case TAsmField::Blank: return QStringLiteral("Blank");
-    case TAsmField::Operation: return QStringLiteral("Operation");
-    case TAsmField::Address: return QStringLiteral("Address");
-    case TAsmField::Sign: return QStringLiteral("Sign");
-    case TAsmField::Number: return QStringLiteral("Number");
-    case TAsmField::Remarks: return QStringLiteral("Remarks");
+    case TAsmField::Label: return QString::fromLatin1(FieldName::Label);
+    case TAsmField::Blank: return QString::fromLatin1(FieldName::Blank);
+    case TAsmField::Operation: return QString::fromLatin1(FieldName::Operation);
+    case TAsmField::Address: return QString::fromLatin1(FieldName::Address);
+    case TAsmField::Sign: return QString::fromLatin1(FieldName::Sign);
+    case TAsmField::Number: return QString::fromLatin1(FieldName::Number);
+    case TAsmField::Remarks: return QString::fromLatin1(FieldName::Remarks);
     case TAsmField::Ignored: return QString();
     }
     return QString();

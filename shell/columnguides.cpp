@@ -119,18 +119,8 @@ void TColumnRuler::paintEvent(QPaintEvent* /*event*/)
     const int offset = editor_->viewport()->geometry().left() - geometry().left();
     const int baseline = 2 + editor_->fontMetrics().ascent();
     for (int c = 0; kFieldPattern[c] != '\0'; ++c) {
-        QColor colour = colours_.marginText;
-        if (fieldColours_) {
-            switch (AsmFieldAt(c + 1)) {
-            case TAsmField::Label: colour = colours_.label; break;
-            case TAsmField::Operation: colour = colours_.operation; break;
-            case TAsmField::Address: colour = colours_.address; break;
-            case TAsmField::Sign:
-            case TAsmField::Number: colour = colours_.signNumber; break;
-            default: break;
-            }
-        }
-        painter.setPen(colour);
+        const QColor field = fieldColours_ ? colours_.OfField(AsmFieldAt(c + 1)) : QColor();
+        painter.setPen(field.isValid() ? field : colours_.marginText);
         painter.drawText(QPointF(offset + ColumnX(editor_, c), baseline), QString(QLatin1Char(kFieldPattern[c])));
     }
     painter.setPen(colours_.guide);

@@ -19,6 +19,21 @@ QColor MixColours(const QColor& a, const QColor& b, double share)
                             static_cast<float>(mix(a.blueF(), b.blueF())));
 }
 
+QColor TEditorColours::OfField(TAsmField field) const
+{
+    switch (field) {
+    case TAsmField::Label: return label;
+    case TAsmField::Operation: return operation;
+    case TAsmField::Address: return address;
+    case TAsmField::Sign:
+    case TAsmField::Number: return signNumber;
+    case TAsmField::Remarks: return remarks;
+    case TAsmField::Blank:
+    case TAsmField::Ignored: return QColor();
+    }
+    return QColor();
+}
+
 TEditorColours TEditorColours::FromPalette(const QPalette& palette)
 {
     const QColor base = palette.color(QPalette::Base);

@@ -3,6 +3,8 @@
 
 #include <QColor>
 
+#include "shell/fieldlayout.h"
+
 class QPalette;
 
 // The colours of the editor's additions, all derived from the palette: the
@@ -21,6 +23,10 @@ struct TEditorColours {
     QColor marginText;
 
     static TEditorColours FromPalette(const QPalette& palette);
+
+    // The colour of an assembly field's text; invalid (the text's own
+    // colour) for the blank fields and the ignored columns.
+    QColor OfField(TAsmField field) const;
 };
 
 // a and b mixed, share parts of b.

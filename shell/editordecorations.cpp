@@ -31,6 +31,14 @@ namespace {
 
 const char kFieldNameObject[] = "FieldNameField";
 
+// The message the decorations of any document last put up, so that another
+// document taking the focus can take it down.
+QString& LastStatusMessage()
+{
+    static QString message;
+    return message;
+}
+
 bool IsOn(TEditorSettings::TFeature feature) { return TEditorSettings::Instance().IsOn(feature); }
 
 bool IsDataSetName(const QString& name)
@@ -93,7 +101,9 @@ TEditorDecorations::TEditorDecorations(TMyEditFile* editor)
 
 TEditorDecorations::~TEditorDecorations()
 {
-    editor_->RemoveCommandTarget(this);
+    // The decorations end as a child of their editor, when only its QWidget
+    // part is left: the editor's own members (its command targets among
+    // them) are gone and are not touched.
     if (QStatusBar* status = StatusBar()) {
         if (!statusShown_.isEmpty() && status->currentMessage() == statusShown_)
             status->clearMessage();
@@ -230,7 +240,8 @@ void TEditorDecorations::ShowStatus()
     const QString message = texts.join(QStringLiteral("  "));
     if (!message.isEmpty()) {
         status->showMessage(message);
-    } else if (!statusShown_.isEmpty() && status->currentMessage() == statusShown_) {
+        LastStatusMessage() = message;
+    } else if (!LastStatusMessage().isEmpty() && status->currentMessage() == LastStatusMessage()) {
         status->clearMessage();
     }
     statusShown_ = message;

@@ -77,17 +77,7 @@ void TFieldHighlighter::ColourAssembly(const QString& text)
         int end = i + 1;
         while (end < length && AsmFieldAt(end + 1) == field)
             ++end;
-        QColor colour;
-        switch (field) {
-        case TAsmField::Label: colour = colours_.label; break;
-        case TAsmField::Operation: colour = colours_.operation; break;
-        case TAsmField::Address: colour = colours_.address; break;
-        case TAsmField::Sign:
-        case TAsmField::Number: colour = colours_.signNumber; break;
-        case TAsmField::Remarks: colour = colours_.remarks; break;
-        case TAsmField::Blank:
-        case TAsmField::Ignored: break;
-        }
+        const QColor colour = colours_.OfField(field);
         if (colour.isValid())
             setFormat(i, end - i, colour);
         i = end;

@@ -136,6 +136,21 @@ private slots:
         QCOMPARE(fx.app->Frame->statusBar()->currentMessage(), QString());
     }
 
+    void theStatusMessageBelongsToTheActiveDocument()
+    {
+        TMarksApp fx;
+        TMyMDIChild* broken = fx.OpenText("broken.asm", Lines({"      NOP"}));
+        QVERIFY(broken != nullptr);
+        QCOMPARE(fx.app->Frame->statusBar()->currentMessage(), QStringLiteral("Program Missing End"));
+        TMyMDIChild* fine = fx.OpenText("fine.asm", Lines({"      NOP", kEnd}));
+        QVERIFY(fine != nullptr);
+        fine->tedit->setFocus();
+        QTRY_COMPARE(fx.app->Frame->statusBar()->currentMessage(), QString());
+        fx.app->Client->setActiveSubWindow(broken);
+        broken->tedit->setFocus();
+        QTRY_COMPARE(fx.app->Frame->statusBar()->currentMessage(), QStringLiteral("Program Missing End"));
+    }
+
     void memoryOverflowIsReported()
     {
         TMarksApp fx;
@@ -199,8 +214,13 @@ private slots:
             QCOMPARE(CaretLine(edit), step.line);
             QCOMPARE(CaretColumn(edit), step.column);
         }
-        QVERIFY(fx.Action(CM_NEXTERROR)->shortcut() == QKeySequence(Qt::Key_F8));
-        QVERIFY(fx.Action(CM_PREVERROR)->shortcut() == QKeySequence(Qt::SHIFT | Qt::Key_F8));
+        // The keys, typed in the editor.
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_F8);
+        QCOMPARE(CaretLine(edit), 2);
+        QTest::keyClick(edit, Qt::Key_F8, Qt::ShiftModifier);
+        QCOMPARE(CaretLine(edit), 0);
         // Switched off, the marks go and so do the commands.
         QVERIFY(fx.Trigger(CM_VIEWLIVEMARKS));
         QVERIFY(!fx.Action(CM_VIEWLIVEMARKS)->isChecked());

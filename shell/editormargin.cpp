@@ -48,8 +48,22 @@ void TEditorMargin::SetShowMarks(bool on)
 
 void TEditorMargin::SetLineMarks(TMarginMark kind, const QMap<int, QString>& tips)
 {
+    const bool column = MarksColumn();
     marks_[static_cast<int>(kind)] = tips;
+    if (MarksColumn() != column)
+        emit widthChanged();
     update();
+}
+
+bool TEditorMargin::MarksColumn() const
+{
+    if (marksShown_)
+        return true;
+    // Marks of another kind than the live check's show their column anyway.
+    for (const TMarginMark kind : kKinds)
+        if (kind != TMarginMark::Error && !marks_[static_cast<int>(kind)].isEmpty())
+            return true;
+    return false;
 }
 
 const QMap<int, QString>& TEditorMargin::LineMarks(TMarginMark kind) const
@@ -65,7 +79,7 @@ void TEditorMargin::SetColours(const TEditorColours& colours)
 
 int TEditorMargin::MarkWidth() const
 {
-    return marksShown_ ? editor_->fontMetrics().height() : 0;
+    return MarksColumn() ? editor_->fontMetrics().height() : 0;
 }
 
 int TEditorMargin::WidthNeeded() const

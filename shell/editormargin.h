@@ -23,6 +23,8 @@ public:
     explicit TEditorMargin(QPlainTextEdit* editor);
 
     void SetShowNumbers(bool on);
+    // The column of marks is shown while on, and whenever a kind other than
+    // Error has marks.
     void SetShowMarks(bool on);
     bool ShowsNumbers() const { return numbers_; }
     bool ShowsMarks() const { return marksShown_; }
@@ -52,6 +54,7 @@ protected:
 
 private:
     int MarkWidth() const;
+    bool MarksColumn() const;
     void DrawMark(QPainter& painter, TMarginMark kind, const QRect& box) const;
 
     QPlainTextEdit* editor_;

@@ -366,6 +366,25 @@ private slots:
         }
     }
 
+    void theMarginTakesAnotherKindOfMark()
+    {
+        TMarksApp fx;
+        TMyMDIChild* child = fx.OpenText("plain.txt", Lines({"one", "two", "three"}));
+        QVERIFY(child != nullptr);
+        TEditorMargin* margin = TMarksApp::Decorations(child)->Margin();
+        const int numbersOnly = margin->WidthNeeded();
+        margin->SetLineMarks(TMarginMark::Breakpoint, {{2, QStringLiteral("Breakpoint")}});
+        QVERIFY(margin->WidthNeeded() > numbersOnly);
+        QCOMPARE(margin->TipAt(2), QStringLiteral("Breakpoint"));
+        QSignalSpy clicks(margin, &TEditorMargin::marksClicked);
+        const QRect line = child->tedit->cursorRect(QTextCursor(child->tedit->document()->findBlockByNumber(1)));
+        QTest::mouseClick(margin, Qt::LeftButton, Qt::NoModifier, QPoint(margin->width() - 3, line.center().y()));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.at(0).at(0).toInt(), 1);
+        margin->SetLineMarks(TMarginMark::Breakpoint, {});
+        QCOMPARE(margin->WidthNeeded(), numbersOnly);
+    }
+
     void zoomKeepsTheMemoryRowsVisible()
     {
         TMarksApp fx;

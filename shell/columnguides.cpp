@@ -49,8 +49,10 @@ void TColumnOverlay::SetColours(const TEditorColours& colours)
 
 bool TColumnOverlay::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == editor_->viewport() && event->type() == QEvent::Resize)
-        resize(editor_->viewport()->size());
+    // The viewport is this overlay's parent; it is compared, not asked,
+    // since events come while it is being destroyed.
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        resize(parentWidget()->size());
     return false;
 }
 

@@ -76,13 +76,13 @@ QString TipText(const std::string& text)
 TEditorDecorations::TEditorDecorations(TMyEditFile* editor)
     : QObject(editor), editor_(editor), margin_(new TEditorMargin(editor)), overlay_(new TColumnOverlay(editor)),
       ruler_(new TColumnRuler(editor)), highlighter_(new TFieldHighlighter(editor->document())),
-      marker_(new TLiveMarker(*editor, this))
+      marker_(new TLiveMarker(*editor, this)), viewport_(editor->viewport())
 {
     setObjectName(QStringLiteral("EditorDecorations"));
     colours_ = TEditorColours::FromPalette(editor->palette());
     editor->AddCommandTarget(this);
     editor->installEventFilter(this);
-    editor->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     connect(editor->document(), &QTextDocument::contentsChange, marker_, [this](int, int removed, int added) {
         if (removed != 0 || added != 0)
             marker_->Schedule();
@@ -373,18 +373,22 @@ bool TEditorDecorations::FieldTab(bool forward)
 
 bool TEditorDecorations::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == editor_->viewport()) {
+    // Events still come while the editor is being destroyed, when it is no
+    // more than a QWidget: only the pointers are compared then.
+    if (watched == viewport_) {
         if (event->type() == QEvent::ToolTip) {
             auto* help = static_cast<QHelpEvent*>(event);
             const QString tip = TipAt(help->pos());
             if (tip.isEmpty())
                 QToolTip::hideText();
             else
-                QToolTip::showText(help->globalPos(), tip, editor_->viewport());
+                QToolTip::showText(help->globalPos(), tip, viewport_);
             return true;
         }
         return false;
     }
+    if (qobject_cast<TMyEditFile*>(watched) == nullptr)
+        return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);

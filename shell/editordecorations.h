@@ -76,6 +76,7 @@ private:
     TColumnRuler* ruler_;
     TFieldHighlighter* highlighter_;
     TLiveMarker* marker_;
+    QWidget* viewport_;
     TEditorColours colours_;
     bool assembly_ = false;
     bool machineCode_ = false;

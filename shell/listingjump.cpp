@@ -34,13 +34,14 @@ public:
         : QObject(listing), listing_(listing), view_(view), document_(document)
     {
         view->installEventFilter(this);
-        view->viewport()->installEventFilter(this);
+        viewport_ = view->viewport();
+        viewport_->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const bool doubleClick = watched == view_->viewport() && event->type() == QEvent::MouseButtonDblClick;
+        const bool doubleClick = watched == viewport_ && event->type() == QEvent::MouseButtonDblClick;
         bool enter = false;
         if (watched == view_ && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -79,6 +80,7 @@ private:
 
     QDialog* listing_;
     QPlainTextEdit* view_;
+    QWidget* viewport_ = nullptr;
     QPointer<TMyEditFile> document_;
 };
 

@@ -12,7 +12,7 @@ namespace {
 struct TFeatureRow {
     TEditorSettings::TFeature feature;
     int command;
-    const char* key;
+    const char* key; // the settings key, also the action's object name after "View"
 };
 
 const TFeatureRow kFeatures[] = {
@@ -110,14 +110,20 @@ bool TEditorSettings::EnableCommand(TCommandEnabler& enabler)
 
 void CreateEditorCommands(TCommandRouter& router, QWidget* window)
 {
-    for (const TFeatureRow& row : kFeatures)
-        router.Action(row.command)->setCheckable(true);
+    for (const TFeatureRow& row : kFeatures) {
+        QAction* action = router.Action(row.command);
+        action->setCheckable(true);
+        action->setObjectName(QStringLiteral("View") + QLatin1String(row.key));
+    }
     const struct {
         int id;
+        const char* name;
         QKeySequence key;
-    } keys[] = {{CM_NEXTERROR, QKeySequence(Qt::Key_F8)}, {CM_PREVERROR, QKeySequence(Qt::SHIFT | Qt::Key_F8)}};
+    } keys[] = {{CM_NEXTERROR, "NextError", QKeySequence(Qt::Key_F8)},
+                {CM_PREVERROR, "PreviousError", QKeySequence(Qt::SHIFT | Qt::Key_F8)}};
     for (const auto& entry : keys) {
         QAction* action = router.Action(entry.id);
+        action->setObjectName(QLatin1String(entry.name));
         action->setShortcut(entry.key);
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);

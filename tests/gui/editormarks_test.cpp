@@ -2,6 +2,7 @@
 // set documents with their tips, Next and Previous Error, the way from a
 // listing row to its line, field Tab, the caret's field, the zoom, and that
 // none of it changes a listing, the output queue or a saved file.
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -224,10 +225,12 @@ private slots:
         // Switched off, the marks go and so do the commands.
         QVERIFY(fx.Trigger(CM_VIEWLIVEMARKS));
         QVERIFY(!fx.Action(CM_VIEWLIVEMARKS)->isChecked());
+        QCOMPARE(QSettings().value(QStringLiteral("Editor/LiveMarks")).toBool(), false);
         QVERIFY(TMarksApp::Decorations(child)->Margin()->LineMarks(TMarginMark::Error).isEmpty());
         QVERIFY(!fx.Enabled(CM_NEXTERROR));
         QVERIFY(fx.Trigger(CM_VIEWLIVEMARKS));
         QVERIFY(fx.Enabled(CM_NEXTERROR));
+        QCOMPARE(QSettings().value(QStringLiteral("Editor/LiveMarks")).toBool(), true);
     }
 
     void listingRowPutsTheCaretOnItsLine_data()

@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QScreen>
 #include <QTextBlock>
+#include <QToolTip>
 #include <QTimer>
 #include <QtTest>
 
 #include "platform/answers.h"
 #include "resources/commandids.h"
+#include "shell/editordecorations.h"
 #include "shell/mainframe.h"
 #include "shell/selvo.h"
 #include "shell/tmyeditf.h"
@@ -59,7 +62,18 @@ bool Shoot(const QString& document, const QString& path, bool dark)
     child->tedit->setFocus();
     child->tedit->FixPos();
     QTest::qWait(300);
-    const bool saved = app.Frame->grab().save(path);
+    bool saved = app.Frame->grab().save(path + QStringLiteral(".png"));
+    // The tip of the lower-case mnemonic, as the mouse over it shows it.
+    TMyEditFile* edit = child->tedit;
+    const QRect line = edit->cursorRect(QTextCursor(edit->document()->findBlockByNumber(2)));
+    const QPoint over(line.left() + 7 * edit->fontMetrics().horizontalAdvance(QLatin1Char('M')), line.center().y());
+    const QString tip = TEditorDecorations::Of(edit)->TipAt(over);
+    QToolTip::showText(edit->viewport()->mapToGlobal(over), tip, edit->viewport());
+    QTest::qWait(600);
+    const QRect area(app.Frame->mapToGlobal(QPoint(0, 0)), QSize(560, 240));
+    saved = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                .save(path + QStringLiteral("-tip.png"))
+            && saved;
     child->ConfirmClose();
     return saved;
 }
@@ -74,7 +88,7 @@ int main(int argc, char* argv[])
         return 2;
     const QString document = QString::fromLocal8Bit(argv[1]);
     const QString folder = QString::fromLocal8Bit(argv[2]);
-    const bool light = Shoot(document, folder + QStringLiteral("/editor-marks.png"), false);
-    const bool dark = Shoot(document, folder + QStringLiteral("/editor-marks-dark.png"), true);
+    const bool light = Shoot(document, folder + QStringLiteral("/editor-marks"), false);
+    const bool dark = Shoot(document, folder + QStringLiteral("/editor-marks-dark"), true);
     return light && dark ? 0 : 1;
 }

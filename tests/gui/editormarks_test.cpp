@@ -2,6 +2,8 @@
 // set documents with their tips, Next and Previous Error, the way from a
 // listing row to its line, field Tab, the caret's field, the zoom, and that
 // none of it changes a listing, the output queue or a saved file.
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -429,6 +431,35 @@ private slots:
         QTest::keyClick(child->tedit, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(TEditorSettings::Instance().Zoom(), 100);
         QCOMPARE(child->tedit->font().pixelSize(), base);
+    }
+
+    void zoomDoesNotChangeAPrintedPage()
+    {
+        TMarksApp fx;
+        QByteArray text;
+        for (int i = 0; i < 80; ++i)
+            text += "      NOP                remark " + QByteArray::number(i) + "\n";
+        TMyMDIChild* child = fx.OpenText("print.asm", text);
+        QVERIFY(child != nullptr);
+        const auto printed = [&fx](const QString& name) {
+            const QString path = fx.folder.filePath(name);
+            TNextAnswer::PrintTo(path);
+            if (!fx.Trigger(CM_FILEPRINT))
+                return QString();
+            QProcess pdftotext;
+            pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+            if (!pdftotext.waitForFinished(20000))
+                return QString();
+            // The header's clock may tick between the two prints.
+            return QString::fromUtf8(pdftotext.readAllStandardOutput())
+                .remove(QRegularExpression(QStringLiteral("DATE: [^\n]*")));
+        };
+        const QString atHundred = printed(QStringLiteral("100.pdf"));
+        TEditorSettings::Instance().SetZoom(300);
+        const QString atThreeHundred = printed(QStringLiteral("300.pdf"));
+        TEditorSettings::Instance().ZoomReset();
+        QVERIFY(atHundred.contains(QStringLiteral("remark 79")));
+        QCOMPARE(atThreeHundred, atHundred);
     }
 
     void marksChangeNoListingQueueOrSavedFile()

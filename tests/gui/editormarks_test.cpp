@@ -241,6 +241,7 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<int>("column");
         QTest::newRow("unchanged") << QString() << 3 << 11;
+        QTest::newRow("enter on the row") << QStringLiteral("enter") << 3 << 11;
         // The line is shorter now: the caret stands at its end.
         QTest::newRow("edited") << QStringLiteral("edit") << 3 << 2;
         QTest::newRow("too short now") << QStringLiteral("shorten") << -1 << -1;
@@ -276,8 +277,13 @@ private slots:
             // The fourth row of the listing is source line 4, "LDA Y" with a "U".
             const QTextBlock row = view->document()->findBlockByNumber(3 + 3);
             QVERIFY(row.text().startsWith("U "));
-            const QRect at = view->cursorRect(QTextCursor(row));
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at.center() + QPoint(40, 0));
+            if (meaning(meanwhile, "enter")) {
+                view->setTextCursor(QTextCursor(row));
+                QTest::keyClick(view, Qt::Key_Return);
+            } else {
+                const QRect at = view->cursorRect(QTextCursor(row));
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at.center() + QPoint(40, 0));
+            }
             clicked = !dialog.isVisible();
         });
         QVERIFY(fx.Trigger(CM_ASSEMBLE));

@@ -108,7 +108,8 @@ TEditorDecorations::~TEditorDecorations()
         if (!statusShown_.isEmpty() && status->currentMessage() == statusShown_)
             status->clearMessage();
     }
-    if (QLabel* label = FieldNameLabel(); label != nullptr && editor_->hasFocus())
+    // The document that takes the focus next names its own field.
+    if (QLabel* label = FieldNameLabel())
         label->clear();
 }
 

@@ -76,6 +76,11 @@ int Assemble(TAsmStruct& assembler, TTelkStruct& machine, TList<char*>& lines);
 // appended to lines; sets asmcount to programlines.
 void WriteListingRows(TAsmStruct& assembler, TTelkStruct& machine, TList<char*>& lines);
 
+// Copies the object code of an assembly without errors into memory (a BSS
+// word keeps what its location held), sets the start location and leaves
+// the "Assembly & Load Successful" report in mesg.
+void LoadObjectCode(TTelkStruct& machine, const TAsmStruct& assembler);
+
 extern TAsmStruct TheAssembler;
 
 #endif

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "execution/datainput.h"
+#include "machine/dataset.h"
 #include "machine/telkstrc.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include <cstring>
 
+#include "machine/dataset.h"
 #include "machine/telkstrc.h"
 #include "platform/printer.h"
 #include "resources/commandids.h"
@@ -51,10 +52,7 @@ TSelvoApp::TSelvoApp()
 TSelvoApp::~TSelvoApp()
 {
     delete Printer;
-    if (TheMachine.datasetfileptr != nullptr) {
-        std::fclose(TheMachine.datasetfileptr);
-        TheMachine.datasetfileptr = nullptr;
-    }
+    CloseDataSet(TheMachine);
     router_->SetChain({});
     if (Client != nullptr)
         disconnect(Client, nullptr, this, nullptr);

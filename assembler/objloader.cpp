@@ -48,5 +48,3 @@ void LoadObjectCode(TTelkStruct& m, const TAsmStruct& a)
     m.countexec = 0;
     m.count66 = 0;
 }
-
-void TTelkStruct::LoadMem(int) { LoadObjectCode(*this, TheAssembler); }

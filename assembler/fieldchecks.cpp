@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "assembler/asmtext.h"
-#include "machine/opcodes.h"
+#include "machine/operations.h"
 
 namespace {
 
@@ -96,7 +96,10 @@ int AdjustedAddress(const TAsmStruct& a, int row, int symbolAddress)
     return adjusted >= 0 && adjusted <= 99 ? adjusted : -1;
 }
 
-enum { kOperationCount = sizeof kOperations / sizeof kOperations[0] };
+// The mnemonics the assembler knows: the operation table's, then the
+// directives'.
+enum { kDirectiveCount = sizeof kDirectives / sizeof kDirectives[0],
+       kMnemonicCount = kOperationCount + kDirectiveCount };
 
 // Three characters as one number, so that a mnemonic compares in one step.
 constexpr uint32_t MnemonicKey(const char* text)
@@ -106,14 +109,21 @@ constexpr uint32_t MnemonicKey(const char* text)
            | static_cast<uint32_t>(static_cast<unsigned char>(text[2])) << 16;
 }
 
-// The keys of the operation table, in its order.
+// The keys of the mnemonics and their codes, in the order compared.
 struct TMnemonicKeys {
-    uint32_t key[kOperationCount];
+    uint32_t key[kMnemonicCount];
+    int code[kMnemonicCount];
 
-    constexpr TMnemonicKeys() : key()
+    constexpr TMnemonicKeys() : key(), code()
     {
-        for (int k = 0; k < kOperationCount; ++k)
-            key[k] = MnemonicKey(kOperations[k].mnemonic);
+        for (int k = 0; k < kOperationCount; ++k) {
+            key[k] = MnemonicKey(kOperationTable[k].mnemonic);
+            code[k] = static_cast<int>(kOperationTable[k].code);
+        }
+        for (int k = 0; k < kDirectiveCount; ++k) {
+            key[kOperationCount + k] = MnemonicKey(kDirectives[k].mnemonic);
+            code[kOperationCount + k] = kDirectives[k].code;
+        }
     }
 };
 
@@ -134,9 +144,9 @@ int TAsmStruct::check(const char* operation) const
     if (operation[0] == '\0' || operation[1] == '\0' || operation[2] == '\0')
         return kCodeUnknown;
     const uint32_t key = MnemonicKey(operation);
-    for (int k = 0; k < kOperationCount; ++k)
+    for (int k = 0; k < kMnemonicCount; ++k)
         if (kMnemonicKeys.key[k] == key)
-            return kOperations[k].code;
+            return kMnemonicKeys.code[k];
     return kCodeUnknown;
 }
 

@@ -125,9 +125,9 @@ TCycleResult RunCycle(TTelkStruct& m, char* line, TNumberSource& input)
     if (!WithinLimits(m) && HaltOnLimit(m))
         return Result(TCycleOutcome::Halt, -1);
     const char* word = m.memory[m.current_instruct];
-    m.memaddr = static_cast<int16_t>(WordAddress(word));
+    m.memaddr = static_cast<int16_t>(StoredAddress(word));
     ++m.countexec;
-    const int code = WordOpCode(word);
+    const int code = StoredOpCode(word);
     TCycleIo io{line, input};
     switch (static_cast<TOpCode>(code)) {
     case TOpCode::HLT: return Carry<TOpCode::HLT>(m, io);

@@ -85,4 +85,6 @@ void FieldToWord(char* word, const char* field);
 
 extern TTelkStruct TheMachine;
 
+#include "machine/instructions.h"
+
 #endif

@@ -2,6 +2,7 @@
 // the error summary, the legend and the verdict.
 #include "assembler/listing.h"
 
+#include "machine/texts.h"
 #include <cstdio>
 #include <cstring>
 
@@ -100,10 +101,9 @@ void BuildRowLine(const TAsmStruct& a, int row, char (&out)[sizeof TTelkStruct::
 
 void WriteListingHeader(TTelkStruct& m, TList<char*>& lines)
 {
-    Append(m, lines, "             OBJ  LINE    SOURCE CODE     REMARKS\r\n");
-    Append(m, lines, "ERROR   ADDR CODE  NO  LLLLBBOOOBAAAASNBBB\r\n");
-    Append(m, lines, "==========================================="
-                     "============================================\r\n");
+    Append(m, lines, kListingTitlesText);
+    Append(m, lines, kListingFieldsText);
+    Append(m, lines, kListingRuleText);
 }
 
 void WriteListingRows(TAsmStruct& a, TTelkStruct& m, TList<char*>& lines)
@@ -124,14 +124,14 @@ int WriteClosingLines(TTelkStruct& m, TList<char*>& lines, bool truncated, TProg
 {
     int errors = 0;
     if (truncated) {
-        Append(m, lines, "Too Many Lines in Program\r\nProgram Truncated at Line No 100\r\n");
+        Append(m, lines, kAsmTooManyLinesText);
         ++errors;
     }
     if (end == TProgramEnd::MemoryOverflow) {
-        Append(m, lines, "Memory Overflow in Previous Instruction\r\n");
+        Append(m, lines, kAsmMemoryOverflowText);
         ++errors;
     } else if (end == TProgramEnd::MissingEnd) {
-        Append(m, lines, "Program Missing End\r\n");
+        Append(m, lines, kAsmMissingEndText);
         ++errors;
     }
     return errors;
@@ -140,16 +140,14 @@ int WriteClosingLines(TTelkStruct& m, TList<char*>& lines, bool truncated, TProg
 void WriteVerdict(TTelkStruct& m, TList<char*>& lines, int errors)
 {
     if (errors == 0) {
-        Append(m, lines, "Assembly Successful\r\n");
+        Append(m, lines, kAssemblySuccessfulText);
         return;
     }
-    std::snprintf(m.mesg, sizeof m.mesg, "%d %s exceeds maximum allowed of 0\r\n\r\n", errors,
-                  errors == 1 ? "error" : "errors");
+    std::snprintf(m.mesg, sizeof m.mesg, kErrorCountText, errors,
+                  errors == 1 ? kErrorWord : kErrorsWord);
     lines.InsertAfter(m.mesg);
-    Append(m, lines, "Error Codes: \r\n"
-                     "  L=Location Field     B=Blank Field   M=Multiply Defined Symbol\r\n");
-    Append(m, lines, "  O=OpCode             A=Address       X=Address out of Range\r\n"
-                     "  U=Undefined Symbol   S=Sign Field    N=Number Field\r\n");
-    Append(m, lines, "  T=Too Many Symbols\r\n\r\n");
-    Append(m, lines, "Assembly Not Successful\r\n");
+    Append(m, lines, kErrorLegendText1);
+    Append(m, lines, kErrorLegendText2);
+    Append(m, lines, kErrorLegendText3);
+    Append(m, lines, kAssemblyNotSuccessfulText);
 }

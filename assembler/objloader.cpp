@@ -4,6 +4,7 @@
 
 #include "assembler/telkasm.h"
 #include "machine/telkstrc.h"
+#include "machine/texts.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void LoadObjectCode(TTelkStruct& m, const TAsmStruct& a)
     // kept in range for any other call.
     const int last = next > 0 ? next - 1 : 0;
     std::snprintf(m.mesg, sizeof m.mesg,
-                  "Assembly & Load Successful\n99 at %s\nBegin Execution At Loc (%s)", m.loc[last],
+                  kAssemblyLoadedText, m.loc[last],
                   m.memory[last] + 3);
     m.current_instruct = static_cast<int16_t>(WordAddress(m.memory[last]));
     m.haltprogram = 0;

@@ -3,6 +3,7 @@
 
 // The data set reader lives in the machine; its users here came for it.
 #include "machine/dataset.h"
+#include "machine/texts.h"
 
 class TTelkStruct;
 
@@ -11,8 +12,7 @@ class TTelkStruct;
 // inputdata alone, for anything else.
 bool AcceptInputNumber(TTelkStruct& machine, const char* text);
 
-// The text of the box that refuses an incomplete number.
-extern const char kIncorrectDataText[];
-extern const char kIncorrectDataCaption[];
+// The text of the box that refuses an incomplete number: kIncorrectDataText
+// and kIncorrectDataCaption (machine/texts.h).
 
 #endif

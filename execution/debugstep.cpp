@@ -2,9 +2,8 @@
 
 #include <cstdio>
 
+#include "machine/texts.h"
 namespace {
-
-const char kHaltedCaption[] = "PROGRAM HALTED";
 
 void ShowBox(TDebugStep& step, const TTelkStruct& m, const char* caption, bool first)
 {
@@ -33,7 +32,7 @@ void Describe(TDebugStep& step, const TTelkStruct& m, const TCycleResult& r)
     }
     // Only an addition or subtraction warns, and it warns about A.
     if (r.outcome == TCycleOutcome::Warning)
-        ShowBox(step, m, "A-Register", true);
+        ShowBox(step, m, kRegisterACaption, true);
     step.refresh = row->refresh;
 }
 
@@ -44,7 +43,7 @@ TDebugStep DebugStep(TTelkStruct& m, TNumberSource& input)
     TDebugStep step;
     if (m.haltprogram) {
         step.caption = kHaltedCaption;
-        step.text = "Restart Program";
+        step.text = kRestartProgramText;
         step.boxFirst = true;
         return step;
     }

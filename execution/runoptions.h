@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "machine/texts.h"
+
 class TTelkStruct;
 
 // The confirmation the Options command shows once the options are stored:
@@ -10,12 +12,10 @@ class TTelkStruct;
 // then "\n" and "Trace" or "No Trace".
 void OptionsConfirmation(const TTelkStruct& machine, char* text, size_t size);
 
-// The box text for a data set option without a name.
-extern const char kNameDataSetText[];
-
-// The box text for a data set file picked with Browse whose name, even
-// relative to the program's folder, is longer than a data set name may be.
-extern const char kDataSetNameTooLongText[];
+// The box texts (machine/texts.h): kNameDataSetText for a data set option
+// without a name; kDataSetNameTooLongText for a data set file picked with
+// Browse whose name, even relative to the program's folder, is longer than a
+// data set name may be.
 
 // The longest data set name, in bytes.
 enum { kDataSetNameMax = 49 };

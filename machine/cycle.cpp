@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "machine/texts.h"
 namespace {
 
 TCycleResult Result(TCycleOutcome outcome, int code) { return {outcome, code}; }
@@ -34,14 +35,13 @@ bool HaltOnLimit(TTelkStruct& m)
 {
     if (m.current_instruct < 0 || m.current_instruct >= 100) {
         char report[80];
-        std::snprintf(report, sizeof report,
-                      "Program Ran Past Location (99)\r\n%d Instructions Executed\r\n", m.countexec);
+        std::snprintf(report, sizeof report, kRanPastText, m.countexec);
         SetMesg(m, report);
         m.haltprogram = 1;
         return true;
     }
     if (m.countexec >= 9999) {
-        SetMesg(m, "Number of Instructions\r\nExceeds Maximum of 9999\r\n");
+        SetMesg(m, kInstructionLimitText);
         m.WriteHaltMsg();
         m.haltprogram = 1;
         return true;
@@ -65,7 +65,7 @@ int ReadInstruction(TTelkStruct& m, TNumberSource& input)
         return 0;
     }
     m.haltprogram = 1;
-    SetMesg(m, "Invalid Read\r\n");
+    SetMesg(m, kInvalidReadText);
     m.WriteHaltMsg();
     return 1;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "machine/telkstrc.h"
+#include "machine/texts.h"
 
 int getliner(FILE* file, char* buffer, int max)
 {
@@ -77,9 +78,7 @@ bool OpenDataSetFile(TTelkStruct& machine, const std::string& path)
     machine.datasetfileptr = OpenForReading(path);
     if (machine.datasetfileptr)
         return true;
-    SetMesg(machine, "Can't Open Data File for Reading\r\n"
-                     "   Choose Another Data Set, or \r\n"
-                     " Run the Program without a Data Set");
+    SetMesg(machine, kCannotOpenDataSetText);
     return false;
 }
 

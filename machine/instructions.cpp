@@ -8,19 +8,20 @@
 
 #include "machine/dataset.h"
 #include "machine/telkstrc.h"
+#include "machine/texts.h"
 
 long telk_instructions::WarnOutOfRange(TTelkStruct& m, long s)
 {
-    SetMesg(m, s > 0 ? "Overflow at " : "Underflow at ");
+    SetMesg(m, s > 0 ? kOverflowText : kUnderflowText);
     AppendMesg(m, m.loc[m.current_instruct]);
-    AppendMesg(m, "  Execution Continued\r\n");
+    AppendMesg(m, kExecutionContinuedText);
     return s % 10000;
 }
 
 void TTelkStruct::WriteHaltMsg()
 {
     char report[80];
-    std::snprintf(report, sizeof report, "Halt%s Encountered at Loc %s\r\n%d Instructions Executed\r\n",
+    std::snprintf(report, sizeof report, kHaltReportText,
                   memory[current_instruct], loc[current_instruct], countexec);
     AppendMesg(*this, report);
 }
@@ -38,7 +39,7 @@ int16_t TTelkStruct::do25()
     const long d = StoredValue(memory[memaddr]);
     if (d == 0) {
         haltprogram = 1;
-        SetMesg(*this, "Illegal Division by Zero\r\n");
+        SetMesg(*this, kDivisionByZeroText);
         WriteHaltMsg();
         return 1;
     }
@@ -59,12 +60,12 @@ int16_t TTelkStruct::do65(int interactive)
     }
     if (getliner(datasetfileptr, tempordata, 5) == -1) {
         haltprogram = 1;
-        AppendMesg(*this, "Unexpected End of Data File\r\n");
+        AppendMesg(*this, kEndOfDataText);
         return 1;
     }
     if (!VerifyLine(tempordata)) {
         haltprogram = 1;
-        AppendMesg(*this, "Illegal Data in Data File\r\n");
+        AppendMesg(*this, kIllegalDataText);
         return 1;
     }
     tempordata[4] = '\0';
@@ -77,7 +78,7 @@ int16_t TTelkStruct::do66(char* line)
 {
     if (count66 >= 999) {
         haltprogram = 1;
-        SetMesg(*this, "Number of Print Instructions\r\nExceeds Maximum of 999\r\n");
+        SetMesg(*this, kPrintLimitText);
         WriteHaltMsg();
         return 1;
     }
@@ -91,7 +92,7 @@ int16_t TTelkStruct::do66(char* line)
 int16_t TTelkStruct::doNone()
 {
     haltprogram = 1;
-    SetMesg(*this, "Illegal Operation Code\r\n");
+    SetMesg(*this, kIllegalOperationText);
     WriteHaltMsg();
     return 1;
 }

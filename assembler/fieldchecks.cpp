@@ -15,7 +15,7 @@ enum { kMaxSymbols = 99, kSymbolWidth = 4 };
 bool IsBlankText(const char* text)
 {
     for (; *text; ++text)
-        if (!IsAsmBlank(*text))
+        if (!IsWordBlank(*text))
             return false;
     return true;
 }
@@ -43,10 +43,10 @@ bool IsWellFormedSymbol(const TSymbolField& symbol)
 {
     const char* f = symbol.text;
     for (int i = 0; i < kSymbolWidth; ++i) {
-        if (IsAsmBlank(f[i])) {
-            if (!IsAsmBlank(f[i + 1]) && f[i + 1] != '\0')
+        if (IsWordBlank(f[i])) {
+            if (!IsWordBlank(f[i + 1]) && f[i + 1] != '\0')
                 return false;
-        } else if (!IsAsmUpper(f[0]) || !(IsAsmUpper(f[i]) || IsAsmDigit(f[i]))) {
+        } else if (!IsAsmUpper(f[0]) || !(IsAsmUpper(f[i]) || IsWordDigit(f[i]))) {
             return false;
         }
     }
@@ -90,7 +90,7 @@ int AdjustedAddress(const TAsmStruct& a, int row, int symbolAddress)
 {
     const char sign = a.sign[row][0];
     const char number = a.number[row][0];
-    if (!IsAsmDigit(number) || (sign != '+' && sign != '-'))
+    if (!IsWordDigit(number) || (sign != '+' && sign != '-'))
         return symbolAddress;
     const int adjusted = symbolAddress + (sign == '+' ? 1 : -1) * (number - '0');
     return adjusted >= 0 && adjusted <= 99 ? adjusted : -1;
@@ -202,7 +202,7 @@ int TAsmStruct::VerifyAddress(int row)
 int TAsmStruct::VerifyBSS(int row)
 {
     const char* f = operand[row];
-    const bool ok = f[0] == '0' && IsAsmDigit(f[1]) && IsAsmDigit(f[2]) && IsAsmDigit(f[3])
+    const bool ok = f[0] == '0' && IsWordDigit(f[1]) && IsWordDigit(f[2]) && IsWordDigit(f[3])
                     && DigitsValue(f, 4) <= 100;
     if (ok)
         return 0;
@@ -213,8 +213,8 @@ int TAsmStruct::VerifyBSS(int row)
 int TAsmStruct::VerifyDEC(int row)
 {
     const char* f = operand[row];
-    const bool ok = (f[0] == '-' || IsAsmDigit(f[0])) && IsAsmDigit(f[1]) && IsAsmDigit(f[2])
-                    && IsAsmDigit(f[3]);
+    const bool ok = (f[0] == '-' || IsWordDigit(f[0])) && IsWordDigit(f[1]) && IsWordDigit(f[2])
+                    && IsWordDigit(f[3]);
     return ok ? 0 : 1;
 }
 
@@ -233,16 +233,16 @@ int CheckSignAndNumber(TAsmStruct& a, int row)
     const char sign = a.sign[row][0];
     const char number = a.number[row][0];
     const bool plusMinus = sign == '+' || sign == '-';
-    const bool blankSign = IsAsmBlank(sign);
+    const bool blankSign = IsWordBlank(sign);
     int errors = 0;
     if (!plusMinus && !blankSign) {
         AppendError(a, row, 'S');
         ++errors;
     }
     // The three cases exclude each other, so at most one "N" results.
-    const bool badNumber = (!plusMinus && !blankSign && !IsAsmDigit(number))
-                           || (blankSign && !IsAsmBlank(number))
-                           || (plusMinus && !IsAsmDigit(number));
+    const bool badNumber = (!plusMinus && !blankSign && !IsWordDigit(number))
+                           || (blankSign && !IsWordBlank(number))
+                           || (plusMinus && !IsWordDigit(number));
     if (badNumber) {
         AppendError(a, row, 'N');
         ++errors;
@@ -253,11 +253,11 @@ int CheckSignAndNumber(TAsmStruct& a, int row)
 int CheckDirectiveSignAndNumber(TAsmStruct& a, int row)
 {
     int errors = 0;
-    if (!IsAsmBlank(a.sign[row][0])) {
+    if (!IsWordBlank(a.sign[row][0])) {
         AppendError(a, row, 'S');
         ++errors;
     }
-    if (!IsAsmBlank(a.number[row][0])) {
+    if (!IsWordBlank(a.number[row][0])) {
         AppendError(a, row, 'N');
         ++errors;
     }

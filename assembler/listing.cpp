@@ -10,8 +10,6 @@ namespace {
 
 enum { kErrorColumns = 8, kRowColumns = 87 };
 
-const char kReservedMark[] = "***";
-
 // Writes text into exactly width columns: cut, or filled with blanks after
 // its end. The text is read no further than width characters.
 char* PutColumns(char* out, const char* text, size_t width)
@@ -74,14 +72,14 @@ void PadErrorText(char* error)
 void BuildRowLine(const TAsmStruct& a, int row, char (&out)[sizeof TTelkStruct::mesg])
 {
     static_assert(sizeof out > kRowColumns + 2, "a listing row fits the message buffer");
-    const bool noWord = std::memcmp(a.objcode[row], "&&&&", 5) == 0;
+    const bool noWord = std::memcmp(a.objcode[row], kNoWordMark, sizeof kNoWordMark) == 0;
     // The error text has been filled to its eight columns.
     std::memcpy(out, a.error[row], kErrorColumns);
     char* p = out + kErrorColumns;
     p = PutText(p, " ");
     p = PutField(p, a.addr[row]);
     p = PutText(p, "  ");
-    p = noWord ? PutText(p, "????") : PutField(p, a.objcode[row]);
+    p = noWord ? PutText(p, kReservedWordMark) : PutField(p, a.objcode[row]);
     p = PutText(p, " ");
     p = PutField(p, a.line[row]);
     p = PutText(p, "  ");
@@ -109,7 +107,7 @@ void WriteListingHeader(TTelkStruct& m, TList<char*>& lines)
 void WriteListingRows(TAsmStruct& a, TTelkStruct& m, TList<char*>& lines)
 {
     for (int row = 0; row < a.programlines; ++row) {
-        if (std::memcmp(a.line[row], kReservedMark, sizeof kReservedMark) == 0)
+        if (IsReservedRow(a, row))
             continue;
         PadErrorText(a.error[row]);
         BuildRowLine(a, row, m.mesg);

@@ -8,8 +8,6 @@
 
 namespace {
 
-bool IsEndWord(const char* word) { return word[0] == ' ' && word[1] == '9' && word[2] == '9'; }
-
 // An object word as a memory word: "0123" gives " 0123", "-045" gives "-0045".
 void StoreObjectWord(char* word, const char* code)
 {
@@ -27,10 +25,10 @@ void LoadObjectCode(TTelkStruct& m, const TAsmStruct& a)
     const int rows = a.asmcount < 100 ? a.asmcount : 100;
     for (int j = 0; j < rows && next < 100; ++j) {
         const char* code = a.objcode[j];
-        if (std::strcmp(code, "&&&&") == 0)
+        if (std::strcmp(code, kNoWordMark) == 0)
             continue;
         // A reserved word keeps whatever the location held.
-        if (std::strcmp(code, "????") == 0) {
+        if (std::strcmp(code, kReservedWordMark) == 0) {
             ++next;
             continue;
         }
@@ -45,7 +43,5 @@ void LoadObjectCode(TTelkStruct& m, const TAsmStruct& a)
                   kAssemblyLoadedText, m.loc[last],
                   m.memory[last] + 3);
     m.current_instruct = static_cast<int16_t>(WordAddress(m.memory[last]));
-    m.haltprogram = 0;
-    m.countexec = 0;
-    m.count66 = 0;
+    ResetRunCounters(m);
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-bool IsEndWord(const char* word) { return word[0] == ' ' && word[1] == '9' && word[2] == '9'; }
-
 struct TLoadScan {
     int taken = 0;   // lines taken, which is also the next location
     int bad = -1;    // location of the first bad line, or -1
@@ -68,7 +66,5 @@ void TTelkStruct::LoadMem()
         WriteWord(memory[99], 9900);
         current_instruct = 0;
     }
-    haltprogram = 0;
-    countexec = 0;
-    count66 = 0;
+    ResetRunCounters(*this);
 }

@@ -1,18 +1,9 @@
 #include "machine/memoryword.h"
 
-namespace {
-
-bool IsAtolBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-} // namespace
-
 long ReadAtolField(const char* text, int limit)
 {
     int i = 0;
-    while (i < limit && IsAtolBlank(text[i]))
+    while (i < limit && IsWordBlank(text[i]))
         ++i;
     bool negative = false;
     if (i < limit && (text[i] == '-' || text[i] == '+')) {

@@ -10,7 +10,14 @@
 
 enum { kWordSize = 6, kWordChars = 5, kLabelSize = 6 };
 
+// The character tests of the core: a decimal digit, and a blank as the C
+// library's isspace and atol take it (blank, tab, line feed, vertical tab,
+// form feed, carriage return). Bytes outside 7-bit ASCII are neither.
 inline bool IsWordDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsWordBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 // Reads a signed decimal number as atol does from at most limit characters
 // of text: leading blanks skipped, an optional sign, digits up to the first
@@ -124,6 +131,9 @@ inline int StoredOpCode(const char* word)
 
 // The address field of a stored word: its last two digits.
 inline int StoredAddress(const char* word) { return TwoDigits(word + 3); }
+
+// The end word of a program: a positive word whose operation code is 99.
+inline bool IsEndWord(const char* word) { return word[0] == ' ' && word[1] == '9' && word[2] == '9'; }
 
 // The label of location i: "(%02d)".
 void WriteLabel(char* label, int location);

@@ -66,6 +66,10 @@ private:
     void Randomize(unsigned seed);
 };
 
+// Readies the machine for a new run: not halted, no instruction and no
+// print counted yet.
+void ResetRunCounters(TTelkStruct& machine);
+
 // Appends text to mesg, cutting it to what fits.
 void AppendMesg(TTelkStruct& machine, const char* text);
 // Replaces mesg with text, cut to what fits.

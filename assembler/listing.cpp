@@ -2,9 +2,10 @@
 // the error summary, the legend and the verdict.
 #include "assembler/listing.h"
 
-#include "machine/texts.h"
 #include <cstdio>
 #include <cstring>
+
+#include "machine/texts.h"
 
 namespace {
 

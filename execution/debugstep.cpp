@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "machine/texts.h"
+
 namespace {
 
 void ShowBox(TDebugStep& step, const TTelkStruct& m, const char* caption, bool first)

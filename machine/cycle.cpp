@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "machine/texts.h"
+
 namespace {
 
 TCycleResult Result(TCycleOutcome outcome, int code) { return {outcome, code}; }

@@ -21,12 +21,4 @@ int WriteClosingLines(TTelkStruct& machine, TList<char*>& lines, bool truncated,
 // With errors the summary and the legend, then the verdict (left in mesg).
 void WriteVerdict(TTelkStruct& machine, TList<char*>& lines, int errors);
 
-// The closing lines as the listing writes them, each one entry of the queue.
-extern const char kTooManyLinesText[];
-extern const char kMemoryOverflowText[];
-extern const char kMissingEndText[];
-
-// The legend's three entries after its heading, as the listing writes them.
-extern const char* const kLegendEntries[3];
-
 #endif

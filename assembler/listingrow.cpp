@@ -18,7 +18,7 @@ int FirstNonBlankSeparator(const char* row, size_t length)
     for (int k = 0; k < 3; ++k)
         for (int c = fields[k].first; c <= fields[k].last; ++c) {
             const size_t at = kSource - 1 + static_cast<size_t>(c) - 1;
-            if (at < length && !IsAsmBlank(row[at]))
+            if (at < length && !IsWordBlank(row[at]))
                 return k;
         }
     return 0;
@@ -29,11 +29,11 @@ int FirstNonBlankSeparator(const char* row, size_t length)
 bool ListingRowSource(const char* row, int& line, int& column)
 {
     const size_t length = std::strlen(row);
-    if (length < kSource - 1 || !IsAsmDigit(row[kAddress - 1]) || !IsAsmDigit(row[kAddress]))
+    if (length < kSource - 1 || !IsWordDigit(row[kAddress - 1]) || !IsWordDigit(row[kAddress]))
         return false;
     int number = 0;
     for (int c = kLineNumber - 1; c < kLineNumber + 2; ++c) {
-        if (IsAsmDigit(row[c]))
+        if (IsWordDigit(row[c]))
             number = number * 10 + (row[c] - '0');
         else if (row[c] != ' ' || number != 0)
             return false;

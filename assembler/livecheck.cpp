@@ -12,20 +12,20 @@
 #include "assembler/telkasm.h"
 #include "machine/opcodes.h"
 #include "machine/telkstrc.h"
+#include "machine/texts.h"
 #include "util/mylistln.h"
-
-const char kReservedPastLastRowText[] = "BSS Reserves Words Past the 100th Row";
 
 namespace {
 
 enum { kLastRow = 99, kMaxLines = 100 };
 
-bool IsReservedRow(const TAsmStruct& a, int row) { return std::strcmp(a.line[row], "***") == 0; }
+// The legend's entries after its heading, as the listing writes them.
+const char* const kLegendEntries[] = {kErrorLegendText1, kErrorLegendText2, kErrorLegendText3};
 
 bool IsBlankField(const char* field)
 {
     for (; *field; ++field)
-        if (!IsAsmBlank(*field))
+        if (!IsWordBlank(*field))
             return false;
     return true;
 }
@@ -35,7 +35,7 @@ int RowLine(const TAsmStruct& a, int row)
 {
     int number = 0;
     for (const char* p = a.line[row]; *p; ++p)
-        if (IsAsmDigit(*p))
+        if (IsWordDigit(*p))
             number = number * 10 + (*p - '0');
     return number;
 }
@@ -67,7 +67,7 @@ void AddMark(TLiveReport& report, int line, TFieldSpan span, const std::string& 
 // A BSS accepted by its count whose rows would run past the last row.
 bool ReservesPastLastRow(const TAsmStruct& a, int row)
 {
-    return a.check(a.opcode[row]) == kCodeBSS && std::strcmp(a.objcode[row], "????") == 0
+    return a.check(a.opcode[row]) == kCodeBSS && std::strcmp(a.objcode[row], kReservedWordMark) == 0
            && row + BSSCount(a, row) > kLastRow;
 }
 
@@ -183,8 +183,8 @@ void TAsmLiveChecker::MarkClosingLines(const TDocumentLines& doc, TLiveReport& r
     const int last = LastStatementLine(doc);
     for (Node<char*>* node = lines_->first; node; node = node->next) {
         const char* text = node->value;
-        if (SameText(text, kTooManyLinesText) || SameText(text, kMemoryOverflowText)
-            || SameText(text, kMissingEndText)) {
+        if (SameText(text, kAsmTooManyLinesText) || SameText(text, kAsmMemoryOverflowText)
+            || SameText(text, kAsmMissingEndText)) {
             report.documentTexts.emplace_back(text);
             AddMark(report, last, {1, 0}, std::string(), text);
         }

@@ -48,8 +48,4 @@ private:
     std::unique_ptr<TList<char*>> lines_;
 };
 
-// The text of the mark on a BSS whose reserved words run past the 100th
-// row, an error the listing counts without a letter or a line of its own.
-extern const char kReservedPastLastRowText[];
-
 #endif

@@ -2,6 +2,7 @@
 
 #include "execution/datainput.h"
 #include "machine/telkstrc.h"
+#include "machine/texts.h"
 
 void CheckDataSet(const TDocumentLines& doc, TLiveReport& report)
 {

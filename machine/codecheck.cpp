@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "machine/opcodes.h"
+#include "machine/operations.h"
 #include "machine/telkstrc.h"
+#include "machine/texts.h"
 
 namespace {
 
@@ -112,41 +113,7 @@ void CheckMachineCode(const TDocumentLines& doc, TTelkStruct& scratch, TLiveRepo
     }
 }
 
-namespace {
-
-// The words of an operation, with %s where the address goes.
-const char* OperationWords(int code)
-{
-    switch (code) {
-    case 0: return "halt";
-    case 12: return "load word %s into A";
-    case 16: return "load word %s into Q";
-    case 20: return "store A in word %s";
-    case 21: return "store Q in word %s";
-    case 14: return "add word %s to A";
-    case 15: return "subtract word %s from A";
-    case 24: return "multiply A by word %s into Q and A";
-    case 25: return "divide A by word %s, the remainder into Q";
-    case 36: return "jump to %s if A is zero";
-    case 37: return "jump to %s if A is negative";
-    case 75: return "jump to %s";
-    case 50: return "no operation";
-    case 65: return "read a number into word %s";
-    case 66: return "print word %s";
-    case kCodeEND: return "end of the program, start at %s";
-    default: return nullptr;
-    }
-}
-
-const char* Mnemonic(int code)
-{
-    for (const TOperation& operation : kOperations)
-        if (operation.code == code)
-            return operation.mnemonic;
-    return nullptr;
-}
-
-} // namespace
+static_assert(kDirectives[0].code == kCodeEND, "the end word's mnemonic is the first directive");
 
 std::string DescribeWord(const char* field)
 {
@@ -154,19 +121,22 @@ std::string DescribeWord(const char* field)
     std::snprintf(text, sizeof text, "%.5s", field);
     if (!VerifyLine(text))
         return std::string();
-    if (text[0] == '-')
-        return std::string(text, 4) + ": a negative number, not an instruction";
-    const int code = (text[0] - '0') * 10 + (text[1] - '0');
-    const char address[3] = {text[2], text[3], '\0'};
-    const char* words = OperationWords(code);
-    const char* mnemonic = Mnemonic(code);
     char out[96];
-    if (words == nullptr || mnemonic == nullptr) {
-        std::snprintf(out, sizeof out, "%.2s: no operation code (a number, or a halt if run)", text);
+    if (text[0] == '-') {
+        std::snprintf(out, sizeof out, "%.4s: %s", text, kNegativeWordTipText);
+        return out;
+    }
+    const int code = (text[0] - '0') * 10 + (text[1] - '0');
+    const int address = (text[2] - '0') * 10 + (text[3] - '0');
+    char words[64];
+    if (const TOperationRow* row = FindOperation(code)) {
+        std::snprintf(words, sizeof words, row->decoded, address);
+        std::snprintf(out, sizeof out, "%.2s %s: %s", text, row->mnemonic, words);
+    } else if (code == kDirectives[0].code) {
+        std::snprintf(words, sizeof words, kEndWordTipText, address);
+        std::snprintf(out, sizeof out, "%.2s %s: %s", text, kDirectives[0].mnemonic, words);
     } else {
-        char action[64];
-        std::snprintf(action, sizeof action, words, address);
-        std::snprintf(out, sizeof out, "%.2s %s: %s", text, mnemonic, action);
+        std::snprintf(out, sizeof out, "%.2s: %s", text, kNoOperationText);
     }
     return out;
 }

@@ -15,8 +15,8 @@ class TTelkStruct;
 // caller's own; its memory and report are overwritten.
 void CheckMachineCode(const TDocumentLines& doc, TTelkStruct& scratch, TLiveReport& report);
 
-// What a machine-code word does, for the editor's tip: "14 IAD: add word 06
-// to A". field is the start of a line (at least its first five bytes, or
+// What a machine-code word does, for the editor's tip, in the operation
+// table's words: "14 IAD: A := A + word 06". field is the start of a line (at least its first five bytes, or
 // all of a shorter line); empty for one that is not a word.
 std::string DescribeWord(const char* field);
 

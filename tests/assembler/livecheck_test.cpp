@@ -10,6 +10,7 @@
 #include "asmtest.h"
 #include "assembler/listingrow.h"
 #include "assembler/livecheck.h"
+#include "machine/texts.h"
 #include "util/textlines.h"
 
 namespace {

@@ -89,13 +89,13 @@ TEST_P(DescribeWordTest, NamesTheInstruction)
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, DescribeWordTest,
-                         ::testing::Values(TWordWords{"1406", "14 IAD: add word 06 to A"},
-                                           TWordWords{"1205 LDA", "12 LDA: load word 05 into A"},
+                         ::testing::Values(TWordWords{"1406", "14 IAD: A := A + word 06"},
+                                           TWordWords{"1205 LDA", "12 LDA: A := word 05"},
                                            TWordWords{"0000", "00 HLT: halt"},
                                            TWordWords{"9912", "99 END: end of the program, start at 12"},
                                            TWordWords{"7503", "75 UNJ: jump to 03"},
                                            TWordWords{"0012", "00 HLT: halt"},
-                                           TWordWords{"4312", "43: no operation code (a number, or a halt if run)"},
+                                           TWordWords{"4312", "43: no operation code"},
                                            TWordWords{"-003", "-003: a negative number, not an instruction"},
                                            TWordWords{"12", ""}, TWordWords{"12345", ""}));
 

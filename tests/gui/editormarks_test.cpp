@@ -172,8 +172,8 @@ private slots:
         QCOMPARE(decorations->Margin()->LineMarks(TMarginMark::Error).keys(), QList<int>{2});
         QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 2, 1)),
                  QStringLiteral("Program Error Loading (02)\n9900 Inserted\nBegin Execution At (00)"));
-        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 2)), QStringLiteral("14 IAD: add word 06 to A"));
-        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 0, 3)), QStringLiteral("12 LDA: load word 05 into A"));
+        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 2)), QStringLiteral("14 IAD: A := A + word 06"));
+        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 0, 3)), QStringLiteral("12 LDA: A := word 05"));
     }
 
     void machineCodeWithoutEndIsReportedOnItsLastLine()

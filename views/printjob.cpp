@@ -5,7 +5,20 @@
 #include "shell/selvo.h"
 #include "views/apxprint.h"
 
-void PrintView(QWidget* owner, TEditControl* view, const QString& title)
+void PrintView(QWidget* owner, TEditControl* view, const QString& title, const QString& fileName)
+{
+    TSelvoApp* app = TSelvoApp::Current();
+    if (app == nullptr || view == nullptr)
+        return;
+    TPrinter* printer = app->GetPrinter();
+    APXPrintOut printout(printer, title, view, true);
+    printout.SetFileName(fileName);
+    ++app->Printing;
+    printer->Print(owner, printout, true);
+    --app->Printing;
+}
+
+void PreviewView(QWidget* owner, TEditControl* view, const QString& title)
 {
     TSelvoApp* app = TSelvoApp::Current();
     if (app == nullptr || view == nullptr)
@@ -13,7 +26,7 @@ void PrintView(QWidget* owner, TEditControl* view, const QString& title)
     TPrinter* printer = app->GetPrinter();
     APXPrintOut printout(printer, title, view, true);
     ++app->Printing;
-    printer->Print(owner, printout, true);
+    printer->Preview(owner, printout);
     --app->Printing;
 }
 

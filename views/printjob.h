@@ -17,7 +17,13 @@ enum { kPrintedViewSize = 32000 };
 // with the print dialog first, owned by owner; the job is counted in the
 // application's Printing while it runs. Without an application it does
 // nothing.
-void PrintView(QWidget* owner, TEditControl* view, const QString& title);
+// fileName is the file the print dialog offers when printing to a file.
+void PrintView(QWidget* owner, TEditControl* view, const QString& title,
+               const QString& fileName = QString());
+
+// The print preview of view: the pages PrintView would print, through the
+// same printer and printout, counted in Printing while it is open.
+void PreviewView(QWidget* owner, TEditControl* view, const QString& title);
 
 // True while a print job is in progress.
 bool PrintJobRunning();

@@ -29,7 +29,7 @@ void TMyEdit::Paint(QPainter& dc, bool /*erase*/, QRect& rect)
     TPrintDialogData* pages = PrintJobPages();
     if (pages == nullptr)
         return;
-    RenderPages(dc, rect, {document(), editname, kLineBufferSize}, *pages, now);
+    RenderPages(dc, rect, {document(), editname, kLineBufferSize, &printTrailer_}, *pages, now);
 }
 
 void TMyEdit::EvGetMinMaxInfo(TMinMaxInfo& info)

@@ -2,6 +2,7 @@
 #define TELK_VIEWS_TMYEDI_H
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/editcontrol.h"
 
@@ -26,6 +27,11 @@ public:
     void SetEditName(const QString& name);
     const char* EditName() const { return editname; }
 
+    // Lines printed after the view's own, which the screen does not show
+    // (the memory printout's program and register lines).
+    void SetPrintTrailer(const QStringList& lines) { printTrailer_ = lines; }
+    const QStringList& PrintTrailer() const { return printTrailer_; }
+
     // Appends the queue's texts at the caret, emptying the queue: Head, then
     // Retrieve and Remove while entries are left. Each text ends its own
     // line; one that is not UTF-8 (a Latin-1 document's remark) is read as Latin-1.
@@ -42,6 +48,7 @@ protected:
 
 private:
     char editname[kEditNameSize];
+    QStringList printTrailer_;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "resources/rundialogs.h"
+#include "views/printfilename.h"
 #include "views/printjob.h"
 #include "views/tmyedi.h"
 
@@ -25,11 +26,12 @@ QFont ListingFont()
 
 TAsmDlg::TAsmDlg(QWidget* parent, const QString& documentName, TList<char*>& lines)
     : TDialog(parent, kAssemblerDialog), edit(new TMyEdit), CaptionFont(ListingFont()),
-      lines_(lines)
+      lines_(lines), documentName_(documentName)
 {
     edit->SetEditName(QStringLiteral("Assembly of Program ") + documentName);
     Bind(IDC_LISTING, edit);
     connect(Button(IDC_PRINTLISTING), &QPushButton::clicked, this, &TAsmDlg::PrintAsm);
+    connect(Button(IDC_PREVIEWLISTING), &QPushButton::clicked, this, &TAsmDlg::PreviewAsm);
 }
 
 void TAsmDlg::SetupWindow()
@@ -40,5 +42,11 @@ void TAsmDlg::SetupWindow()
 
 void TAsmDlg::PrintAsm()
 {
-    PrintView(this, edit, QString::fromLatin1(kPrintJobTitle));
+    PrintView(this, edit, QString::fromLatin1(kPrintJobTitle),
+              PrintFileName(documentName_, QStringLiteral("listing")));
+}
+
+void TAsmDlg::PreviewAsm()
+{
+    PreviewView(this, edit, QString::fromLatin1(kPrintJobTitle));
 }

@@ -23,6 +23,8 @@ public:
 
     // "Print Output...": prints the listing; the window stays open.
     void PrintAsm();
+    // "Preview": the pages Print Output... would print.
+    void PreviewAsm();
 
 protected:
     void SetupWindow() override;
@@ -31,6 +33,7 @@ private:
     TMyEdit* edit;
     QFont CaptionFont;
     TList<char*>& lines_;
+    QString documentName_;
 };
 
 #endif

@@ -13,12 +13,17 @@ class TMemDisplayDlg2 : public TDialog {
     Q_OBJECT
 
 public:
-    explicit TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine = TheMachine);
+    // programName names the active document's program in the printout
+    // ("Untitled" for one never saved); empty when no document is open.
+    explicit TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine = TheMachine,
+                             const QString& programName = QString());
 
     TMyEdit* MemoryView() const { return edit2; }
 
     // "Print...": prints the memory; the window stays open.
     void PrintMem();
+    // "Preview": the pages Print... would print.
+    void PreviewMem();
 
 protected:
     void SetupWindow() override;
@@ -30,6 +35,7 @@ private:
     QLineEdit* edit3;
     QLineEdit* edit4;
     const TTelkStruct& machine_;
+    QString programName_;
 };
 
 #endif

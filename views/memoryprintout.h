@@ -12,10 +12,4 @@ class TTelkStruct;
 // programName empty: "Untitled" (a document never saved).
 QStringList MemoryPrintTrailer(const QString& programName, const TTelkStruct& machine);
 
-// The suggested file of a print job: NAME-suffix.pdf (NAME.pdf for an empty
-// suffix), NAME being documentPath's file name without its last extension
-// ("Untitled" when empty), in the document's folder when that folder is
-// writable, else in the home folder.
-QString PrintFileName(const QString& documentPath, const QString& suffix);
-
 #endif

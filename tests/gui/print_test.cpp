@@ -291,9 +291,16 @@ private slots:
         char dump[kMemoryDumpSize];
         BuildMemoryDump(TheMachine, dump, sizeof dump);
         const QStringList dumpRows = QString::fromLatin1(dump).split(QStringLiteral("\r\n"));
-        QCOMPARE(Body(memory, 1).size(), 1 + 20);
+        // The header, the dump, and after an empty line whose memory it is.
+        QCOMPARE(Body(memory, 1).size(), 1 + 20 + 3);
         for (int r = 0; r < 20; ++r)
             QCOMPARE(memory.Row(1, kFirstTextRow + r), dumpRows.at(r));
+        QVERIFY(memory.Row(1, kFirstTextRow + 20).isEmpty());
+        QCOMPARE(memory.Row(1, kFirstTextRow + 21), QStringLiteral("Program: ") + path);
+        QCOMPARE(memory.Row(1, kFirstTextRow + 22),
+                 QStringLiteral("Q-Register ") + QString::fromLatin1(TheMachine.QReg));
+        QCOMPARE(memory.Row(1, kFirstTextRow + 23), QStringLiteral("A-Register  0009"));
+        QCOMPARE(Footer(memory, 1), QStringLiteral("Page 1 of 1"));
         QCOMPARE(fx.app->Printing, int16_t(0));
     }
 

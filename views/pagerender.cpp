@@ -97,10 +97,10 @@ void DrawPage(QPainter& dc, const TPageGeometry& geometry, int page, int pages,
 
 // How many characters of the print font fit across a page width wide,
 // right of the left margin and left of as wide a margin on the right.
-int HeaderColumns(const QFontMetrics& metrics, int width)
+int HeaderColumns(const QFontMetricsF& metrics, int width)
 {
-    const int advance = metrics.horizontalAdvance(QLatin1Char('0'));
-    return advance > 0 ? (width - 2 * kPageLeft) / advance : 0;
+    const qreal advance = metrics.horizontalAdvance(QLatin1Char('0'));
+    return advance > 0 ? static_cast<int>((width - 2 * kPageLeft) / advance) : 0;
 }
 
 } // namespace
@@ -140,7 +140,7 @@ void RenderPages(QPainter& dc, const QRect& rect, const TPrintedText& view,
 
     char header[kPageHeaderSize];
     FormatFittedPageHeader(header, sizeof header, view.name, now,
-                           HeaderColumns(dc.fontMetrics(), rect.width()));
+                           HeaderColumns(QFontMetricsF(dc.font(), dc.device()), rect.width()));
     const QString headerText = QString::fromUtf8(header);
     const TPageGeometry geometry{rect.width(), rect.height(), lineHeight, linesPerPage};
     for (int page = first; page <= last; ++page)

@@ -224,6 +224,8 @@ private slots:
             QCOMPARE(rows.size(), 1 + count);
             for (int i = 0; i < count; ++i)
                 QCOMPARE(rows.value(kFirstTextRow + i), QStringLiteral("line %1").arg(first + i, 3, 10, QLatin1Char('0')));
+            QCOMPARE(Footer(pdf, page), QStringLiteral("Page %1 of 3").arg(page));
+            QCOMPARE(pdf.Rows(page).lastKey(), kFirstTextRow + pageLines_);
         }
         QCOMPARE(pdf.Row(1, kHeaderRow), pdf.Row(3, kHeaderRow));
     }

@@ -228,7 +228,9 @@ private slots:
             listingText = NextPdfText(out, before);
         });
         QVERIFY(fx.Trigger(CM_ASSEMBLE));
-        QVERIFY2(listingText.contains(QStringLiteral("Assembly of Program ") + assembly),
+        // On the queue's A4 page the header shortens the path to keep the date.
+        QVERIFY2(listingText.contains(QStringLiteral("Assembly of Program ")) &&
+                     listingText.contains(QStringLiteral("/add.asm")),
                  qPrintable(listingText));
         QVERIFY(!ShownPrintError());
     }

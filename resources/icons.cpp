@@ -63,7 +63,7 @@ QIcon GreyedWhenDisabled(const QIcon& icon, const QStyle& style)
         QPixmap faded(disabled.size());
         faded.fill(Qt::transparent);
         QPainter painter(&faded);
-        painter.setOpacity(0.35);
+        painter.setOpacity(0.3);
         painter.drawPixmap(0, 0, disabled);
         painter.end();
         greyed.addPixmap(faded, QIcon::Disabled);

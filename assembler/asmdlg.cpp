@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "platform/fonts.h"
 #include "resources/rundialogs.h"
 #include "views/printfilename.h"
 #include "views/printjob.h"
@@ -13,10 +14,7 @@ namespace {
 // that stands in for it.
 QFont ListingFont()
 {
-    QFont font(QStringLiteral("Courier New"));
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
+    QFont font = FixedPitchFont();
     font.setPixelSize(12);
     font.setWeight(QFont::Normal);
     return font;
@@ -24,9 +22,10 @@ QFont ListingFont()
 
 } // namespace
 
-TAsmDlg::TAsmDlg(QWidget* parent, const QString& documentName, TList<char*>& lines)
+TAsmDlg::TAsmDlg(QWidget* parent, const QString& documentName, TList<char*>& lines,
+                 TPrintService* prints)
     : TDialog(parent, kAssemblerDialog), edit(new TMyEdit), CaptionFont(ListingFont()),
-      lines_(lines), documentName_(documentName)
+      lines_(lines), prints_(prints), documentName_(documentName)
 {
     edit->SetEditName(QStringLiteral("Assembly of Program ") + documentName);
     Bind(IDC_LISTING, edit);
@@ -42,11 +41,11 @@ void TAsmDlg::SetupWindow()
 
 void TAsmDlg::PrintAsm()
 {
-    PrintView(this, edit, QString::fromLatin1(kPrintJobTitle),
+    PrintView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle),
               PrintFileName(documentName_, QStringLiteral("listing")));
 }
 
 void TAsmDlg::PreviewAsm()
 {
-    PreviewView(this, edit, QString::fromLatin1(kPrintJobTitle));
+    PreviewView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle));
 }

@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -198,12 +199,18 @@ bool TPrinter::RunPrintDialog(QWidget* owner, int minPage, int maxPage, const QS
         return false;
 
     // The file the dialog offers is the job's own, every time, whether the
-    // device prints to a file or a printer is chosen in the dialog.
+    // device prints to a file or a printer is chosen in the dialog; a job
+    // without one is offered a file in the home folder named after it.
+    QString offered = fileName;
+    if (offered.isEmpty()) {
+        const QString name = printer_.docName().isEmpty() ? untitledJobName_ : printer_.docName();
+        offered = QDir::home().filePath(name + QStringLiteral(".pdf"));
+    }
     if (printer_.outputFormat() == QPrinter::PdfFormat)
-        printer_.setOutputFileName(fileName);
+        printer_.setOutputFileName(offered);
     QPrintDialog dialog(&printer_, owner);
     if (auto* fileField = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
-        fileField->setText(fileName);
+        fileField->setText(offered);
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
                                                        QAbstractPrintDialog::PrintShowPageSize |
                                                        QAbstractPrintDialog::PrintCollateCopies;

@@ -44,6 +44,9 @@ public:
     TPrinter& operator=(const TPrinter&) = delete;
 
     QPrinter& Device() { return printer_; }
+    // The name the print dialog offers a PDF file under for a job without
+    // a title.
+    void SetUntitledJobName(const QString& name) { untitledJobName_ = name; }
     TPrintDialogData& GetSetup() { return data_; }
 
     // The page setup dialog, owned by owner.
@@ -70,6 +73,7 @@ private:
     QPrinter printer_;
     QString device_;  // the installed printer; empty when printing to a file
     TPrintDialogData data_;
+    QString untitledJobName_;
 };
 
 #endif

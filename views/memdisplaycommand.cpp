@@ -1,4 +1,5 @@
 // MemDump: the memory display over the main window.
+#include "machine/telkstrc.h"
 #include "shell/mainframe.h"
 #include "shell/selvo.h"
 #include "shell/tmyeditf.h"
@@ -13,6 +14,6 @@ void TSelvoApp::CmMemDisplay()
     if (const TMyMDIChild* document = Client->ActiveDocument(); document != nullptr)
         program = document->tedit->FileName().isEmpty() ? QStringLiteral("Untitled")
                                                         : document->tedit->FileName();
-    TMemDisplayDlg2 display(Frame, TheMachine, program);
+    TMemDisplayDlg2 display(Frame, TheMachine, &Prints(), program);
     display.Execute();
 }

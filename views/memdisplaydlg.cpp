@@ -10,10 +10,10 @@
 #include "views/printjob.h"
 #include "views/tmyedi.h"
 
-TMemDisplayDlg2::TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine,
+TMemDisplayDlg2::TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine, TPrintService* prints,
                                  const QString& programName)
     : TDialog(parent, kMemDisplayDialog), edit2(new TMyEdit), edit3(new QLineEdit),
-      edit4(new QLineEdit), machine_(machine), programName_(programName)
+      edit4(new QLineEdit), machine_(machine), prints_(prints), programName_(programName)
 {
     edit2->SetEditName(QStringLiteral("TELK Computer Memory"));
     Bind(IDC_MEMVIEW, edit2);
@@ -40,11 +40,11 @@ void TMemDisplayDlg2::WriteMem2()
 void TMemDisplayDlg2::PrintMem()
 {
     const QString document = programName_ == QStringLiteral("Untitled") ? QString() : programName_;
-    PrintView(this, edit2, QString::fromLatin1(kPrintJobTitle),
+    PrintView(prints_, this, edit2, QString::fromLatin1(kPrintJobTitle),
               PrintFileName(document, QStringLiteral("memory")));
 }
 
 void TMemDisplayDlg2::PreviewMem()
 {
-    PreviewView(this, edit2, QString::fromLatin1(kPrintJobTitle));
+    PreviewView(prints_, this, edit2, QString::fromLatin1(kPrintJobTitle));
 }

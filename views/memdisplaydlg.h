@@ -6,6 +6,7 @@
 
 class QLineEdit;
 class TMyEdit;
+class TPrintService;
 
 // MemDump: a snapshot of the whole memory and both registers, taken when the
 // window opens. It changes nothing in the machine.
@@ -13,10 +14,11 @@ class TMemDisplayDlg2 : public TDialog {
     Q_OBJECT
 
 public:
+    // The window prints through prints (none: it does not print).
     // programName names the active document's program in the printout
     // ("Untitled" for one never saved); empty when no document is open.
     explicit TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine = TheMachine,
-                             const QString& programName = QString());
+                             TPrintService* prints = nullptr, const QString& programName = QString());
 
     TMyEdit* MemoryView() const { return edit2; }
 
@@ -35,6 +37,7 @@ private:
     QLineEdit* edit3;
     QLineEdit* edit4;
     const TTelkStruct& machine_;
+    TPrintService* prints_;
     QString programName_;
 };
 

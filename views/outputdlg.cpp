@@ -10,9 +10,9 @@
 #include "views/tmyedi.h"
 
 TOutputDlg::TOutputDlg(QWidget* parent, const QString& documentName, TTelkStruct& machine,
-                       TList<char*>& lines)
+                       TList<char*>& lines, TPrintService* prints)
     : TDialog(parent, kOutputDialog), edit(new TMyEdit), editmem(new TMyEdit), machine_(machine),
-      lines_(lines), documentName_(documentName)
+      lines_(lines), prints_(prints), documentName_(documentName)
 {
     const QString name = documentName.isEmpty() ? QStringLiteral("Untitled") : documentName;
     edit->SetEditName(QStringLiteral("TELK Output for ") + name);
@@ -40,22 +40,22 @@ void TOutputDlg::WriteMem4()
 
 void TOutputDlg::PrintOutput()
 {
-    PrintView(this, edit, QString::fromLatin1(kPrintJobTitle),
+    PrintView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle),
               PrintFileName(documentName_, QStringLiteral("output")));
 }
 
 void TOutputDlg::PrintOutMem()
 {
-    PrintView(this, editmem, QString::fromLatin1(kPrintJobTitle),
+    PrintView(prints_, this, editmem, QString::fromLatin1(kPrintJobTitle),
               PrintFileName(documentName_, QStringLiteral("memory")));
 }
 
 void TOutputDlg::PreviewOutput()
 {
-    PreviewView(this, edit, QString::fromLatin1(kPrintJobTitle));
+    PreviewView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle));
 }
 
 void TOutputDlg::PreviewOutMem()
 {
-    PreviewView(this, editmem, QString::fromLatin1(kPrintJobTitle));
+    PreviewView(prints_, this, editmem, QString::fromLatin1(kPrintJobTitle));
 }

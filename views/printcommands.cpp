@@ -3,12 +3,12 @@
 #include <QApplication>
 
 #include "platform/printer.h"
-#include "shell/selvo.h"
 #include "shell/tmyeditf.h"
 #include "shell/tmymdichild.h"
 #include "shell/tmymdiclient.h"
 #include "views/printfilename.h"
 #include "views/printjob.h"
+#include "views/printservice.h"
 
 void TMyMDIClient::CmFilePrint()
 {
@@ -17,7 +17,8 @@ void TMyMDIClient::CmFilePrint()
         return;
     QWidget* owner = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : window();
     // The job is titled as the client window is: without a title.
-    PrintView(owner, child->tedit, windowTitle(), PrintFileName(child->tedit->FileName(), QString()));
+    PrintView(&prints_, owner, child->tedit, windowTitle(),
+              PrintFileName(child->tedit->FileName(), QString()));
 }
 
 void TMyMDIClient::CmFilePrintPreview()
@@ -26,13 +27,12 @@ void TMyMDIClient::CmFilePrintPreview()
     if (child == nullptr)
         return;
     QWidget* owner = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : window();
-    PreviewView(owner, child->tedit, windowTitle());
+    PreviewView(&prints_, owner, child->tedit, windowTitle());
 }
 
 void TMyMDIClient::CmPrinterSetup()
 {
-    if (TSelvoApp* app = TSelvoApp::Current(); app != nullptr)
-        app->GetPrinter()->Setup(this);
+    prints_.GetPrinter()->Setup(this);
 }
 
 void TMyMDIClient::CmPrintEnable(TCommandEnabler& enabler)

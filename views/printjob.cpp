@@ -2,44 +2,27 @@
 
 #include "platform/editcontrol.h"
 #include "platform/printer.h"
-#include "shell/selvo.h"
 #include "views/apxprint.h"
+#include "views/printservice.h"
 
-void PrintView(QWidget* owner, TEditControl* view, const QString& title, const QString& fileName)
+void PrintView(TPrintService* prints, QWidget* owner, TEditControl* view, const QString& title,
+               const QString& fileName)
 {
-    TSelvoApp* app = TSelvoApp::Current();
-    if (app == nullptr || view == nullptr)
+    if (prints == nullptr || view == nullptr)
         return;
-    TPrinter* printer = app->GetPrinter();
+    TPrinter* printer = prints->GetPrinter();
     APXPrintOut printout(printer, title, view, true);
     printout.SetFileName(fileName);
-    ++app->Printing;
+    const TPrintService::TJob job(*prints);
     printer->Print(owner, printout, true);
-    --app->Printing;
 }
 
-void PreviewView(QWidget* owner, TEditControl* view, const QString& title)
+void PreviewView(TPrintService* prints, QWidget* owner, TEditControl* view, const QString& title)
 {
-    TSelvoApp* app = TSelvoApp::Current();
-    if (app == nullptr || view == nullptr)
+    if (prints == nullptr || view == nullptr)
         return;
-    TPrinter* printer = app->GetPrinter();
+    TPrinter* printer = prints->GetPrinter();
     APXPrintOut printout(printer, title, view, true);
-    ++app->Printing;
+    const TPrintService::TJob job(*prints);
     printer->Preview(owner, printout);
-    --app->Printing;
-}
-
-bool PrintJobRunning()
-{
-    const TSelvoApp* app = TSelvoApp::Current();
-    return app != nullptr && app->Printing != 0;
-}
-
-TPrintDialogData* PrintJobPages()
-{
-    TSelvoApp* app = TSelvoApp::Current();
-    if (app == nullptr || app->Printing == 0 || app->Printer == nullptr)
-        return nullptr;
-    return &app->Printer->GetSetup();
 }

@@ -254,7 +254,7 @@ private slots:
         QVERIFY(Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("TELKPDF")}));
         QVERIFY2(text.contains(path), qPrintable(text));
         QCOMPARE(PdfsIn(cups_.Out(1)), firstQueue);
-        QCOMPARE(fx.app->PrinterDevice(), QStringLiteral("TELKPDF2"));
+        QCOMPARE(fx.app->Prints().PrinterDevice(), QStringLiteral("TELKPDF2"));
     }
 
     void aJobThePrintSystemDoesNotTakeIsReported_data()
@@ -271,7 +271,7 @@ private slots:
         TCupsApp fx;
         QVERIFY(fx.Open(fx.Write(QStringLiteral("lost.tlk"), "0000 HLT\n")));
         // The printer object is made with the queue still there.
-        QCOMPARE(fx.app->GetPrinter()->Device().printerName(), QStringLiteral("TELKPDF"));
+        QCOMPARE(fx.app->Prints().GetPrinter()->Device().printerName(), QStringLiteral("TELKPDF"));
         const QString queue = QStringLiteral("TELKPDF");
         if (what == QStringLiteral("reject"))
             QVERIFY(Run(QStringLiteral("cupsreject"), {queue}));

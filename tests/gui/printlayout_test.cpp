@@ -142,7 +142,7 @@ private slots:
     {
         QFETCH(int, length);
         TLayoutApp fx;
-        const QPrinter& printer = fx.app->GetPrinter()->Device();
+        const QPrinter& printer = fx.app->Prints().GetPrinter()->Device();
         const int columns = ColumnsAcross(printer);
         QString name;
         if (length < fx.folder.path().size() + 13) {
@@ -152,7 +152,7 @@ private slots:
             view.SetEditName(name);
             view.SetText(QStringLiteral("text"));
             TNextAnswer::PrintTo(fx.Pdf(QStringLiteral("header")));
-            PrintView(fx.app->Frame, &view, QString::fromLatin1(kPrintJobTitle));
+            PrintView(&fx.app->Prints(), fx.app->Frame, &view, QString::fromLatin1(kPrintJobTitle));
         } else {
             name = fx.FileOfPathLength(length, "      HLT\n");
             QCOMPARE(name.size(), length);
@@ -188,11 +188,11 @@ private slots:
         QVERIFY(fx.Trigger(CM_FILEPRINTPREVIEW));
         TNextAnswer::PrintTo(fx.Pdf(QStringLiteral("document")));
         QVERIFY(fx.Trigger(CM_FILEPRINT));
-        const TPrintedPdf printed = ReadPdf(fx.Pdf(QStringLiteral("document")), fx.app->GetPrinter()->Device());
+        const TPrintedPdf printed = ReadPdf(fx.Pdf(QStringLiteral("document")), fx.app->Prints().GetPrinter()->Device());
         QVERIFY2(printed.Error().isEmpty(), qPrintable(printed.Error()));
         QVERIFY(printed.PageCount() > 1);
         QCOMPARE(previewed, printed.PageCount());
-        QCOMPARE(fx.app->Printing, int16_t(0));
+        QCOMPARE(fx.app->Prints().JobCount(), 0);
     }
 
     void resultWindowsPreviewBesideTheirPrintButtons()
@@ -228,7 +228,7 @@ private slots:
         });
         QVERIFY(fx.Trigger(CM_MEMDISPLAY));
         QCOMPARE(displayPages, 1);
-        QCOMPARE(fx.app->Printing, int16_t(0));
+        QCOMPARE(fx.app->Prints().JobCount(), 0);
     }
 
     void printDialogOffersTheJobsOwnFile()

@@ -113,7 +113,7 @@ int main(int argc, char* argv[])
     Save(output, QStringLiteral("output-resized"));
     output.hide();
 
-    TMemDisplayDlg2 memory(app.Frame, TheMachine, path);
+    TMemDisplayDlg2 memory(app.Frame, TheMachine, &app.Prints(), path);
     memory.show();
     Save(memory, QStringLiteral("memory"));
     TNextAnswer::Dialog([](QDialog& dialog) {

@@ -24,6 +24,7 @@
 #include "machine/telkstrc.h"
 #include "platform/editcontrol.h"
 #include "platform/messagebox.h"
+#include "resources/strings.h"
 #include "resources/rundialogs.h"
 #include "util/mylistln.h"
 #include "views/memdisplaydlg.h"
@@ -155,7 +156,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("TELK ASM") << QString::fromLatin1(Caption::TelkAsm) << QStringLiteral("OK");
         QTest::newRow("Options Stored") << QString::fromLatin1(Caption::OptionsStored) << QStringLiteral("Yes");
-        QTest::newRow("PROGRAM HALTED") << QString::fromLatin1(Caption::ProgramHalted) << QStringLiteral("Halt");
+        QTest::newRow("PROGRAM HALTED") << QStringLiteral("PROGRAM HALTED") << QStringLiteral("Halt");
         QTest::newRow("Print Error") << QStringLiteral("Print Error") << QStringLiteral("x");
     }
 

@@ -107,7 +107,11 @@ int main(int argc, char* argv[])
 
     FillMachine(TheMachine, " 0000");
     OutputLines.Clear();
-    TOutputDlg output(app.Frame, path);
+    for (const char* line : {"(07) 0009\r\n", "Halt 0000 Encountered at Loc (04)\r\n"}) {
+        OutputLines.Tail();
+        OutputLines.InsertAfter(line);
+    }
+    TOutputDlg output(app.Frame, path, TheMachine, OutputLines, &app.Prints());
     output.show();
     output.resize(output.minimumSize() + QSize(320, 200));
     Save(output, QStringLiteral("output-resized"));

@@ -228,6 +228,22 @@ private slots:
         });
         QVERIFY(fx.Trigger(CM_MEMDISPLAY));
         QCOMPARE(displayPages, 1);
+
+        const QString assembly = fx.folder.filePath(QStringLiteral("add.asm"));
+        QFile source(assembly);
+        QVERIFY(source.open(QIODevice::WriteOnly) && source.write("      HLT\n      END\n") > 0);
+        source.close();
+        QVERIFY(fx.Open(assembly));
+        int listingPages = 0;
+        TNextAnswer::Box(TBoxAnswer::Ok);
+        TNextAnswer::Dialog([&](QDialog& dialog) {
+            auto* listing = qobject_cast<TAsmDlg*>(&dialog);
+            QVERIFY(listing != nullptr);
+            AnswerPreviewWithItsPageCount(listingPages);
+            listing->Button(IDC_PREVIEWLISTING)->click();
+        });
+        QVERIFY(fx.Trigger(CM_ASSEMBLE));
+        QCOMPARE(listingPages, 1);
         QCOMPARE(fx.app->Prints().JobCount(), 0);
     }
 

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -233,6 +235,26 @@ private slots:
                      listingText.contains(QStringLiteral("/add.asm")),
                  qPrintable(listingText));
         QVERIFY(!ShownPrintError());
+    }
+
+    void printDialogOffersTheJobsFileWithAQueueChosen()
+    {
+        TCupsApp fx;
+        const QString path = fx.Write(QStringLiteral("squares.asm"), "      HLT\n      END\n");
+        QVERIFY(fx.Open(path));
+        QString offered;
+        QString printer;
+        TNextAnswer::Dialog([&](QDialog& dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(&dialog);
+            QVERIFY(print != nullptr);
+            printer = print->printer()->printerName();
+            auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+            QVERIFY(field != nullptr);
+            offered = field->text();
+        });
+        QVERIFY(fx.Trigger(CM_FILEPRINT));
+        QCOMPARE(printer, QStringLiteral("TELKPDF"));
+        QCOMPARE(offered, fx.folder.filePath(QStringLiteral("squares.pdf")));
     }
 
     void aNewDefaultPrinterTakesTheNextJob()

@@ -4,8 +4,10 @@
 #include <QStringDecoder>
 
 #include <cstring>
+#include <string>
 
 #include "util/mylistln.h"
+#include "views/pagelayout.h"
 
 namespace {
 
@@ -41,7 +43,12 @@ TMyEdit::TMyEdit(QWidget* parent) : TEditControl(parent)
 
 void TMyEdit::SetEditName(const QString& name)
 {
-    const QByteArray bytes = name.toUtf8();
+    // A name too long for editname gives way from its path's start, as a
+    // page header does, so that the file name stays.
+    std::string kept = name.toStdString();
+    for (int room = kEditNameSize - 1; kept.size() >= size_t(kEditNameSize) && room > 0; --room)
+        kept = FittedHeaderName(name.toStdString(), room);
+    const QByteArray bytes = QByteArray::fromStdString(kept);
     const int length = FittingLength(bytes, kEditNameSize);
     std::memcpy(editname, bytes.constData(), static_cast<size_t>(length));
     editname[length] = '\0';

@@ -23,7 +23,8 @@ public:
 
     explicit TMyEdit(QWidget* parent = nullptr);
 
-    // Sets editname, cut to kEditNameSize - 1 bytes at a character boundary.
+    // Sets editname. A name longer than kEditNameSize - 1 bytes is shortened
+    // as a page header shortens it: "…" and the end of its path.
     void SetEditName(const QString& name);
     const char* EditName() const { return editname; }
 

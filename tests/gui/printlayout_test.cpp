@@ -175,6 +175,20 @@ private slots:
         }
     }
 
+    void resultViewsKeepTheFileNameOfAPathTooLongForTheirName()
+    {
+        const QString path = QStringLiteral("/home/student") + QString(300, QLatin1Char('d')).replace(
+            QRegularExpression(QStringLiteral("d{30}")), QStringLiteral("/week03_inputs_of_the_course")) +
+            QStringLiteral("/squares.tlk");
+        QVERIFY(path.size() > 300);
+        TOutputDlg output(nullptr, path);
+        const QString name = QString::fromUtf8(output.OutputView()->EditName());
+        QVERIFY(QByteArray(output.OutputView()->EditName()).size() < TMyEdit::kEditNameSize);
+        QVERIFY2(name.startsWith(QStringLiteral("TELK Output for \u2026/")), qPrintable(name));
+        QVERIFY(name.endsWith(QStringLiteral("/squares.tlk")));
+        QVERIFY(path.endsWith(name.mid(QStringLiteral("TELK Output for \u2026").size())));
+    }
+
     void previewShowsThePagesPrintingGives()
     {
         TLayoutApp fx;

@@ -43,10 +43,12 @@ TMyEdit::TMyEdit(QWidget* parent) : TEditControl(parent)
 
 void TMyEdit::SetEditName(const QString& name)
 {
-    // A name too long for editname gives way from its path's start, as a
-    // page header does, so that the file name stays.
+    // A name with a path too long for editname gives way from the path's
+    // start, as a page header does, so that the file name stays; any other
+    // name is cut at its end.
     std::string kept = name.toStdString();
-    for (int room = kEditNameSize - 1; kept.size() >= size_t(kEditNameSize) && room > 0; --room)
+    const bool hasPath = name.contains(QLatin1Char('/'));
+    for (int room = kEditNameSize - 1; hasPath && kept.size() >= size_t(kEditNameSize) && room > 0; --room)
         kept = FittedHeaderName(name.toStdString(), room);
     const QByteArray bytes = QByteArray::fromStdString(kept);
     const int length = FittingLength(bytes, kEditNameSize);

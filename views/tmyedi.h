@@ -24,7 +24,8 @@ public:
     explicit TMyEdit(QWidget* parent = nullptr);
 
     // Sets editname. A name longer than kEditNameSize - 1 bytes is shortened
-    // as a page header shortens it: "…" and the end of its path.
+    // as a page header shortens it ("…" and the end of its path) when it
+    // holds a path, else cut to its start at a character boundary.
     void SetEditName(const QString& name);
     const char* EditName() const { return editname; }
 

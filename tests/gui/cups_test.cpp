@@ -318,6 +318,14 @@ private slots:
         }
         QVERIFY2(reported, "no Print Error box");
         QCOMPARE(PdfsIn(cups_.Out(1)), before);
+
+        // With the print system back, the same application prints again.
+        TNextAnswer::Reset();
+        TNextAnswer::SetUnattended(true);
+        TNextAnswer::PrintToPrinter();
+        QVERIFY(fx.Trigger(CM_FILEPRINT));
+        QVERIFY(!NextPdfText(cups_.Out(1), before).isEmpty());
+        QVERIFY(!ShownPrintError());
     }
 };
 

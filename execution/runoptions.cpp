@@ -3,8 +3,7 @@
 #include <cstdio>
 
 #include "machine/telkstrc.h"
-
-const char kNameDataSetText[] = " You Must Name a Data Set\n            OR\nYou Must Uncheck DATA SET";
+#include "machine/texts.h"
 
 namespace {
 
@@ -40,14 +39,14 @@ void OptionsConfirmation(const TTelkStruct& m, char* text, size_t size)
 
 void OptionsConfirmation(const TTelkStruct& m, const char* dataName, char* text, size_t size)
 {
-    const char* trace = m.UseDebugger ? "Trace" : "No Trace";
+    const char* trace = m.UseDebugger ? kTraceWord : kNoTraceWord;
     if (m.UseDataSet)
-        std::snprintf(text, size, "Input from Data Set \n%s\n%s", dataName, trace);
+        std::snprintf(text, size, kDataSetInputText, dataName, trace);
     else
-        std::snprintf(text, size, "Input is Interactive\n%s", trace);
+        std::snprintf(text, size, kInteractiveInputText, trace);
 }
 
 const char* DataSetErrorCaption(int useDebugger)
 {
-    return useDebugger ? "HALT DEBUG" : "HALT RUN";
+    return useDebugger ? kHaltDebugCaption : kHaltRunCaption;
 }

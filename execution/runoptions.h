@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "machine/texts.h"
+
 class TTelkStruct;
 
 // The run options of one document: whether Run traces the program in the
@@ -32,8 +34,8 @@ void OptionsConfirmation(const TTelkStruct& machine, char* text, size_t size);
 // The same with dataName, of any length, as the data set's name.
 void OptionsConfirmation(const TTelkStruct& machine, const char* dataName, char* text, size_t size);
 
-// The box text for a data set option without a name.
-extern const char kNameDataSetText[];
+// The box text for a data set option without a name: kNameDataSetText
+// (machine/texts.h).
 
 // The caption of the box that reports a data set file that cannot be
 // opened, for a continuous run or a debugger run.

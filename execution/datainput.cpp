@@ -1,11 +1,10 @@
 #include "execution/datainput.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 #include <string>
 
 #include "machine/telkstrc.h"
+#include "util/regularfile.h"
 
 const char kIncorrectDataText[] = "          Incorrect Data \n"
                                   "You Must Choose a Number\n"
@@ -60,16 +59,6 @@ std::string DataSetPath(const char* name, const char* folder)
     return path + name;
 }
 
-// Opens a regular file for reading; a folder is refused, though fopen
-// would accept it.
-FILE* OpenForReading(const std::string& path)
-{
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
-        return nullptr;
-    return std::fopen(path.c_str(), "rb");
-}
-
 } // namespace
 
 bool OpenDataSet(TTelkStruct& machine, const char* folder)
@@ -80,7 +69,7 @@ bool OpenDataSet(TTelkStruct& machine, const char* folder)
 bool OpenDataSetFile(TTelkStruct& machine, const std::string& path)
 {
     CloseDataSet(machine);
-    machine.datasetfileptr = OpenForReading(path);
+    machine.datasetfileptr = OpenRegularFile(path);
     if (machine.datasetfileptr)
         return true;
     SetMesg(machine, "Can't Open Data File for Reading\r\n"

@@ -13,7 +13,8 @@ class TTelkStruct;
 int getliner(FILE* file, char* buffer, int max);
 
 // Opens the data set named by UseDataName for a run, closing one left open.
-// A relative name is taken from folder when folder is not empty. On failure
+// A relative name is taken from folder when folder is not empty. Only a
+// regular file is opened, without ever waiting on a FIFO or a device. On failure
 // mesg holds the "Can't Open Data File for Reading" text and the result is false.
 bool OpenDataSet(TTelkStruct& machine, const char* folder);
 

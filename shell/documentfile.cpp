@@ -5,6 +5,10 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cstdio>
+
+#include "util/regularfile.h"
+
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
@@ -41,12 +45,15 @@ TDocumentFile DecodeDocument(const QByteArray& bytes)
 
 bool ReadDocumentFile(const QString& path, TDocumentFile& document)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() >= kDocumentSizeLimit)
+    // Only a regular file, checked on the open descriptor: a FIFO or a
+    // device is refused at once instead of holding the program up.
+    FILE* handle = OpenRegularFile(QFile::encodeName(path).toStdString());
+    QFile file;
+    if (handle == nullptr || !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (handle != nullptr)
+            std::fclose(handle);
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    }
     const QByteArray bytes = file.read(kDocumentSizeLimit);
     if (bytes.size() >= kDocumentSizeLimit || file.error() != QFileDevice::NoError)
         return false;

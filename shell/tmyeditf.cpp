@@ -1,13 +1,19 @@
 #include "shell/tmyeditf.h"
 
+#include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QTextBlock>
 
 #include "platform/filedialog.h"
 #include "platform/messagebox.h"
 #include "resources/commandids.h"
 #include "resources/strings.h"
+#include "shell/editcontextmenu.h"
+#include "shell/lineends.h"
 #include "shell/selvo.h"
 
 namespace {
@@ -56,20 +62,48 @@ bool TMyEditFile::Read()
         return false;
     }
     SetText(document.text);
+    ApplyLineEnds(*this->document(), document.lineEnds, document.format.newLineEnd);
     format_ = document.format;
     storedText_ = GetText();
     storedBytes_ = document.bytes;
+    diskStamp_ = document.stamp;
     ClearModify();
     return true;
 }
 
+QByteArray TMyEditFile::SavedBytes(TDocumentFormat& format) const
+{
+    if (!storedBytes_.isNull() && GetText() == storedText_)
+        return storedBytes_;
+    return EncodeDocument(TextWithLineEnds(*document(), format.newLineEnd), format);
+}
+
+bool TMyEditFile::MayOverwrite(const QString& path)
+{
+    if (fileName_.isEmpty() || !diskStamp_.exists)
+        return true;
+    const QFileInfo target(path);
+    const QFileInfo own(fileName_);
+    if (target.absoluteFilePath() != own.absoluteFilePath() &&
+        (target.canonicalFilePath().isEmpty() || target.canonicalFilePath() != own.canonicalFilePath()))
+        return true;
+    // A file that is gone loses nothing when it is written anew.
+    const TDiskStamp now = DiskStampOf(path);
+    if (!now.exists || now == diskStamp_)
+        return true;
+    return MessageBox(window(), Caption::Application, FormatText(kChangedOnDiskText, fileName_),
+                      TBoxButtons::YesNo, TBoxIcon::Warning) == TBoxAnswer::Yes;
+}
+
 bool TMyEditFile::Write(const QString& path)
 {
+    if (!MayOverwrite(path))
+        return false;
     const QString text = GetText();
     TDocumentFormat format = format_;
-    const QByteArray bytes =
-        (!storedBytes_.isNull() && text == storedText_) ? storedBytes_ : EncodeDocument(text, format);
-    if (!WriteDocumentFile(path, bytes)) {
+    const QByteArray bytes = SavedBytes(format);
+    TDiskStamp written;
+    if (!WriteDocumentFile(path, bytes, &written)) {
         MessageBox(window(), Caption::Application, FormatText(kUnableToWriteText, path),
                    TBoxButtons::Ok, TBoxIcon::Warning);
         return false;
@@ -77,7 +111,64 @@ bool TMyEditFile::Write(const QString& path)
     format_ = format;
     storedText_ = text;
     storedBytes_ = bytes;
+    diskStamp_ = written;
+    keptOverStamp_ = TDiskStamp();
     ClearModify();
+    return true;
+}
+
+void TMyEditFile::CheckDiskChange()
+{
+    if (fileName_.isEmpty() || !diskStamp_.exists)
+        return;
+    const TDiskStamp now = DiskStampOf(fileName_);
+    if (!now.exists || now == diskStamp_ || now == keptOverStamp_)
+        return;
+    keptOverStamp_ = now;
+    if (IsModified() &&
+        MessageBox(window(), Caption::Application, FormatText(kReloadChangedText, fileName_),
+                   TBoxButtons::YesNo, TBoxIcon::Warning) != TBoxAnswer::Yes)
+        return;
+    TDocumentFile document;
+    if (!ReadDocumentFile(fileName_, document))
+        return;
+    const int caret = textCursor().position();
+    SetText(document.text);
+    ApplyLineEnds(*this->document(), document.lineEnds, document.format.newLineEnd);
+    format_ = document.format;
+    storedText_ = GetText();
+    storedBytes_ = document.bytes;
+    diskStamp_ = document.stamp;
+    keptOverStamp_ = TDiskStamp();
+    ClearModify();
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::min(caret, this->document()->characterCount() - 1));
+    setTextCursor(cursor);
+    FixPos();
+}
+
+bool TMyEditFile::RefusesToGrow(const QString& inserted)
+{
+    const QTextCursor cursor = textCursor();
+    const QString newLineEnd = LineEndOf(cursor.block(), format_.newLineEnd);
+    QString added = inserted;
+    added.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    added.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    added.replace(QLatin1Char('\n'), newLineEnd);
+    // The selection's line ends count as one byte each: the estimate errs
+    // on the side of refusing.
+    QString removed = cursor.selectedText();
+    removed.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    TDocumentFormat format = format_;
+    const QString text = TextWithLineEnds(*document(), format.newLineEnd);
+    const qint64 now = EncodeDocument(text, format).size();
+    qint64 after = now + EncodeDocument(added, format).size() - EncodeDocument(removed, format).size();
+    if (format.encoding != format_.encoding)  // the added text moves the file to UTF-8
+        after = EncodeDocument(text + added, format).size();
+    if (after < kDocumentSizeLimit || after <= now)
+        return false;
+    MessageBox(window(), Caption::Application, QString::fromLatin1(kDocumentTooBigText),
+               TBoxButtons::Ok, TBoxIcon::Warning);
     return true;
 }
 
@@ -191,6 +282,14 @@ void TMyEditFile::CmEditClear()
 
 void TMyEditFile::keyPressEvent(QKeyEvent* event)
 {
+    const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString typed = lineBreak ? QStringLiteral("\n") : event->text();
+    const bool types = !typed.isEmpty() && (lineBreak || typed.at(0).isPrint() || typed.at(0) == QLatin1Char('\t'));
+    if (types && !isReadOnly() && RefusesToGrow(typed)) {
+        event->accept();
+        FixPos();
+        return;
+    }
     if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
         setOverwriteMode(!overwriteMode());
         event->accept();
@@ -201,6 +300,37 @@ void TMyEditFile::keyPressEvent(QKeyEvent* event)
         TEditSearch::keyPressEvent(event);
     }
     FixPos();
+}
+
+void TMyEditFile::insertFromMimeData(const QMimeData* source)
+{
+    if (source != nullptr && source->hasText() && RefusesToGrow(source->text()))
+        return;
+    TEditSearch::insertFromMimeData(source);
+}
+
+void TMyEditFile::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!event->commitString().isEmpty() && RefusesToGrow(event->commitString())) {
+        event->accept();
+        return;
+    }
+    TEditSearch::inputMethodEvent(event);
+}
+
+std::unique_ptr<QMenu> TMyEditFile::CreateContextMenu()
+{
+    return MakeEditContextMenu(*this, this, [this] {
+        selectAll();
+        FixPos();
+    });
+}
+
+void TMyEditFile::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::unique_ptr<QMenu> menu = CreateContextMenu();
+    menu->exec(event->globalPos());
+    event->accept();
 }
 
 void TMyEditFile::mousePressEvent(QMouseEvent* event)

@@ -298,6 +298,26 @@ void TMyEditFile::keyPressEvent(QKeyEvent* event)
     FixPos();
 }
 
+bool TMyEditFile::RefusesReplacement(int matches, const QString& what, const QString& with)
+{
+    TDocumentFormat format = format_;
+    const qint64 growth = EncodeDocument(with, format).size() - EncodeDocument(what, format).size();
+    if (growth <= 0 && format.encoding == format_.encoding)
+        return false;
+    // The growth of all replacements at once, as if typed in one place.
+    QTextCursor nowhere = textCursor();
+    nowhere.clearSelection();
+    const QTextCursor kept = textCursor();
+    setTextCursor(nowhere);
+    // A replacement that Latin-1 cannot hold moves the whole file to UTF-8;
+    // counted then without what it replaces, which errs on the side of refusing.
+    const bool refused = format.encoding != format_.encoding
+                             ? RefusesToGrow(with.repeated(matches))
+                             : RefusesToGrow(QString(int(growth * matches), QLatin1Char('0')));
+    setTextCursor(kept);
+    return refused;
+}
+
 void TMyEditFile::insertFromMimeData(const QMimeData* source)
 {
     if (source != nullptr && source->hasText() && RefusesToGrow(source->text()))

@@ -92,6 +92,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void SearchMoved() override { FixPos(); }
+    bool RefusesReplacement(int matches, const QString& what, const QString& with) override;
 
 private:
     bool Read();

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -21,6 +23,8 @@
 
 #include "appfixture.h"
 #include "platform/filedialog.h"
+#include "resources/dialogs.h"
+#include "shell/searchdialog.h"
 
 namespace {
 
@@ -298,6 +302,31 @@ private slots:
         QTRY_COMPARE(fx.Documents(), 0);
         QVERIFY(fx.Open(path) != nullptr);
         QVERIFY(TNextAnswer::Shown().empty());
+    }
+
+    void replaceAllRefusesToGrowPastTheLimit()
+    {
+        // 65532 bytes with two "AB": replacing both by "ABC" would make 65534
+        // (allowed), by "ABCD" 65536 (refused).
+        const QString path = Path("big.dat");
+        QVERIFY(WriteFile(path, "AB" + QByteArray(65528, '7') + "AB"));
+        TAppFixture fx;
+        TMyEditFile* edit = fx.Open(path)->tedit;
+        QVERIFY(fx.Trigger(CM_EDITREPLACE));
+        TSearchDlg* replace = edit->SearchDialog();
+        QVERIFY(replace != nullptr);
+        replace->LineEdit(IDC_FINDWHAT)->setText(QStringLiteral("AB"));
+        replace->LineEdit(IDC_REPLACEWITH)->setText(QStringLiteral("ABCD"));
+        TNextAnswer::Box(TBoxAnswer::Ok);
+        replace->Button(IDC_REPLACEALL)->click();
+        QCOMPARE(TNextAnswer::Shown().size(), size_t(1));
+        QCOMPARE(TNextAnswer::Shown().back().text, QStringLiteral("The document cannot grow past 65534 bytes."));
+        QVERIFY(!edit->IsModified());
+        replace->LineEdit(IDC_REPLACEWITH)->setText(QStringLiteral("ABC"));
+        replace->Button(IDC_REPLACEALL)->click();
+        QCOMPARE(TNextAnswer::Shown().size(), size_t(1));
+        QVERIFY(fx.Trigger(CM_FILESAVE));
+        QCOMPARE(ReadFile(path), "ABC" + QByteArray(65528, '7') + "ABC");
     }
 
     void editKeepsEveryOtherLinesOwnLineEnd_data()

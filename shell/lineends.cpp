@@ -4,6 +4,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLineEndProperty = QTextFormat::UserProperty + 0x4C45;
@@ -23,6 +25,39 @@ void ApplyLineEnds(QTextDocument& document, const QStringList& ends, const QStri
         QTextCursor(block).mergeBlockFormat(format);
     }
     document.setUndoRedoEnabled(undo);
+}
+
+TLineBreakEdit BeforeLineBreakEdit(const QTextCursor& cursor, bool forwardDelete)
+{
+    QTextDocument& document = *cursor.document();
+    QTextBlock end = document.findBlock(cursor.selectionEnd());
+    if (forwardDelete && !cursor.hasSelection() && cursor.atBlockEnd() && end.next().isValid())
+        end = end.next();
+    const QVariant own = end.blockFormat().property(kLineEndProperty);
+    return {document.findBlock(cursor.selectionStart()).blockNumber(), own.isValid() ? own.toString() : QString()};
+}
+
+void AfterLineBreakEdit(QTextDocument& document, const TLineBreakEdit& edit, int last)
+{
+    QTextCursor undoStep(&document);
+    bool joined = false;
+    for (QTextBlock block = document.findBlockByNumber(std::min(edit.first, last));
+         block.isValid() && block.blockNumber() <= last; block = block.next()) {
+        const QString end = block.blockNumber() == last ? edit.ownEnd : QString();
+        QTextBlockFormat format = block.blockFormat();
+        if (format.property(kLineEndProperty).toString() == end)
+            continue;
+        if (!joined)
+            undoStep.joinPreviousEditBlock();
+        joined = true;
+        if (end.isEmpty())
+            format.clearProperty(kLineEndProperty);
+        else
+            format.setProperty(kLineEndProperty, end);
+        QTextCursor(block).setBlockFormat(format);
+    }
+    if (joined)
+        undoStep.endEditBlock();
 }
 
 QString LineEndOf(const QTextBlock& block, const QString& defaultEnd)

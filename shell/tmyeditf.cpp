@@ -248,7 +248,9 @@ void TMyEditFile::CmEditUndo()
 
 void TMyEditFile::CmEditCut()
 {
+    const TLineBreakEdit edit = BeforeLineBreakEdit(textCursor());
     Cut();
+    AfterLineBreakEdit(*document(), edit, textCursor().blockNumber());
     FixPos();
 }
 
@@ -266,7 +268,9 @@ void TMyEditFile::CmEditPaste()
 
 void TMyEditFile::CmEditDelete()
 {
+    const TLineBreakEdit edit = BeforeLineBreakEdit(textCursor());
     DeleteSelection();
+    AfterLineBreakEdit(*document(), edit, textCursor().blockNumber());
     FixPos();
 }
 
@@ -293,7 +297,10 @@ void TMyEditFile::keyPressEvent(QKeyEvent* event)
         CmEditFindNext();
         event->accept();
     } else {
+        const bool forwardDelete = event->key() == Qt::Key_Delete;
+        const TLineBreakEdit edit = BeforeLineBreakEdit(textCursor(), forwardDelete);
         TEditSearch::keyPressEvent(event);
+        AfterLineBreakEdit(*document(), edit, textCursor().blockNumber());
     }
     FixPos();
 }
@@ -322,7 +329,9 @@ void TMyEditFile::insertFromMimeData(const QMimeData* source)
 {
     if (source != nullptr && source->hasText() && RefusesToGrow(source->text()))
         return;
+    const TLineBreakEdit edit = BeforeLineBreakEdit(textCursor());
     TEditSearch::insertFromMimeData(source);
+    AfterLineBreakEdit(*document(), edit, textCursor().blockNumber());
 }
 
 void TMyEditFile::inputMethodEvent(QInputMethodEvent* event)

@@ -358,21 +358,84 @@ private slots:
         QCOMPARE(ReadFile(path), saved);
     }
 
+    void newLinesTakeTheFilesFirstLineEnd_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QByteArray>("saved");
+        // The file: "A1\r\nB2\nC3"; its first line end is CRLF.
+        QTest::newRow("after a CRLF line") << 0 << 2 << false << QByteArray("A1\r\nN\r\nB2\nC3");
+        QTest::newRow("after an LF line") << 1 << 2 << false << QByteArray("A1\r\nB2\r\nN\nC3");
+        QTest::newRow("inside an LF line") << 1 << 1 << false << QByteArray("A1\r\nB\r\nN2\nC3");
+        QTest::newRow("after the last line") << 2 << 2 << false << QByteArray("A1\r\nB2\nC3\r\nN");
+        QTest::newRow("pasted into an LF line") << 1 << 1 << true << QByteArray("A1\r\nB\r\nP\r\nN2\nC3");
+    }
     void newLinesTakeTheFilesFirstLineEnd()
     {
+        QFETCH(int, line);
+        QFETCH(int, column);
+        QFETCH(bool, paste);
+        QFETCH(QByteArray, saved);
         const QString path = Path("mixed.tlk");
         QVERIFY(WriteFile(path, "A1\r\nB2\nC3"));
         TAppFixture fx;
         TMyEditFile* edit = fx.Open(path)->tedit;
-        QTextCursor cursor(edit->document()->firstBlock());
-        cursor.movePosition(QTextCursor::EndOfBlock);
+        QTextCursor cursor(edit->document()->findBlockByNumber(line));
+        cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
         edit->setTextCursor(cursor);
-        QTest::keyClick(edit, Qt::Key_Return);
+        if (paste) {
+            QApplication::clipboard()->setText(QStringLiteral("\nP\n"));
+            QVERIFY(fx.Trigger(CM_EDITPASTE));
+        } else {
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
         QTest::keyClicks(edit, "N");
-        edit->moveCursor(QTextCursor::End);
-        QTest::keyClick(edit, Qt::Key_Return);
         QVERIFY(fx.Trigger(CM_FILESAVE));
-        QCOMPARE(ReadFile(path), QByteArray("A1\r\nN\r\nB2\nC3\r\n"));
+        QCOMPARE(ReadFile(path), saved);
+        // Undone, the line break takes its line ends with it.
+        while (edit->document()->isUndoAvailable())
+            edit->undo();
+        QVERIFY(fx.Trigger(CM_FILESAVE));
+        QCOMPARE(ReadFile(path), QByteArray("A1\r\nB2\nC3"));
+    }
+
+    void joiningLinesKeepsTheLineEndThatRemains_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("key");      // 0: select to line + 1, column 1 and Cut
+        QTest::addColumn<QByteArray>("saved");
+        // The file: "A1\r\nB2\nC3\r\nD4"; the removed break is the only change.
+        QTest::newRow("Backspace at a line's start") << 2 << 0 << int(Qt::Key_Backspace)
+                                                     << QByteArray("A1\r\nB2C3\r\nD4");
+        QTest::newRow("Delete at an LF line's end") << 1 << 2 << int(Qt::Key_Delete)
+                                                    << QByteArray("A1\r\nB2C3\r\nD4");
+        QTest::newRow("Delete at a CRLF line's end") << 0 << 2 << int(Qt::Key_Delete)
+                                                     << QByteArray("A1B2\nC3\r\nD4");
+        QTest::newRow("Cut across a line break") << 1 << 1 << 0 << QByteArray("A1\r\nB3\r\nD4");
+    }
+    void joiningLinesKeepsTheLineEndThatRemains()
+    {
+        QFETCH(int, line);
+        QFETCH(int, column);
+        QFETCH(int, key);
+        QFETCH(QByteArray, saved);
+        const QString path = Path("mixed.asm");
+        QVERIFY(WriteFile(path, "A1\r\nB2\nC3\r\nD4"));
+        TAppFixture fx;
+        TMyEditFile* edit = fx.Open(path)->tedit;
+        QTextCursor cursor(edit->document()->findBlockByNumber(line));
+        cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+        if (key == 0)
+            cursor.setPosition(edit->document()->findBlockByNumber(line + 1).position() + 1, QTextCursor::KeepAnchor);
+        edit->setTextCursor(cursor);
+        if (key == 0)
+            QVERIFY(fx.Trigger(CM_EDITCUT));
+        else
+            QTest::keyClick(edit, Qt::Key(key));
+        QVERIFY(fx.Trigger(CM_FILESAVE));
+        QCOMPARE(ReadFile(path), saved);
     }
 
     void allFilesShowsFilesWithoutADot()

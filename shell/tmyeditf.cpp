@@ -1,10 +1,8 @@
 #include "shell/tmyeditf.h"
 
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QTextBlock>
 
 #include "platform/filedialog.h"
@@ -58,14 +56,20 @@ bool TMyEditFile::Read()
         SetFileName(QString());
         return false;
     }
+    TakeDocument(document);
+    return true;
+}
+
+void TMyEditFile::TakeDocument(const TDocumentFile& document)
+{
     SetText(document.text);
     ApplyLineEnds(*this->document(), document.lineEnds, document.format.newLineEnd);
     format_ = document.format;
     storedText_ = GetText();
     storedBytes_ = document.bytes;
     diskStamp_ = document.stamp;
+    keptOverStamp_ = TDiskStamp();
     ClearModify();
-    return true;
 }
 
 QByteArray TMyEditFile::SavedBytes(TDocumentFormat& format) const
@@ -73,23 +77,6 @@ QByteArray TMyEditFile::SavedBytes(TDocumentFormat& format) const
     if (!storedBytes_.isNull() && GetText() == storedText_)
         return storedBytes_;
     return EncodeDocument(TextWithLineEnds(*document(), format.newLineEnd), format);
-}
-
-bool TMyEditFile::MayOverwrite(const QString& path)
-{
-    if (fileName_.isEmpty() || !diskStamp_.exists)
-        return true;
-    const QFileInfo target(path);
-    const QFileInfo own(fileName_);
-    if (target.absoluteFilePath() != own.absoluteFilePath() &&
-        (target.canonicalFilePath().isEmpty() || target.canonicalFilePath() != own.canonicalFilePath()))
-        return true;
-    // A file that is gone loses nothing when it is written anew.
-    const TDiskStamp now = DiskStampOf(path);
-    if (!now.exists || now == diskStamp_)
-        return true;
-    return MessageBox(window(), Caption::Application, FormatText(kChangedOnDiskText, fileName_),
-                      TBoxButtons::YesNo, TBoxIcon::Warning) == TBoxAnswer::Yes;
 }
 
 bool TMyEditFile::Write(const QString& path)
@@ -111,61 +98,6 @@ bool TMyEditFile::Write(const QString& path)
     diskStamp_ = written;
     keptOverStamp_ = TDiskStamp();
     ClearModify();
-    return true;
-}
-
-void TMyEditFile::CheckDiskChange()
-{
-    if (fileName_.isEmpty() || !diskStamp_.exists)
-        return;
-    const TDiskStamp now = DiskStampOf(fileName_);
-    if (!now.exists || now == diskStamp_ || now == keptOverStamp_)
-        return;
-    keptOverStamp_ = now;
-    if (IsModified() &&
-        MessageBox(window(), Caption::Application, FormatText(kReloadChangedText, fileName_),
-                   TBoxButtons::YesNo, TBoxIcon::Warning) != TBoxAnswer::Yes)
-        return;
-    TDocumentFile document;
-    if (!ReadDocumentFile(fileName_, document))
-        return;
-    const int caret = textCursor().position();
-    SetText(document.text);
-    ApplyLineEnds(*this->document(), document.lineEnds, document.format.newLineEnd);
-    format_ = document.format;
-    storedText_ = GetText();
-    storedBytes_ = document.bytes;
-    diskStamp_ = document.stamp;
-    keptOverStamp_ = TDiskStamp();
-    ClearModify();
-    QTextCursor cursor = textCursor();
-    cursor.setPosition(std::min(caret, this->document()->characterCount() - 1));
-    setTextCursor(cursor);
-    FixPos();
-}
-
-bool TMyEditFile::RefusesToGrow(const QString& inserted)
-{
-    const QTextCursor cursor = textCursor();
-    const QString newLineEnd = LineEndOf(cursor.block(), format_.newLineEnd);
-    QString added = inserted;
-    added.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    added.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    added.replace(QLatin1Char('\n'), newLineEnd);
-    // The selection's line ends count as one byte each: the estimate errs
-    // on the side of refusing.
-    QString removed = cursor.selectedText();
-    removed.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    TDocumentFormat format = format_;
-    const QString text = TextWithLineEnds(*document(), format.newLineEnd);
-    const qint64 now = EncodeDocument(text, format).size();
-    qint64 after = now + EncodeDocument(added, format).size() - EncodeDocument(removed, format).size();
-    if (format.encoding != format_.encoding)  // the added text moves the file to UTF-8
-        after = EncodeDocument(text + added, format).size();
-    if (after < kDocumentSizeLimit || after <= now)
-        return false;
-    MessageBox(window(), Caption::Application, QString::fromLatin1(kDocumentTooBigText),
-               TBoxButtons::Ok, TBoxIcon::Warning);
     return true;
 }
 
@@ -303,44 +235,6 @@ void TMyEditFile::keyPressEvent(QKeyEvent* event)
         AfterLineBreakEdit(*document(), edit, textCursor().blockNumber());
     }
     FixPos();
-}
-
-bool TMyEditFile::RefusesReplacement(int matches, const QString& what, const QString& with)
-{
-    TDocumentFormat format = format_;
-    const qint64 growth = EncodeDocument(with, format).size() - EncodeDocument(what, format).size();
-    if (growth <= 0 && format.encoding == format_.encoding)
-        return false;
-    // The growth of all replacements at once, as if typed in one place.
-    QTextCursor nowhere = textCursor();
-    nowhere.clearSelection();
-    const QTextCursor kept = textCursor();
-    setTextCursor(nowhere);
-    // A replacement that Latin-1 cannot hold moves the whole file to UTF-8;
-    // counted then without what it replaces, which errs on the side of refusing.
-    const bool refused = format.encoding != format_.encoding
-                             ? RefusesToGrow(with.repeated(matches))
-                             : RefusesToGrow(QString(int(growth * matches), QLatin1Char('0')));
-    setTextCursor(kept);
-    return refused;
-}
-
-void TMyEditFile::insertFromMimeData(const QMimeData* source)
-{
-    if (source != nullptr && source->hasText() && RefusesToGrow(source->text()))
-        return;
-    const TLineBreakEdit edit = BeforeLineBreakEdit(textCursor());
-    TEditSearch::insertFromMimeData(source);
-    AfterLineBreakEdit(*document(), edit, textCursor().blockNumber());
-}
-
-void TMyEditFile::inputMethodEvent(QInputMethodEvent* event)
-{
-    if (!event->commitString().isEmpty() && RefusesToGrow(event->commitString())) {
-        event->accept();
-        return;
-    }
-    TEditSearch::inputMethodEvent(event);
 }
 
 std::unique_ptr<QMenu> TMyEditFile::CreateContextMenu()

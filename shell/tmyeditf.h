@@ -96,6 +96,8 @@ protected:
 
 private:
     bool Read();
+    // Shows document as read from the file, unchanged.
+    void TakeDocument(const TDocumentFile& document);
     bool Write(const QString& path);
     // False when path is the document's own file, changed on disk since it
     // was read or saved, and the user chose not to overwrite it.

@@ -13,6 +13,7 @@
 #include "execution/datainput.h"
 #include "execution/runloop.h"
 #include "machine/telkstrc.h"
+#include "machine/texts.h"
 #include "util/mylistln.h"
 #include "util/textlines.h"
 
@@ -43,7 +44,9 @@ bool ReadProgram(const std::string& path, std::string& text, bool asJson)
 {
     if (ReadDocumentFile(path, text))
         return true;
-    Fail("Unable to read file " + path + " from disk.\n", kExitUsage, asJson);
+    std::string message = kUnableToReadText;
+    message.replace(message.find("%s"), 2, path);
+    Fail(message + "\n", kExitUsage, asJson);
     return false;
 }
 

@@ -96,6 +96,9 @@ void PrepareStandardStreams()
     for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
         StandInFor(fd);
     std::signal(SIGPIPE, SIG_IGN);
+    // Past the file-size limit (ulimit -f) a write fails too, instead of the
+    // signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 int FinishOutput(int status)

@@ -20,8 +20,8 @@ std::string ShownOnTerminal(const std::string& text);
 
 // Call first in main: a standard stream that is closed is given a stand-in
 // that fails every write (so no file opened later takes its place and
-// receives the output), and a broken pipe becomes a failed write instead of
-// a signal that ends the program.
+// receives the output), and a broken pipe or a file-size limit becomes a
+// failed write instead of a signal that ends the program.
 void PrepareStandardStreams();
 
 // Call last: flushes standard output and standard error and checks both.

@@ -1,6 +1,7 @@
 #include "clirun.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -58,6 +59,10 @@ void Place(const std::string& path, int flags, int fd)
     alarm(kTimeLimit);
     if (master >= 0)
         close(master);
+    if (p.fileSizeLimit >= 0) {
+        const rlimit limit{rlim_t(p.fileSizeLimit), rlim_t(p.fileSizeLimit)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
     Place(p.in, O_RDONLY, 0);
     const int write = O_WRONLY | O_CREAT | O_TRUNC;
     if (p.outOnTerminal)

@@ -17,6 +17,7 @@ struct TCliProcess {
     std::string err;                   // empty: captured; else a file or device
     bool outOnTerminal = false;        // standard output is a terminal (captured)
     bool errOnTerminal = false;        // standard error is a terminal (captured)
+    long fileSizeLimit = -1;           // bytes a file may grow to (ulimit -f); -1: none
 };
 
 struct TCliResult {

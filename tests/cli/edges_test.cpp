@@ -228,6 +228,18 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{"HelpToFullDisk", {"--help"}, false, "No space left on device"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Past the file-size limit the write fails and says so; the signal the
+// kernel sends for it would end telk-cli without a word.
+TEST_F(CliEdges, FileSizeLimitIsAFailedWrite)
+{
+    TCliProcess process = Process({"run", Write("many.tlk", "6610\n7500\n9900\n"), "--fill", "0000"});
+    process.out = folder_ + "/out.txt";
+    process.fileSizeLimit = 1000;
+    const TCliResult run = Run(process);
+    EXPECT_EQ(run.status, 4);
+    EXPECT_TRUE(EndsWith(run.err, "telk-cli: cannot write output: File too large\n")) << run.err;
+}
+
 TEST_F(CliEdges, FullStandardErrorIsAFailureToo)
 {
     TCliProcess process = Process({"run", Write("add.tlk", kAddProgram), "--fill", "0000"});

@@ -1,0 +1,116 @@
+// The comparisons of a graded run with what its case expects, each giving
+// the reason a teacher reads under the program's line.
+#include "cli/checks.h"
+
+#include "machine/telkstrc.h"
+
+namespace {
+
+bool SameValue(const std::string& a, const std::string& b) { return WordValue(a.c_str()) == WordValue(b.c_str()); }
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Count(size_t n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// The reason lines of the halt text in mesg, without the halt report that
+// follows them, joined into one line.
+std::string HaltText(const TTelkStruct& m)
+{
+    const std::string text = m.mesg;
+    std::string joined;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 2;
+        if (line.rfind("Halt", 0) == 0 || line.find(" Instructions Executed") != std::string::npos)
+            break;
+        joined += (joined.empty() ? "" : " ") + line;
+    }
+    return joined;
+}
+
+std::string CheckHalt(const TGradeCase& c, const TTelkStruct& m, const TRunRecord& run)
+{
+    if (c.expectHalt == THaltExpectation::Any || run.haltCode == 0)
+        return "";
+    const bool inMemory = m.current_instruct >= 0 && m.current_instruct < 100;
+    if (run.haltCode == -1 && inMemory)
+        return "ran past the limit: " + HaltText(m);
+    if (run.haltCode == 66)
+        return "ran past the limit: " + HaltText(m);
+    if (!inMemory)
+        return "halted: " + HaltText(m);
+    return "halted: " + HaltText(m) + " at " + m.loc[m.current_instruct];
+}
+
+std::string CheckPrints(const std::vector<std::string>& expected, const std::vector<std::string>& got)
+{
+    for (size_t i = 0; i < expected.size() || i < got.size(); ++i) {
+        const std::string where = "print " + std::to_string(i + 1) + ": ";
+        if (i >= got.size())
+            return where + "expected " + ShowWord(expected[i]) + ", got none (" + Count(got.size(), "print", "prints") + ")";
+        if (i >= expected.size())
+            return where + "got " + ShowWord(got[i]) + ", expected " + Count(expected.size(), "print", "prints");
+        if (!SameValue(expected[i], got[i]))
+            return where + "expected " + ShowWord(expected[i]) + ", got " + ShowWord(got[i]);
+    }
+    return "";
+}
+
+std::string CheckOutput(const std::vector<std::string>& expected, const std::vector<std::string>& got)
+{
+    for (size_t i = 0; i < expected.size() || i < got.size(); ++i) {
+        const std::string where = "output line " + std::to_string(i + 1) + ": ";
+        if (i >= got.size())
+            return where + "expected " + Quoted(expected[i]) + ", got none (" + Count(got.size(), "line", "lines") + ")";
+        if (i >= expected.size())
+            return where + "got " + Quoted(got[i]) + ", expected " + Count(expected.size(), "line", "lines");
+        if (expected[i] != got[i])
+            return where + "expected " + Quoted(expected[i]) + ", got " + Quoted(got[i]);
+    }
+    return "";
+}
+
+std::string CheckWord(const char* what, const std::string& expected, const char* got)
+{
+    if (SameValue(expected, got))
+        return "";
+    return std::string(what) + ": expected " + ShowWord(expected) + ", got " + ShowWord(got);
+}
+
+std::string CheckMemory(const TGradeCase& c, const TTelkStruct& m)
+{
+    for (const auto& [location, word] : c.expectMemory) {
+        const std::string what = std::string("memory ") + m.loc[location];
+        const std::string failure = CheckWord(what.c_str(), word, m.memory[location]);
+        if (!failure.empty())
+            return failure;
+    }
+    return "";
+}
+
+} // namespace
+
+std::string ShowWord(const std::string& word) { return !word.empty() && word[0] == ' ' ? word.substr(1) : word; }
+
+std::string FirstFailure(const TGradeCase& c, const TTelkStruct& m, const TRunRecord& run)
+{
+    std::string failure = CheckHalt(c, m, run);
+    if (failure.empty() && c.expectPrints)
+        failure = CheckPrints(*c.expectPrints, run.prints);
+    if (failure.empty() && c.expectOutput)
+        failure = CheckOutput(*c.expectOutput, run.output);
+    if (failure.empty() && c.expectA)
+        failure = CheckWord("A", *c.expectA, m.AReg);
+    if (failure.empty() && c.expectQ)
+        failure = CheckWord("Q", *c.expectQ, m.QReg);
+    if (failure.empty())
+        failure = CheckMemory(c, m);
+    return failure;
+}

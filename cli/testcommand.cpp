@@ -1,0 +1,98 @@
+// telk-cli test: the cases file, the workers, the progress bar and the
+// reports, in that order.
+#include "cli/testcommand.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <thread>
+
+#include "cli/cases.h"
+#include "cli/commands.h"
+#include "cli/gradingpool.h"
+#include "cli/outputfile.h"
+#include "cli/progressbar.h"
+#include "cli/reports/reports.h"
+
+namespace {
+
+constexpr int kExitCaseFailed = 1;
+constexpr int kExitWrite = 4; // a report could not be written
+
+int CannotWrite(const std::string& reason)
+{
+    std::fprintf(stderr, "telk-cli: cannot write output: %s\n", reason.c_str());
+    return kExitWrite;
+}
+
+bool CheckOptions(const TTestOptions& options)
+{
+    if (!options.gradescope.empty() && options.programs.size() != 1) {
+        std::fputs("--gradescope: give exactly one PROGRAM (the autograder grades one submission)\n", stderr);
+        return false;
+    }
+    return true;
+}
+
+int Jobs(const TTestOptions& options)
+{
+    if (options.jobs > 0)
+        return options.jobs;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : static_cast<int>(cores);
+}
+
+std::vector<TProgramResult> Grade(const TTestOptions& options, const TCaseFile& cases)
+{
+    if (options.programs.size() < 2 || !::isatty(STDERR_FILENO))
+        return GradeAll(options.programs, cases, Jobs(options));
+    TProgressBar bar(stderr, static_cast<int>(options.programs.size()), static_cast<int>(cases.cases.size()));
+    std::vector<TProgramResult> results =
+        GradeAll(options.programs, cases, Jobs(options), [&bar](int done) { bar.Show(done); });
+    bar.Finish();
+    return results;
+}
+
+bool AllPassed(const std::vector<TProgramResult>& results)
+{
+    for (const TProgramResult& r : results)
+        if (r.passed != static_cast<int>(r.cases.size()))
+            return false;
+    return true;
+}
+
+// The files first: a teacher who asked for them needs them even when the
+// terminal has gone away.
+int WriteReports(const TTestOptions& options, const TCaseFile& cases, const std::vector<TProgramResult>& results)
+{
+    std::string reason;
+    if (!options.junit.empty() && !WriteWholeFile(options.junit, JunitReport(cases, results), reason))
+        return CannotWrite(options.junit + ": " + reason);
+    if (!options.gradescope.empty()
+        && !WriteWholeFile(options.gradescope, GradescopeReport(cases, results.front()), reason))
+        return CannotWrite(options.gradescope + ": " + reason);
+    const std::string report =
+        options.json ? JsonReport(cases, results) : TableReport(results, ::isatty(STDOUT_FILENO) == 1);
+    if (!WriteAll(stdout, report, reason))
+        return CannotWrite(reason);
+    return kExitDone;
+}
+
+} // namespace
+
+int CommandTest(const TTestOptions& options)
+{
+    if (!CheckOptions(options))
+        return kExitUsage;
+    TCaseFile cases;
+    std::string error;
+    if (!LoadCaseFile(options.cases, cases, error)) {
+        std::fprintf(stderr, "%s\n", (::isatty(STDERR_FILENO) ? ForTerminal(error) : error).c_str());
+        return kExitUsage;
+    }
+    const std::vector<TProgramResult> results = Grade(options, cases);
+    const int written = WriteReports(options, cases, results);
+    if (written != kExitDone)
+        return written;
+    return AllPassed(results) ? kExitDone : kExitCaseFailed;
+}

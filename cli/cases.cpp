@@ -285,6 +285,8 @@ bool TCaseReader::ReadPoints(const std::string& key, const toml::node& node, TGr
 bool TCaseReader::ReadTable(const toml::table& table, TGradeCase& c, bool isCase)
 {
     inCase_ = isCase;
+    if (table.contains("data") && table.contains("data_file"))
+        return Fail(LineOf(*table.get("data_file")), "data_file", "give either data or data_file, not both");
     for (auto&& [name, value] : table) {
         const std::string key(name.str());
         if (!isCase && key == "case")
@@ -295,8 +297,6 @@ bool TCaseReader::ReadTable(const toml::table& table, TGradeCase& c, bool isCase
         if (!(this->*reader)(key, value, c))
             return false;
     }
-    if (table.contains("data") && table.contains("data_file"))
-        return Fail(LineOf(*table.get("data_file")), "data_file", "give either data or data_file, not both");
     return true;
 }
 

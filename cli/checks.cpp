@@ -37,12 +37,11 @@ std::string HaltText(const TTelkStruct& m)
 
 std::string CheckHalt(const TGradeCase& c, const TTelkStruct& m, const TRunRecord& run)
 {
-    if (c.expectHalt == THaltExpectation::Any || run.haltCode == 0)
+    if (c.expectHalt == THaltExpectation::Any || (run.haltedByInstruction && run.haltCode == 0))
         return "";
     const bool inMemory = m.current_instruct >= 0 && m.current_instruct < 100;
-    if (run.haltCode == -1 && inMemory)
-        return "ran past the limit: " + HaltText(m);
-    if (run.haltCode == 66)
+    const bool printLimit = run.haltedByInstruction && run.haltCode == 66;
+    if ((!run.haltedByInstruction && inMemory) || printLimit)
         return "ran past the limit: " + HaltText(m);
     if (!inMemory)
         return "halted: " + HaltText(m);

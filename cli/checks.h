@@ -12,7 +12,8 @@ class TTelkStruct;
 struct TRunRecord {
     std::vector<std::string> output; // the output view's lines, without line ends
     std::vector<std::string> prints; // the printed words, as the machine holds them
-    int haltCode = -1;               // operation code of the instruction that halted; -1 for a limit
+    bool haltedByInstruction = false; // false: a limit halted the run between instructions
+    int haltCode = 0;                 // operation code of the instruction that halted
 };
 
 // The first check of c that the run does not meet, as a one-line reason

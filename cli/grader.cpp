@@ -34,10 +34,12 @@ public:
     void AfterInstruction(const TTelkStruct& m, int, const char* word) override
     {
         const int code = WordOpCode(word);
-        if (m.haltprogram)
+        if (m.haltprogram) {
+            record_.haltedByInstruction = true;
             record_.haltCode = code;
-        else if (code == 66)
+        } else if (code == 66) {
             record_.prints.emplace_back(m.memory[WordAddress(word)]);
+        }
     }
 
 private:

@@ -25,7 +25,7 @@ void HaltOr(TDebugStep& step, const TTelkStruct& m, const TCycleResult& r, unsig
 void Describe(TDebugStep& step, const TTelkStruct& m, const TCycleResult& r)
 {
     switch (r.code) {
-    case -1: ShowBox(step, m, kHaltedCaption, true); break;
+    case kNoInstruction: ShowBox(step, m, kHaltedCaption, true); break;
     case 0:
         ShowBox(step, m, kHaltedCaption, true);
         step.refresh = kClearNext;

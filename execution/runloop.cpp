@@ -29,7 +29,7 @@ void RunToHalt(TTelkStruct& m, TList<char*>& lines, TNumberSource& input, TRunOb
             CopyWord(word, m.memory[location]);
         const TCycleResult result = RunCycle(m, line, input);
         RouteOutcome(m, result.outcome, line, lines);
-        if (observer && result.code != -1)
+        if (observer && result.code != kNoInstruction)
             observer->AfterInstruction(m, location, word);
     }
 }

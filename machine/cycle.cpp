@@ -70,7 +70,7 @@ int ReadInstruction(TTelkStruct& m, TNumberSource& input)
 TCycleResult RunCycle(TTelkStruct& m, char* line, TNumberSource& input)
 {
     if (!WithinLimits(m) && HaltOnLimit(m))
-        return Result(TCycleOutcome::Halt, -1);
+        return Result(TCycleOutcome::Halt, kNoInstruction);
     const char* word = m.memory[m.current_instruct];
     m.memaddr = static_cast<int16_t>(WordAddress(word));
     ++m.countexec;

@@ -2,6 +2,7 @@
 // reports, in that order.
 #include "cli/testcommand.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -25,12 +26,45 @@ int CannotWrite(const std::string& reason)
     return kExitWrite;
 }
 
+// True when both names lead to one existing file, or are the same name.
+bool SameFile(const std::string& a, const std::string& b)
+{
+    struct stat first;
+    struct stat second;
+    if (a == b)
+        return true;
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev
+           && first.st_ino == second.st_ino;
+}
+
+// A report written over the cases file or a program would lose the
+// teacher's work; two reports into one file would lose one of them.
+bool ReportClashes(const char* option, const std::string& report, const TTestOptions& options)
+{
+    std::vector<std::string> inputs = options.programs;
+    inputs.push_back(options.cases);
+    if (option == std::string("--gradescope") && !options.junit.empty())
+        inputs.push_back(options.junit);
+    for (const std::string& input : inputs) {
+        if (SameFile(report, input)) {
+            std::fprintf(stderr, "%s: %s is also %s; give the report a file of its own\n", option, report.c_str(),
+                         input == options.junit ? "the --junit file" : "an input");
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CheckOptions(const TTestOptions& options)
 {
     if (!options.gradescope.empty() && options.programs.size() != 1) {
         std::fputs("--gradescope: give exactly one PROGRAM (the autograder grades one submission)\n", stderr);
         return false;
     }
+    if (!options.junit.empty() && ReportClashes("--junit", options.junit, options))
+        return false;
+    if (!options.gradescope.empty() && ReportClashes("--gradescope", options.gradescope, options))
+        return false;
     return true;
 }
 

@@ -278,6 +278,25 @@ const BadInputRow kBadInputRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, CliTestBadInput, testing::ValuesIn(kBadInputRows),
                          [](const testing::TestParamInfo<BadInputRow>& info) { return info.param.name; });
 
+TEST(CliTest, AReportOverAnInputIsRefusedAndTheInputKept)
+{
+    const std::string program = WriteScratch("submission.asm", ReadFile(Source("examples/average.asm")));
+    const std::string cases = WriteScratch("kept.toml", ReadFile(AverageCases()));
+    const std::string link = Scratch("link.asm");
+    ::unlink(link.c_str());
+    ASSERT_EQ(::symlink(program.c_str(), link.c_str()), 0);
+    for (const std::string& options : {" --gradescope " + program, " --junit " + cases, " --junit " + link,
+                                       " --junit " + Scratch("same.xml") + " --gradescope " + Scratch("same.xml")}) {
+        const CliResult r = RunCli("test " + cases + " " + program + options);
+        EXPECT_EQ(r.status, 2) << options;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("give the report a file of its own"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(ReadFile(program), ReadFile(Source("examples/average.asm")));
+    EXPECT_EQ(ReadFile(cases), ReadFile(AverageCases()));
+    ::unlink(link.c_str());
+}
+
 TEST(CliTest, AReportThatCannotBeWrittenExitsFour)
 {
     const std::string program = Source("examples/average.asm");

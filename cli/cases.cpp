@@ -63,6 +63,7 @@ private:
     bool String(const std::string& key, const toml::node& node, std::string& text);
     bool Word(const std::string& key, const toml::node& node, std::string& word);
     bool Strings(const std::string& key, const toml::node& node, std::vector<std::string>& texts);
+    bool ExpectedWord(const std::string& key, const toml::node& node, std::optional<std::string>& word);
 
     bool ReadName(const std::string& key, const toml::node& node, TGradeCase& c);
     bool ReadFill(const std::string& key, const toml::node& node, TGradeCase& c);
@@ -226,22 +227,23 @@ bool TCaseReader::ReadHalt(const std::string& key, const toml::node& node, TGrad
     return true;
 }
 
+bool TCaseReader::ExpectedWord(const std::string& key, const toml::node& node, std::optional<std::string>& word)
+{
+    std::string parsed;
+    if (!Word(key, node, parsed))
+        return false;
+    word = parsed;
+    return true;
+}
+
 bool TCaseReader::ReadA(const std::string& key, const toml::node& node, TGradeCase& c)
 {
-    std::string word;
-    if (!Word(key, node, word))
-        return false;
-    c.expectA = word;
-    return true;
+    return ExpectedWord(key, node, c.expectA);
 }
 
 bool TCaseReader::ReadQ(const std::string& key, const toml::node& node, TGradeCase& c)
 {
-    std::string word;
-    if (!Word(key, node, word))
-        return false;
-    c.expectQ = word;
-    return true;
+    return ExpectedWord(key, node, c.expectQ);
 }
 
 // A location written as one or two digits, 0 to 99; -1 otherwise.

@@ -48,33 +48,37 @@ std::string CheckHalt(const TGradeCase& c, const TTelkStruct& m, const TRunRecor
     return "halted: " + HaltText(m) + " at " + m.loc[m.current_instruct];
 }
 
-std::string CheckPrints(const std::vector<std::string>& expected, const std::vector<std::string>& got)
+// How one kind of list is compared and named in a reason.
+struct TListKind {
+    const char* item;  // "print", "output line": names a position
+    const char* one;   // "print", "line": counts them
+    const char* many;  // "prints", "lines"
+    std::string (*show)(const std::string&);
+    bool (*same)(const std::string&, const std::string&);
+};
+
+// The first position at which got differs from expected: a different
+// entry, one missing, or one too many.
+std::string FirstDifference(const TListKind& kind, const std::vector<std::string>& expected,
+                            const std::vector<std::string>& got)
 {
     for (size_t i = 0; i < expected.size() || i < got.size(); ++i) {
-        const std::string where = "print " + std::to_string(i + 1) + ": ";
+        const std::string where = std::string(kind.item) + " " + std::to_string(i + 1) + ": ";
         if (i >= got.size())
-            return where + "expected " + ShowWord(expected[i]) + ", got none (" + Count(got.size(), "print", "prints") + ")";
+            return where + "expected " + kind.show(expected[i]) + ", got none ("
+                   + Count(got.size(), kind.one, kind.many) + ")";
         if (i >= expected.size())
-            return where + "got " + ShowWord(got[i]) + ", expected " + Count(expected.size(), "print", "prints");
-        if (!SameValue(expected[i], got[i]))
-            return where + "expected " + ShowWord(expected[i]) + ", got " + ShowWord(got[i]);
+            return where + "got " + kind.show(got[i]) + ", expected " + Count(expected.size(), kind.one, kind.many);
+        if (!kind.same(expected[i], got[i]))
+            return where + "expected " + kind.show(expected[i]) + ", got " + kind.show(got[i]);
     }
     return "";
 }
 
-std::string CheckOutput(const std::vector<std::string>& expected, const std::vector<std::string>& got)
-{
-    for (size_t i = 0; i < expected.size() || i < got.size(); ++i) {
-        const std::string where = "output line " + std::to_string(i + 1) + ": ";
-        if (i >= got.size())
-            return where + "expected " + Quoted(expected[i]) + ", got none (" + Count(got.size(), "line", "lines") + ")";
-        if (i >= expected.size())
-            return where + "got " + Quoted(got[i]) + ", expected " + Count(expected.size(), "line", "lines");
-        if (expected[i] != got[i])
-            return where + "expected " + Quoted(expected[i]) + ", got " + Quoted(got[i]);
-    }
-    return "";
-}
+bool SameText(const std::string& a, const std::string& b) { return a == b; }
+
+const TListKind kPrints = {"print", "print", "prints", ShowWord, SameValue};
+const TListKind kOutputLines = {"output line", "line", "lines", Quoted, SameText};
 
 std::string CheckWord(const char* what, const std::string& expected, const char* got)
 {
@@ -102,9 +106,9 @@ std::string FirstFailure(const TGradeCase& c, const TTelkStruct& m, const TRunRe
 {
     std::string failure = CheckHalt(c, m, run);
     if (failure.empty() && c.expectPrints)
-        failure = CheckPrints(*c.expectPrints, run.prints);
+        failure = FirstDifference(kPrints, *c.expectPrints, run.prints);
     if (failure.empty() && c.expectOutput)
-        failure = CheckOutput(*c.expectOutput, run.output);
+        failure = FirstDifference(kOutputLines, *c.expectOutput, run.output);
     if (failure.empty() && c.expectA)
         failure = CheckWord("A", *c.expectA, m.AReg);
     if (failure.empty() && c.expectQ)

@@ -37,9 +37,7 @@ int TSelvoApp::CallLoadA()
         return 0;
     }
     // Nobody is shown the listing of a correct program loaded this way.
-    OutputLines.Head();
-    while (OutputLines.Length() != 0)
-        OutputLines.Remove();
+    OutputLines.Clear();
     TheMachine.LoadMem(1);
     return 1;
 }

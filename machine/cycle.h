@@ -2,15 +2,8 @@
 #define TELK_MACHINE_CYCLE_H
 
 #include "machine/numbersource.h"
+#include "machine/operations.h"
 #include "machine/telkstrc.h"
-
-// What one instruction cycle leaves for its caller to show.
-enum class TCycleOutcome {
-    Nothing,    // nothing to report
-    Warning,    // an overflow or underflow warning in mesg
-    OutputLine, // a printed line in the caller's line buffer
-    Halt        // haltprogram is 1 and mesg holds the full report
-};
 
 struct TCycleResult {
     TCycleOutcome outcome;
@@ -19,7 +12,7 @@ struct TCycleResult {
 
 // No operation code: the words -0100 to -0199 decode to -1, so the cycle
 // marks "nothing fetched" with a value no word decodes to.
-enum { kOutputLineSize = 16, kNoInstruction = -1000 };
+enum { kNoInstruction = -1000 };
 
 // Fetches, decodes and carries out the instruction at current_instruct.
 // Needs haltprogram 0 and a line buffer of kOutputLineSize characters for a

@@ -136,6 +136,9 @@ TProgramResult TGrader::Grade(const std::string& program, const TCaseFile& cases
     TTextLines lines(text);
     const bool assembly = IsAssemblyName(program);
     if (assembly) {
+        // A fresh assembler, as in a process of its own: nothing of the
+        // program graded before can reach this one's rows.
+        *assembler_ = TAsmStruct();
         machine_->editfileptr = &lines;
         const int errors = Assemble(*assembler_, *machine_, lines_);
         machine_->editfileptr = nullptr;

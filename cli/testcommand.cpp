@@ -38,34 +38,47 @@ bool SameFile(const std::string& a, const std::string& b)
 }
 
 // A report written over the cases file or a program would lose the
-// teacher's work; two reports into one file would lose one of them.
-bool ReportClashes(const char* option, const std::string& report, const TTestOptions& options)
+// teacher's work; two reports into one file would lose one of them. The
+// message, or empty when the report has a file of its own.
+std::string ReportClash(const char* option, const std::string& report, const TTestOptions& options)
 {
     std::vector<std::string> inputs = options.programs;
     inputs.push_back(options.cases);
     if (option == std::string("--gradescope") && !options.junit.empty())
         inputs.push_back(options.junit);
     for (const std::string& input : inputs) {
-        if (SameFile(report, input)) {
-            std::fprintf(stderr, "%s: %s is also %s; give the report a file of its own\n", option, report.c_str(),
-                         input == options.junit ? "the --junit file" : "an input");
-            return true;
-        }
+        if (SameFile(report, input))
+            return std::string(option) + ": " + report + " is also "
+                   + (input == options.junit ? "the --junit file" : "an input") + "; give the report a file of its own";
     }
-    return false;
+    return "";
 }
 
-bool CheckOptions(const TTestOptions& options)
+// What is wrong with the options; empty when nothing is.
+std::string CheckOptions(const TTestOptions& options)
 {
-    if (!options.gradescope.empty() && options.programs.size() != 1) {
-        std::fputs("--gradescope: give exactly one PROGRAM (the autograder grades one submission)\n", stderr);
-        return false;
+    if (!options.gradescope.empty() && options.programs.size() != 1)
+        return "--gradescope: give exactly one PROGRAM (the autograder grades one submission)";
+    if (!options.junit.empty()) {
+        const std::string clash = ReportClash("--junit", options.junit, options);
+        if (!clash.empty())
+            return clash;
     }
-    if (!options.junit.empty() && ReportClashes("--junit", options.junit, options))
-        return false;
-    if (!options.gradescope.empty() && ReportClashes("--gradescope", options.gradescope, options))
-        return false;
-    return true;
+    if (!options.gradescope.empty())
+        return ReportClash("--gradescope", options.gradescope, options);
+    return "";
+}
+
+// Bad input: the message on standard error and, with --json, as the JSON
+// error object on standard output; nothing runs.
+int BadInput(const std::string& message, bool asJson)
+{
+    std::fprintf(stderr, "%s\n", (::isatty(STDERR_FILENO) ? ForTerminal(message) : message).c_str());
+    if (asJson) {
+        std::string reason;
+        WriteAll(stdout, JsonError(message, kExitUsage), reason);
+    }
+    return kExitUsage;
 }
 
 int Jobs(const TTestOptions& options)
@@ -116,14 +129,13 @@ int WriteReports(const TTestOptions& options, const TCaseFile& cases, const std:
 
 int CommandTest(const TTestOptions& options)
 {
-    if (!CheckOptions(options))
-        return kExitUsage;
+    const std::string wrong = CheckOptions(options);
+    if (!wrong.empty())
+        return BadInput(wrong, options.json);
     TCaseFile cases;
     std::string error;
-    if (!LoadCaseFile(options.cases, cases, error)) {
-        std::fprintf(stderr, "%s\n", (::isatty(STDERR_FILENO) ? ForTerminal(error) : error).c_str());
-        return kExitUsage;
-    }
+    if (!LoadCaseFile(options.cases, cases, error))
+        return BadInput(error, options.json);
     const std::vector<TProgramResult> results = Grade(options, cases);
     const int written = WriteReports(options, cases, results);
     if (written != kExitDone)

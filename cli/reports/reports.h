@@ -22,6 +22,10 @@ std::string JsonReport(const TCaseFile& cases, const std::vector<TProgramResult>
 // element with the reason for each failing case.
 std::string JunitReport(const TCaseFile& cases, const std::vector<TProgramResult>& results);
 
+// {"error": message, "status": status} and a line end: the JSON answer of
+// a command that could not run.
+std::string JsonError(const std::string& message, int status);
+
 // The autograder results file for one program.
 std::string GradescopeReport(const TCaseFile& cases, const TProgramResult& result);
 

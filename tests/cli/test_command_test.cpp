@@ -51,7 +51,9 @@ CliResult RunCli(const std::string& args, const std::string& input = "")
     const std::string in = WriteScratch("stdin", input);
     const std::string out = Scratch("stdout");
     const std::string err = Scratch("stderr");
-    const std::string command = std::string(TELK_CLI_PATH) + " " + args + " <" + in + " >" + out + " 2>" + err;
+    // A run that hangs fails its test instead of holding the suite up.
+    const std::string command =
+        "timeout 30 " + std::string(TELK_CLI_PATH) + " " + args + " <" + in + " >" + out + " 2>" + err;
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
 }
@@ -274,6 +276,18 @@ const BadInputRow kBadInputRows[] = {
     {"GradescopeWithTwoPrograms", "[[case]]\nname = \"a\"\n", "examples/average.asm --gradescope x.json", ""},
     {"NoJobs", "[[case]]\nname = \"a\"\n", "--jobs 0", ""},
 };
+
+TEST(CliTest, BadInputWithJsonAlsoAnswersWithTheJsonErrorObject)
+{
+    const std::string cases = WriteScratch("json-bad.toml", "[[case]]\nname = \"a\"\nfill = 12\n");
+    const CliResult r = RunCli("test " + cases + " " + Source("examples/average.asm") + " --json");
+    EXPECT_EQ(r.status, 2);
+    const std::string message = cases + ":3: fill: must be a word written as a string (four digits, a minus sign "
+                                        "and three digits, or a sign and four digits, as in \"0006\", \"-012\", "
+                                        "\" 0006\", \"-6123\")";
+    EXPECT_EQ(r.err, message + "\n");
+    EXPECT_EQ(json::parse(r.out), json({{"error", message}, {"status", 2}}));
+}
 
 INSTANTIATE_TEST_SUITE_P(Rows, CliTestBadInput, testing::ValuesIn(kBadInputRows),
                          [](const testing::TestParamInfo<BadInputRow>& info) { return info.param.name; });

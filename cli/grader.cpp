@@ -11,7 +11,6 @@
 #include "cli/checks.h"
 #include "cli/commands.h"
 #include "cli/report.h"
-#include "cli/smallfile.h"
 #include "execution/datainput.h"
 #include "execution/runloop.h"
 #include "machine/telkstrc.h"
@@ -131,7 +130,7 @@ TCaseResult TGrader::RunCase(const TGradeCase& c, TTextLines* machineCode)
 TProgramResult TGrader::Grade(const std::string& program, const TCaseFile& cases)
 {
     std::string text;
-    if (!IsRegularFile(program) || !ReadDocumentFile(program, text))
+    if (!ReadDocumentFile(program, text))
         return FailEveryCase(program, cases, "Unable to read file " + program + " from disk.");
     TTextLines lines(text);
     const bool assembly = IsAssemblyName(program);

@@ -81,16 +81,6 @@ bool WriteBesideAndRename(const std::string& path, const std::string& text, std:
 
 } // namespace
 
-bool WriteAll(FILE* stream, const std::string& text, std::string& reason)
-{
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() || std::fflush(stream) != 0) {
-        reason = errno != 0 ? std::strerror(errno) : "write failed";
-        return false;
-    }
-    return true;
-}
-
 bool WriteWholeFile(const std::string& path, const std::string& text, std::string& reason)
 {
     if (path.empty())

@@ -1,12 +1,7 @@
 #ifndef TELK_CLI_OUTPUTFILE_H
 #define TELK_CLI_OUTPUTFILE_H
 
-#include <cstdio>
 #include <string>
-
-// Writes all of text to stream and flushes it; false with the reason when
-// any of it could not be written.
-bool WriteAll(FILE* stream, const std::string& text, std::string& reason);
 
 // Writes text as the whole content of the file at path. A regular file (or
 // a new one) is written beside it first and then put in its place, so a

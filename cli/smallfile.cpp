@@ -29,12 +29,6 @@ int OpenRegular(const std::string& path, std::string& reason)
 
 } // namespace
 
-bool IsRegularFile(const std::string& path)
-{
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 bool ReadSmallFile(const std::string& path, size_t limit, std::string& text, std::string& reason)
 {
     const int fd = OpenRegular(path, reason);

@@ -10,8 +10,4 @@
 // the file cannot be read.
 bool ReadSmallFile(const std::string& path, size_t limit, std::string& text, std::string& reason);
 
-// True when path names a regular file (following links); opening anything
-// else for reading could block.
-bool IsRegularFile(const std::string& path);
-
 #endif

@@ -11,19 +11,20 @@
 #include "cli/cases.h"
 #include "cli/commands.h"
 #include "cli/gradingpool.h"
+#include "cli/output.h"
 #include "cli/outputfile.h"
 #include "cli/progressbar.h"
+#include "cli/report.h"
 #include "cli/reports/reports.h"
 
 namespace {
 
 constexpr int kExitCaseFailed = 1;
-constexpr int kExitWrite = 4; // a report could not be written
 
 int CannotWrite(const std::string& reason)
 {
-    std::fprintf(stderr, "telk-cli: cannot write output: %s\n", reason.c_str());
-    return kExitWrite;
+    WriteText(stderr, "telk-cli: cannot write output: " + reason + "\n");
+    return kExitOutput;
 }
 
 // True when both names lead to one existing file, or are the same name.
@@ -73,11 +74,9 @@ std::string CheckOptions(const TTestOptions& options)
 // error object on standard output; nothing runs.
 int BadInput(const std::string& message, bool asJson)
 {
-    std::fprintf(stderr, "%s\n", (::isatty(STDERR_FILENO) ? ForTerminal(message) : message).c_str());
-    if (asJson) {
-        std::string reason;
-        WriteAll(stdout, JsonError(message, kExitUsage), reason);
-    }
+    WriteText(stderr, message + "\n");
+    if (asJson)
+        WriteErrorJson(message, kExitUsage);
     return kExitUsage;
 }
 
@@ -109,7 +108,7 @@ bool AllPassed(const std::vector<TProgramResult>& results)
 }
 
 // The files first: a teacher who asked for them needs them even when the
-// terminal has gone away.
+// terminal has gone away. Standard output is checked at the end of main.
 int WriteReports(const TTestOptions& options, const TCaseFile& cases, const std::vector<TProgramResult>& results)
 {
     std::string reason;
@@ -118,10 +117,7 @@ int WriteReports(const TTestOptions& options, const TCaseFile& cases, const std:
     if (!options.gradescope.empty()
         && !WriteWholeFile(options.gradescope, GradescopeReport(cases, results.front()), reason))
         return CannotWrite(options.gradescope + ": " + reason);
-    const std::string report =
-        options.json ? JsonReport(cases, results) : TableReport(results, ::isatty(STDOUT_FILENO) == 1);
-    if (!WriteAll(stdout, report, reason))
-        return CannotWrite(reason);
+    WriteText(stdout, options.json ? JsonReport(cases, results) : TableReport(results));
     return kExitDone;
 }
 

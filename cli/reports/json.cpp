@@ -68,11 +68,6 @@ std::string JsonReport(const TCaseFile& cases, const std::vector<TProgramResult>
     return Dump({{"cases", cases.path}, {"programs", programs}});
 }
 
-std::string JsonError(const std::string& message, int status)
-{
-    return Dump({{"error", message}, {"status", status}});
-}
-
 std::string GradescopeReport(const TCaseFile&, const TProgramResult& result)
 {
     json tests = json::array();

@@ -11,9 +11,8 @@
 // caller can check that it was written.
 
 // The table: one line per program (name, cases passed of total, points of
-// total), under it one indented line per failing case with its reason. For
-// a terminal, control characters in names and reasons are shown as "?".
-std::string TableReport(const std::vector<TProgramResult>& results, bool forTerminal);
+// total), under it one indented line per failing case with its reason.
+std::string TableReport(const std::vector<TProgramResult>& results);
 
 // One JSON object with every program and case, and a line end.
 std::string JsonReport(const TCaseFile& cases, const std::vector<TProgramResult>& results);
@@ -22,17 +21,10 @@ std::string JsonReport(const TCaseFile& cases, const std::vector<TProgramResult>
 // element with the reason for each failing case.
 std::string JunitReport(const TCaseFile& cases, const std::vector<TProgramResult>& results);
 
-// {"error": message, "status": status} and a line end: the JSON answer of
-// a command that could not run.
-std::string JsonError(const std::string& message, int status);
-
 // The autograder results file for one program.
 std::string GradescopeReport(const TCaseFile& cases, const TProgramResult& result);
 
 // Points as a teacher writes them: "3", "0.5".
 std::string FormatPoints(double points);
-
-// Shows control characters other than tab and line feed as "?".
-std::string ForTerminal(const std::string& text);
 
 #endif

@@ -9,17 +9,6 @@ std::string FormatPoints(double points)
     return text;
 }
 
-std::string ForTerminal(const std::string& text)
-{
-    std::string shown = text;
-    for (char& c : shown) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if ((u < 0x20 && c != '\t' && c != '\n') || u == 0x7f)
-            c = '?';
-    }
-    return shown;
-}
-
 namespace {
 
 size_t NameWidth(const std::vector<TProgramResult>& results)
@@ -40,7 +29,7 @@ std::string ProgramLine(const TProgramResult& r, size_t width)
 
 } // namespace
 
-std::string TableReport(const std::vector<TProgramResult>& results, bool forTerminal)
+std::string TableReport(const std::vector<TProgramResult>& results)
 {
     const size_t width = NameWidth(results);
     std::string table;
@@ -50,5 +39,5 @@ std::string TableReport(const std::vector<TProgramResult>& results, bool forTerm
             if (!c.passed)
                 table += "    " + c.name + ": " + c.reason + "\n";
     }
-    return forTerminal ? ForTerminal(table) : table;
+    return table;
 }

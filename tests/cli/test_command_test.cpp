@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,15 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "clirun.h"
+
 namespace {
 
 using nlohmann::json;
-
-struct CliResult {
-    int status;
-    std::string out;
-    std::string err;
-};
 
 std::string ReadFile(const std::string& path)
 {
@@ -45,17 +40,19 @@ std::string WriteScratch(const std::string& name, const std::string& text)
     return path;
 }
 
-// Runs telk-cli with arguments (already quoted), standard input from input.
-CliResult RunCli(const std::string& args, const std::string& input = "")
+// Runs telk-cli with arguments separated by blanks (no test path holds
+// one), standard input at its end, standard output to out when given.
+TCliResult RunCli(const std::string& args, const std::string& out = "")
 {
-    const std::string in = WriteScratch("stdin", input);
-    const std::string out = Scratch("stdout");
-    const std::string err = Scratch("stderr");
-    // A run that hangs fails its test instead of holding the suite up.
-    const std::string command =
-        "timeout 30 " + std::string(TELK_CLI_PATH) + " " + args + " <" + in + " >" + out + " 2>" + err;
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+    TCliProcess process;
+    process.binary = TELK_CLI_PATH;
+    process.out = out;
+    std::istringstream words(args);
+    for (std::string word; words >> word;)
+        process.args.push_back(word);
+    const TCliResult result = RunCliProcess(process, testing::TempDir());
+    EXPECT_FALSE(result.timedOut) << args;
+    return result;
 }
 
 std::string Source(const std::string& name)
@@ -74,7 +71,7 @@ const std::string& AverageCases()
 TEST(CliTest, ExampleCasesPassOnTheExampleProgram)
 {
     const std::string program = Source("examples/average.asm");
-    const CliResult r = RunCli("test " + AverageCases() + " " + program);
+    const TCliResult r = RunCli("test " + AverageCases() + " " + program);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, program + "  6/6 cases  7/7 points\n");
     EXPECT_EQ(r.err, "");
@@ -85,7 +82,7 @@ TEST(CliTest, TableListsEachFailingCaseWithItsReasonUnderItsProgram)
     const std::string good = Source("examples/average.asm");
     const std::string sumOnly = Source("examples/grading/sum-only.asm");
     const std::string broken = Source("examples/mistakes.asm");
-    const CliResult r = RunCli("test " + AverageCases() + " " + good + " " + sumOnly + " " + broken);
+    const TCliResult r = RunCli("test " + AverageCases() + " " + good + " " + sumOnly + " " + broken);
     EXPECT_EQ(r.status, 1);
     const std::string pad(sumOnly.size() - good.size(), ' ');
     const std::string padBroken(sumOnly.size() - broken.size(), ' ');
@@ -110,7 +107,7 @@ TEST(CliTest, JsonGivesEveryProgramAndCase)
 {
     const std::string good = Source("examples/average.asm");
     const std::string tooMany = Source("examples/grading/one-too-many.asm");
-    const CliResult r = RunCli("test " + AverageCases() + " " + good + " " + tooMany + " --json");
+    const TCliResult r = RunCli("test " + AverageCases() + " " + good + " " + tooMany + " --json");
     EXPECT_EQ(r.status, 1);
     const json result = json::parse(r.out);
     EXPECT_EQ(result["cases"], AverageCases());
@@ -144,7 +141,7 @@ TEST(CliTest, JunitFileMeetsTheSchemaAndCountsFailures)
     const std::string junit = Scratch("junit.xml");
     const std::string good = Source("examples/average.asm");
     const std::string sumOnly = Source("examples/grading/sum-only.asm");
-    const CliResult r = RunCli("test " + AverageCases() + " " + good + " " + sumOnly + " --junit " + junit);
+    const TCliResult r = RunCli("test " + AverageCases() + " " + good + " " + sumOnly + " --junit " + junit);
     EXPECT_EQ(r.status, 1);
     const std::string check = "xmllint --noout --schema " + Source("tests/cli/junit.xsd") + " " + junit + " 2>&1";
     FILE* lint = ::popen(check.c_str(), "r");
@@ -164,7 +161,7 @@ TEST(CliTest, JunitFileMeetsTheSchemaAndCountsFailures)
 TEST(CliTest, GradescopeFileScoresTheOneProgram)
 {
     const std::string results = Scratch("results.json");
-    const CliResult r = RunCli("test " + AverageCases() + " " + Source("examples/grading/sum-only.asm")
+    const TCliResult r = RunCli("test " + AverageCases() + " " + Source("examples/grading/sum-only.asm")
                                + " --gradescope " + results);
     EXPECT_EQ(r.status, 1);
     const json file = json::parse(ReadFile(results));
@@ -175,7 +172,7 @@ TEST(CliTest, GradescopeFileScoresTheOneProgram)
                                       {"status", "failed"},
                                       {"output", "print 2: expected 0009, got none (1 print)"}}));
 
-    const CliResult passing =
+    const TCliResult passing =
         RunCli("test " + AverageCases() + " " + Source("examples/average.asm") + " --gradescope " + results);
     EXPECT_EQ(passing.status, 0);
     const json passed = json::parse(ReadFile(results));
@@ -195,15 +192,15 @@ TEST(CliTest, ResultsKeepTheArgumentOrderUnderEightJobs)
         order.push_back(kinds[(i * 7) % kinds.size()]);
         programs += " " + order.back();
     }
-    const CliResult parallel = RunCli("test " + AverageCases() + programs + " --json --jobs 8");
-    const CliResult serial = RunCli("test " + AverageCases() + programs + " --json --jobs 1");
+    const TCliResult parallel = RunCli("test " + AverageCases() + programs + " --json --jobs 8");
+    const TCliResult serial = RunCli("test " + AverageCases() + programs + " --json --jobs 1");
     EXPECT_EQ(parallel.status, 1);
     EXPECT_EQ(parallel.out, serial.out);
     const json result = json::parse(parallel.out);
     ASSERT_EQ(result["programs"].size(), order.size());
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_EQ(result["programs"][i]["program"], order[i]) << i;
-    const CliResult table = RunCli("test " + AverageCases() + programs + " --jobs 8");
+    const TCliResult table = RunCli("test " + AverageCases() + programs + " --jobs 8");
     EXPECT_EQ(table.out, RunCli("test " + AverageCases() + programs + " --jobs 1").out);
     EXPECT_EQ(table.err, "") << "no progress bar when standard error is not a terminal";
 }
@@ -217,7 +214,7 @@ TEST(CliTest, UnreadableProgramsFailTheirCasesAndTheOthersStillRun)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     const std::string missing = Scratch("missing.tlk");
     const std::string good = Source("examples/average.asm");
-    const CliResult r = RunCli("test " + AverageCases() + " " + folder + " " + fifo + " " + missing + " " + good
+    const TCliResult r = RunCli("test " + AverageCases() + " " + folder + " " + fifo + " " + missing + " " + good
                                + " --json");
     EXPECT_EQ(r.status, 1);
     const json result = json::parse(r.out);
@@ -248,7 +245,7 @@ TEST_P(CliTestBadInput, RunsNothingAndExitsTwo)
                                         : Scratch("no-such-cases.toml");
     const std::string junit = Scratch(std::string(row.name) + "-junit.xml");
     ::unlink(junit.c_str());
-    const CliResult r = RunCli("test " + cases + " " + Source("examples/average.asm") + " " + row.options
+    const TCliResult r = RunCli("test " + cases + " " + Source("examples/average.asm") + " " + row.options
                                + " --junit " + junit);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
@@ -280,7 +277,7 @@ const BadInputRow kBadInputRows[] = {
 TEST(CliTest, BadInputWithJsonAlsoAnswersWithTheJsonErrorObject)
 {
     const std::string cases = WriteScratch("json-bad.toml", "[[case]]\nname = \"a\"\nfill = 12\n");
-    const CliResult r = RunCli("test " + cases + " " + Source("examples/average.asm") + " --json");
+    const TCliResult r = RunCli("test " + cases + " " + Source("examples/average.asm") + " --json");
     EXPECT_EQ(r.status, 2);
     const std::string message = cases + ":3: fill: must be a word written as a string (four digits, a minus sign "
                                         "and three digits, or a sign and four digits, as in \"0006\", \"-012\", "
@@ -301,7 +298,7 @@ TEST(CliTest, AReportOverAnInputIsRefusedAndTheInputKept)
     ASSERT_EQ(::symlink(program.c_str(), link.c_str()), 0);
     for (const std::string& options : {" --gradescope " + program, " --junit " + cases, " --junit " + link,
                                        " --junit " + Scratch("same.xml") + " --gradescope " + Scratch("same.xml")}) {
-        const CliResult r = RunCli("test " + cases + " " + program + options);
+        const TCliResult r = RunCli("test " + cases + " " + program + options);
         EXPECT_EQ(r.status, 2) << options;
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("give the report a file of its own"), std::string::npos) << r.err;
@@ -314,15 +311,45 @@ TEST(CliTest, AReportOverAnInputIsRefusedAndTheInputKept)
 TEST(CliTest, AReportThatCannotBeWrittenExitsFour)
 {
     const std::string program = Source("examples/average.asm");
-    const CliResult noFolder = RunCli("test " + AverageCases() + " " + program + " --junit /no/such/folder/j.xml");
+    const TCliResult noFolder = RunCli("test " + AverageCases() + " " + program + " --junit /no/such/folder/j.xml");
     EXPECT_EQ(noFolder.status, 4);
     EXPECT_EQ(noFolder.err, "telk-cli: cannot write output: /no/such/folder/j.xml: No such file or directory\n");
 
-    const std::string command = std::string(TELK_CLI_PATH) + " test " + AverageCases() + " " + program
-                                + " >/dev/full 2>" + Scratch("full-err");
-    const int raw = std::system(command.c_str());
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 4);
-    EXPECT_EQ(ReadFile(Scratch("full-err")), "telk-cli: cannot write output: No space left on device\n");
+    const TCliResult full = RunCli("test " + AverageCases() + " " + program, "/dev/full");
+    EXPECT_EQ(full.status, 4);
+    EXPECT_EQ(full.err, "telk-cli: cannot write output: No space left on device\n");
+}
+
+TEST(CliTest, ProgressBarOnlyOnATerminalAndForMoreThanOneProgram)
+{
+    const std::string program = Source("examples/average.asm");
+    TCliProcess process;
+    process.binary = TELK_CLI_PATH;
+    process.args = {"test", AverageCases(), program, program, program};
+    process.errOnTerminal = true;
+    const TCliResult several = RunCliProcess(process, testing::TempDir());
+    EXPECT_EQ(several.status, 0);
+    EXPECT_NE(several.err.find("\r[########################] 3/3 programs  "), std::string::npos) << several.err;
+    EXPECT_EQ(several.err.substr(several.err.size() - 4), "\r\033[K") << "the bar erases itself";
+
+    process.args = {"test", AverageCases(), program};
+    EXPECT_EQ(RunCliProcess(process, testing::TempDir()).err, "");
+    process.args = {"test", AverageCases(), program, program};
+    process.errOnTerminal = false;
+    EXPECT_EQ(RunCliProcess(process, testing::TempDir()).err, "");
+}
+
+TEST(CliTest, ControlCharactersInNamesAreShownAsQuestionMarksOnATerminal)
+{
+    const std::string program = WriteScratch("bell\a.asm", ReadFile(Source("examples/average.asm")));
+    TCliProcess process;
+    process.binary = TELK_CLI_PATH;
+    process.args = {"test", AverageCases(), program};
+    process.outOnTerminal = true;
+    const TCliResult shown = RunCliProcess(process, testing::TempDir());
+    EXPECT_EQ(shown.out, Scratch("bell?.asm") + "  6/6 cases  7/7 points\n");
+    process.outOnTerminal = false;
+    EXPECT_EQ(RunCliProcess(process, testing::TempDir()).out, program + "  6/6 cases  7/7 points\n");
 }
 
 // The cases of the agreement check: each is run by `test` and by `run`.
@@ -380,14 +407,14 @@ TEST(CliTest, EveryCaseAgreesWithRunJson)
     std::string arguments;
     for (const std::string& p : programs)
         arguments += " " + p;
-    const CliResult graded = RunCli("test " + cases + arguments + " --json --jobs 4");
+    const TCliResult graded = RunCli("test " + cases + arguments + " --json --jobs 4");
     const json result = json::parse(graded.out);
     ASSERT_EQ(result["programs"].size(), programs.size());
     for (size_t p = 0; p < programs.size(); ++p) {
         for (size_t k = 0; k < AgreementCases().size(); ++k) {
             const AgreementCase& c = AgreementCases()[k];
             const std::string data = c.hasData ? " --data " + DataFile(c) : "";
-            const CliResult ran = RunCli("run " + programs[p] + " --fill " + c.fill + data + " --json");
+            const TCliResult ran = RunCli("run " + programs[p] + " --fill " + c.fill + data + " --json");
             ASSERT_EQ(ran.status, 0) << ran.err;
             const json run = json::parse(ran.out);
             const json& test = result["programs"][p]["cases"][k];

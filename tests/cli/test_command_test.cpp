@@ -33,6 +33,18 @@ std::string Scratch(const std::string& name)
     return testing::TempDir() + "telk-test-cmd-" + std::to_string(::getpid()) + "-" + name;
 }
 
+// The folder where the runner keeps a run's captured streams: one per test
+// process, since ctest runs tests side by side.
+const std::string& RunFolder()
+{
+    static const std::string folder = [] {
+        const std::string path = Scratch("runs");
+        ::mkdir(path.c_str(), 0700);
+        return path;
+    }();
+    return folder;
+}
+
 std::string WriteScratch(const std::string& name, const std::string& text)
 {
     const std::string path = Scratch(name);
@@ -50,7 +62,7 @@ TCliResult RunCli(const std::string& args, const std::string& out = "")
     std::istringstream words(args);
     for (std::string word; words >> word;)
         process.args.push_back(word);
-    const TCliResult result = RunCliProcess(process, testing::TempDir());
+    const TCliResult result = RunCliProcess(process, RunFolder());
     EXPECT_FALSE(result.timedOut) << args;
     return result;
 }
@@ -327,16 +339,16 @@ TEST(CliTest, ProgressBarOnlyOnATerminalAndForMoreThanOneProgram)
     process.binary = TELK_CLI_PATH;
     process.args = {"test", AverageCases(), program, program, program};
     process.errOnTerminal = true;
-    const TCliResult several = RunCliProcess(process, testing::TempDir());
+    const TCliResult several = RunCliProcess(process, RunFolder());
     EXPECT_EQ(several.status, 0);
     EXPECT_NE(several.err.find("\r[########################] 3/3 programs  "), std::string::npos) << several.err;
     EXPECT_EQ(several.err.substr(several.err.size() - 4), "\r\033[K") << "the bar erases itself";
 
     process.args = {"test", AverageCases(), program};
-    EXPECT_EQ(RunCliProcess(process, testing::TempDir()).err, "");
+    EXPECT_EQ(RunCliProcess(process, RunFolder()).err, "");
     process.args = {"test", AverageCases(), program, program};
     process.errOnTerminal = false;
-    EXPECT_EQ(RunCliProcess(process, testing::TempDir()).err, "");
+    EXPECT_EQ(RunCliProcess(process, RunFolder()).err, "");
 }
 
 TEST(CliTest, ControlCharactersInNamesAreShownAsQuestionMarksOnATerminal)
@@ -346,10 +358,10 @@ TEST(CliTest, ControlCharactersInNamesAreShownAsQuestionMarksOnATerminal)
     process.binary = TELK_CLI_PATH;
     process.args = {"test", AverageCases(), program};
     process.outOnTerminal = true;
-    const TCliResult shown = RunCliProcess(process, testing::TempDir());
+    const TCliResult shown = RunCliProcess(process, RunFolder());
     EXPECT_EQ(shown.out, Scratch("bell?.asm") + "  6/6 cases  7/7 points\n");
     process.outOnTerminal = false;
-    EXPECT_EQ(RunCliProcess(process, testing::TempDir()).out, program + "  6/6 cases  7/7 points\n");
+    EXPECT_EQ(RunCliProcess(process, RunFolder()).out, program + "  6/6 cases  7/7 points\n");
 }
 
 // The cases of the agreement check: each is run by `test` and by `run`.

@@ -33,6 +33,8 @@ const TDialogTemplate kInputDialog = {
         {TControlKind::Edit, IDC_INPUTNUMBER, "", 43, 50, 50, 13, csBorder | csCenter},
         {TControlKind::DefPushButton, 1, "OK", 10, 84, 50, 14, csNone},
         {TControlKind::PushButton, 2, "Cancel", 76, 84, 50, 14, csNone},
+        // Empty except when the debugger asks: names the reading instruction.
+        {TControlKind::Static, IDC_INPUTREADER, "", 4, 65, 128, 18, csCenter},
     },
 };
 
@@ -68,9 +70,11 @@ const TDialogTemplate kOutputDialog = {
     },
 };
 
-// The step debugger.
+// The step debugger. Its specified controls fill the left 280 units; the
+// column beside them holds the decoded next instruction, the breakpoint
+// entry and the Go, Back and Animate controls.
 const TDialogTemplate kDebuggerDialog = {
-    IDD_DEBUGGER, "TELK Debugger", "LetterGothic", 8, 0, 0, 280, 220, dsCentered,
+    IDD_DEBUGGER, "TELK Debugger", "LetterGothic", 8, 0, 0, 432, 220, dsCentered,
     {
         {TControlKind::Static, -1, "Memory", 2, 4, 60, 8, csNone},
         {TControlKind::MultiLineEdit, IDC_DEBUGMEM, "", 1, 13, 208, kMemoryRowsHeight,
@@ -88,6 +92,16 @@ const TDialogTemplate kDebuggerDialog = {
         {TControlKind::DefPushButton, IDC_DEBUGSTEP, "Step", 35, 202, 50, 14, csNone},
         {TControlKind::PushButton, IDC_DEBUGRESTART, "Restart", 115, 202, 50, 14, csNone},
         {TControlKind::PushButton, 2, "Exit", 195, 202, 50, 14, csNone},
+        {TControlKind::Static, -1, "In words:", 280, 33, 80, 8, csNone},
+        {TControlKind::Edit, IDC_DEBUGDECODED, "", 279, 42, 150, 12, csReadOnly | csBorder},
+        {TControlKind::Static, -1, "Breakpoint at:", 280, 61, 80, 8, csNone},
+        {TControlKind::Edit, IDC_DEBUGBREAKAT, "", 279, 71, 20, 12, csBorder | csCenter},
+        {TControlKind::PushButton, IDC_DEBUGBREAK, "&Break", 305, 70, 50, 14, csNone},
+        {TControlKind::PushButton, IDC_DEBUGGO, "&Go", 279, 95, 60, 14, csNone},
+        {TControlKind::PushButton, IDC_DEBUGBACK, "Bac&k", 345, 95, 60, 14, csNone},
+        {TControlKind::PushButton, IDC_DEBUGANIMATE, "&Animate", 279, 119, 60, 14, csNone},
+        {TControlKind::Static, IDC_DEBUGPACELABEL, "", 345, 122, 84, 8, csNone},
+        {TControlKind::Slider, IDC_DEBUGPACE, "", 279, 139, 150, 14, csNone},
     },
 };
 

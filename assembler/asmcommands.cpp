@@ -2,12 +2,15 @@
 // the whole listing; Load (and Run, through CallLoadA) loads the object code
 // of an assembly without errors and shows the listing only when there are.
 #include "assembler/asmdlg.h"
+#include "assembler/linemap.h"
 #include "assembler/telkasm.h"
 #include "machine/telkstrc.h"
 #include "platform/messagebox.h"
 #include "shell/mainframe.h"
 #include "shell/rundocument.h"
 #include "shell/selvo.h"
+#include "shell/tmymdichild.h"
+#include "shell/tmymdiclient.h"
 #include "util/mylistln.h"
 
 namespace {
@@ -20,11 +23,23 @@ void ShowAssembly(QWidget* owner)
     listing.Execute();
 }
 
+// After an assembly without errors the document learns which location each
+// of its lines fills, for its breakpoints.
+void KeepAssembledLines(TMyMDIClient* client)
+{
+    TMyMDIChild* document = client != nullptr ? client->ActiveDocument() : nullptr;
+    if (document == nullptr)
+        return;
+    document->AssembledLines = AssembledLines(TheAssembler);
+    document->ShowBreakpoints();
+}
+
 } // namespace
 
 void TSelvoApp::CmAssemble()
 {
-    TheAssembler.Assm();
+    if (TheAssembler.Assm() == 0)
+        KeepAssembledLines(Client);
     ShowAssembly(Frame);
 }
 
@@ -34,6 +49,7 @@ int TSelvoApp::CallLoadA()
         ShowAssembly(Frame);
         return 0;
     }
+    KeepAssembledLines(Client);
     // Nobody is shown the listing of a correct program loaded this way.
     OutputLines.Head();
     while (OutputLines.Length() != 0)

@@ -12,6 +12,8 @@
 #include "shell/mainframe.h"
 #include "shell/rundocument.h"
 #include "shell/selvo.h"
+#include "shell/tmymdichild.h"
+#include "shell/tmymdiclient.h"
 #include "util/mylistln.h"
 #include "views/outputdlg.h"
 
@@ -42,8 +44,13 @@ void TSelvoApp::CheckForRun(int fromAssembler)
         }
     }
     if (TheMachine.UseDebugger) {
-        TTELKDebugDlg debugger(Frame, fromAssembler);
+        // The breakpoints belong to the document window and outlive the debugger.
+        TMyMDIChild* document = Client->ActiveDocument();
+        TTELKDebugDlg debugger(Frame, fromAssembler, TheMachine,
+                               document != nullptr ? &document->Breakpoints : nullptr);
         debugger.Execute();
+        if (document != nullptr)
+            document->ShowBreakpoints();
         return;
     }
     if (fromAssembler)

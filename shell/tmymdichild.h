@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "assembler/linemap.h"
+#include "execution/debugbreakpoints.h"
 #include "platform/mdi.h"
 
 class TMyEditFile;
@@ -33,14 +35,34 @@ public:
 
     bool CanClose() override;
 
+    // View > Toggle Breakpoint: sets or clears the debugger's breakpoint at
+    // the location the caret's line fills (by the last assembly without
+    // errors; a machine-code line k fills location k - 1).
+    void CmToggleBreakpoint();
+    void CeToggleBreakpoint(TCommandEnabler& enabler);
+    // Marks the lines whose locations hold a breakpoint in the editor.
+    void ShowBreakpoints();
+    bool ProcessCommand(int id) override;
+    bool EnableCommand(TCommandEnabler& enabler) override;
+
     TMyEditFile* tedit;
     int16_t DebugIt;
     int16_t DataSet;
     char DataName[100];
     std::unique_ptr<QFont> CaptionFont;
+    // The debugger's breakpoints: they outlive the debugger and a Restart,
+    // not the document window.
+    TBreakpoints Breakpoints;
+    // The locations of the source lines after the last assembly without errors.
+    TAssembledLines AssembledLines;
 
 private:
     void UpdateCaption();
+    // The location line (counted from 1) fills; -1 for none.
+    int LocationOfLine(int line) const;
+    // The line that fills location; 0 for none.
+    int LineOfLocation(int location) const;
+    static const std::vector<TCommandEntry<TMyMDIChild>>& CommandTable();
 };
 
 #endif

@@ -26,6 +26,10 @@ QPoint PlaceClearOf(const QRect& owner, const QRect& keepClear, const QSize& siz
         {owner.left(), owner.bottom() + 1 + kGap},
         {owner.left(), owner.top() - kGap - size.height()},
     };
+    // First a place that fits the screen as it is, then one moved onto it.
+    for (const QPoint& at : tries)
+        if (screen.contains(QRect(at, size)) && !QRect(at, size).intersects(keepClear))
+            return at;
     for (const QPoint& at : tries) {
         const QPoint placed = Inside(at, size, screen);
         if (!QRect(placed, size).intersects(keepClear))

@@ -1,6 +1,7 @@
 // The step debugger's controls beside the specified ones: the next
 // instruction in words, the marks, breakpoints, Go, Back and Animate.
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,7 @@ void TTELKDebugDlg::MakeRunControls()
     static const QRegularExpression twoDigits(QStringLiteral("[0-9]{0,2}"));
     LineEdit(IDC_DEBUGBREAKAT)->setValidator(new QRegularExpressionValidator(twoDigits, this));
     LineEdit(IDC_DEBUGBREAKAT)->setToolTip(QStringLiteral("A location, 00 to 99"));
+    LineEdit(IDC_DEBUGBREAKAT)->installEventFilter(this);
     LineEdit(IDC_DEBUGDECODED)->setReadOnly(true);
 
     QSlider* pace = Slider(IDC_DEBUGPACE);
@@ -219,9 +221,18 @@ void TTELKDebugDlg::ToggleBreakpoint(int location)
         ShowMarks();
 }
 
-// A double-click on a memory entry toggles its breakpoint (and selects no word).
+// A double-click on a memory entry toggles its breakpoint (and selects no
+// word). Enter in the location beside Break presses Break, not the default
+// Step.
 bool TTELKDebugDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == LineEdit(IDC_DEBUGBREAKAT) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            MyBreak();
+            return true;
+        }
+    }
     if (watched == edit_mem->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const int position = edit_mem->cursorForPosition(mouse->position().toPoint()).position();

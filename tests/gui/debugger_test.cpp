@@ -20,6 +20,7 @@
 #include "execution/datainput.h"
 #include "execution/datainputdlg.h"
 #include "execution/debugdlg.h"
+#include "execution/debugdlgplace.h"
 #include "platform/editcontrol.h"
 #include "resources/rundialogs.h"
 #include "shell/breakpointlines.h"
@@ -198,6 +199,12 @@ private slots:
         d.dlg.Button(IDC_DEBUGBREAK)->click();
         QVERIFY(d.dlg.Breakpoints().Has(57));
         QCOMPARE(d.dlg.LineEdit(IDC_DEBUGBREAKAT)->text(), QString());
+        // Enter in the location breaks there; it does not step.
+        QTest::keyClicks(d.dlg.LineEdit(IDC_DEBUGBREAKAT), QStringLiteral("9"));
+        QTest::keyClick(d.dlg.LineEdit(IDC_DEBUGBREAKAT), Qt::Key_Return);
+        QVERIFY(d.dlg.Breakpoints().Has(9));
+        QCOMPARE(f.machine->countexec, int16_t(0));
+        d.dlg.ToggleBreakpoint(9);
         // Empty: the entry the caret is on (the next instruction's, selected).
         d.dlg.Button(IDC_DEBUGBREAK)->click();
         QCOMPARE(d.dlg.Breakpoints().Locations(), (std::vector<int>{0, 57}));
@@ -363,6 +370,33 @@ private slots:
         QVERIFY(d.dlg.Button(IDC_DEBUGBACK)->toolTip().contains("Shift+F10"));
         // Enter still steps: Step stays the default button.
         QVERIFY(d.dlg.Button(IDC_DEBUGSTEP)->isDefault());
+    }
+
+    void inputDialogOpensClearOfTheMemoryBox_data()
+    {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QRect>("memory");
+        QTest::addColumn<QPoint>("expected");
+        const QRect screen(0, 0, 1600, 1000);
+        QTest::newRow("room on the right") << QRect(100, 100, 760, 400) << QRect(102, 130, 370, 330)
+                                           << QPoint(868, 100);
+        QTest::newRow("room on the left only") << QRect(800, 100, 760, 400) << QRect(802, 130, 370, 330)
+                                               << QPoint(792 - 250, 100);
+        QTest::newRow("over the right column") << QRect(0, 100, 1600, 400) << QRect(2, 130, 370, 330)
+                                               << QPoint(380, 100 + (400 - 200) / 2);
+    }
+
+    void inputDialogOpensClearOfTheMemoryBox()
+    {
+        QFETCH(QRect, owner);
+        QFETCH(QRect, memory);
+        QFETCH(QPoint, expected);
+        const QSize size(250, 200);
+        const QRect screen(0, 0, 1600, 1000);
+        const QPoint at = PlaceClearOf(owner, memory, size, screen);
+        QCOMPARE(at, expected);
+        QVERIFY(!QRect(at, size).intersects(memory));
+        QVERIFY(screen.contains(QRect(at, size)));
     }
 
     void specifiedControlsKeepTheirTexts()

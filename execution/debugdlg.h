@@ -68,6 +68,8 @@ protected:
     void SetupWindow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Closing the debugger stops Animate.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void LoadDebugMem();

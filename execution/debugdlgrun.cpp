@@ -244,6 +244,12 @@ bool TTELKDebugDlg::eventFilter(QObject* watched, QEvent* event)
     return TDialog::eventFilter(watched, event);
 }
 
+void TTELKDebugDlg::hideEvent(QHideEvent* event)
+{
+    SetAnimating(false);
+    TDialog::hideEvent(event);
+}
+
 void TTELKDebugDlg::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange) {

@@ -93,7 +93,10 @@ void TMyMDIChild::CmToggleBreakpoint()
     const int location = LocationOfLine(line);
     if (location < 0) {
         char text[80];
-        std::snprintf(text, sizeof text, "Line %d fills no memory word\nin the last assembly.", line);
+        const bool assembly = DocumentKindOf(tedit->FileName()) == TDocumentKind::Assembly;
+        std::snprintf(text, sizeof text,
+                      assembly ? "Line %d fills no memory word\nin the last assembly." : "Line %d lies past location (99).",
+                      line);
         MessageBox(window(), QString::fromLatin1(Caption::TelkAsm), QString::fromLatin1(text));
         return;
     }

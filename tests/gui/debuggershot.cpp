@@ -1,5 +1,5 @@
 // Draws the step debugger stopped at a breakpoint with the changed words
-// marked, into a PNG file: debuggershot FILE [dark]. For the pictures in
+// marked, into a PNG file: debuggershot FILE [dark|input]. For the pictures in
 // docs/; run it under a real X server (xvfb-run) for the real fonts, with
 // QT_SCALE_FACTOR=2 for the large one.
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "assembler/telkasm.h"
+#include "execution/datainputdlg.h"
 #include "execution/debugdlg.h"
 #include "platform/answers.h"
 #include "util/mylistln.h"
@@ -41,13 +42,21 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: debuggershot FILE [dark]\n");
+        std::fprintf(stderr, "usage: debuggershot FILE [dark|input]\n");
         return 2;
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (argc > 2 && std::string(argv[2]) == "dark")
         QApplication::setPalette(DarkPalette());
     TNextAnswer::SetUnattended(true);
+    if (argc > 2 && std::string(argv[2]) == "input") {
+        TTelkStruct machine(3u);
+        TDataInputDlg input(nullptr, machine);
+        input.NameReader(QStringLiteral("Read instruction at (05) stores the number in word 12"));
+        input.show();
+        QApplication::processEvents();
+        return input.grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    }
 
     std::string source;
     if (!ReadDocumentFile(std::string(TELK_EXAMPLES_DIR) + "/squares.asm", source))

@@ -6,6 +6,7 @@
 #include "assembler/telkasm.h"
 #include "machine/telkstrc.h"
 #include "platform/messagebox.h"
+#include "resources/strings.h"
 #include "shell/mainframe.h"
 #include "shell/rundocument.h"
 #include "shell/selvo.h"
@@ -16,10 +17,10 @@
 namespace {
 
 // The verdict in a box, then the listing window, which empties OutputLines.
-void ShowAssembly(QWidget* owner)
+void ShowAssembly(QWidget* owner, const QString& documentName, TPrintService& prints)
 {
     MessageBox(owner, Caption::TelkAsm, QString::fromLatin1(TheMachine.mesg));
-    TAsmDlg listing(owner, RunDocumentName(TheMachine));
+    TAsmDlg listing(owner, documentName, OutputLines, &prints);
     listing.Execute();
 }
 
@@ -40,13 +41,13 @@ void TSelvoApp::CmAssemble()
 {
     if (TheAssembler.Assm() == 0)
         KeepAssembledLines(Client);
-    ShowAssembly(Frame);
+    ShowAssembly(Frame, RunDocumentName(Client->ActiveDocument()), Prints());
 }
 
 int TSelvoApp::CallLoadA()
 {
     if (TheAssembler.Assm() != 0) {
-        ShowAssembly(Frame);
+        ShowAssembly(Frame, RunDocumentName(Client->ActiveDocument()), Prints());
         return 0;
     }
     KeepAssembledLines(Client);

@@ -11,6 +11,7 @@
 #include "platform/editcontrol.h"
 #include "platform/messagebox.h"
 #include "resources/rundialogs.h"
+#include "resources/strings.h"
 #include "views/memorydumptext.h"
 
 TTELKDebugDlg::TTELKDebugDlg(QWidget* parent, int fromAssembler, TTelkStruct& machine,

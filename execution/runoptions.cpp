@@ -11,6 +11,14 @@ const char kDataSetNameTooLongText[] = "The Name of This Data Set is Longer\n"
                                        "Move it into the Program's Folder,\n"
                                        "or Give it a Shorter Name";
 
+void PublishRunOptions(const TRunOptions& options, TTelkStruct& machine)
+{
+    std::snprintf(machine.UseDataName, sizeof machine.UseDataName, "%.*s",
+                  int(sizeof machine.UseDataName - 1), options.DataName.c_str());
+    machine.UseDebugger = options.DebugIt;
+    machine.UseDataSet = options.DataSet;
+}
+
 void OptionsConfirmation(const TTelkStruct& m, char* text, size_t size)
 {
     const char* trace = m.UseDebugger ? "Trace" : "No Trace";

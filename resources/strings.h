@@ -3,8 +3,27 @@
 
 #include <QString>
 
-// The string table: the hint of each command (by command id) and the texts
-// of the document file messages.
+// The string table: the program's name, the captions of its message boxes,
+// the hint of each command (by command id) and the texts of the document
+// file messages. The texts the core composes (and telk-cli shares) live in
+// the core.
+
+// The program's name: the frame's caption, the caption of the file and
+// search messages, and the title of the result windows' print jobs.
+inline constexpr char kAppName[] = "TELK for Windows";
+
+// The fixed captions of the program's message boxes.
+namespace Caption {
+inline constexpr char Telk[] = "TELK";
+inline constexpr char TelkComputer[] = "TELK Computer";
+inline constexpr char TelkAsm[] = "TELK ASM";
+inline constexpr char Load[] = "Load";
+inline constexpr char Warning[] = "Warning";
+inline constexpr char OptionsStored[] = "Options Stored";
+inline constexpr char DataSetInfo[] = "Data Set Info";
+inline constexpr char Exception[] = "Exception";
+inline constexpr const char* Application = kAppName;
+} // namespace Caption
 
 // The hint of command id; empty for a command without one.
 QString HintText(int id);

@@ -3,12 +3,13 @@
 #include <exception>
 
 #include "platform/messagebox.h"
+#include "resources/strings.h"
 #include "shell/selvo.h"
 
 int OwlMain(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TELK for Windows"));
+    QApplication::setApplicationName(QString::fromLatin1(kAppName));
     QApplication::setDesktopFileName(QStringLiteral("telk"));
     try {
         TSelvoApp app;

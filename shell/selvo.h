@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/commands.h"
+#include "views/printservice.h"
 
 class QLabel;
 class QMenu;
@@ -17,7 +18,6 @@ class TDecoratedMDIFrame;
 class TModeIndicators;
 class TMyMDIChild;
 class TMyMDIClient;
-class TPrinter;
 class TToolBarHints;
 
 // Settings and result of the file-open dialog.
@@ -38,7 +38,8 @@ struct TOpenSaveData {
 // position and hint mode, the About box, and the load, assembler, run,
 // options and memory display commands of the documents. Commands reach it
 // last, after the active editor, its document window, the MDI client and
-// the frame. There is one at a time (Current()).
+// the frame. It owns the print service that the windows which print are
+// given, and shows the caret text that the active editor signals.
 class TSelvoApp : public QObject, public TCommandTarget {
     Q_OBJECT
 
@@ -47,9 +48,6 @@ public:
 
     TSelvoApp();
     ~TSelvoApp() override;
-
-    // The application object now running; null when there is none.
-    static TSelvoApp* Current();
 
     // Builds the frame and its decorations and the open dialog's settings.
     void InitMainWindow();
@@ -89,11 +87,8 @@ public:
     void CmMemDisplay();
     void CmOptions();
 
-    // The printer for a print command: made on first use; before every later
-    // use replaced if the system's default printer changed since it was made.
-    TPrinter* GetPrinter();
-    // The default printer the printer object was made for.
-    const QString& PrinterDevice() const { return printerDevice_; }
+    // The printer object and the count of print jobs in progress.
+    TPrintService& Prints() { return prints_; }
 
     // The commands: one action per id, routed down the chain of targets.
     TCommandRouter& Commands() { return *router_; }
@@ -104,8 +99,6 @@ public:
     bool ProcessCommand(int id) override;
     bool EnableCommand(TCommandEnabler& ce) override;
 
-    TPrinter* Printer;
-    int16_t Printing;
     QLabel* tg;
     TOpenSaveData FileData;
     TMyMDIClient* Client;
@@ -122,16 +115,15 @@ private:
     // Makes a document window for fileName (empty: a new document) and shows it.
     TMyMDIChild* OpenDocument(const QString& fileName);
     void SaveActiveDocument(bool saveAs);
-    void MakePrinter();
     std::vector<TCommandTarget*> CommandChain();
 
     static const std::vector<TCommandEntry<TSelvoApp>>& CommandTable();
 
+    TPrintService prints_;
     std::unique_ptr<TCommandRouter> router_;
     TToolBarHints* hints_ = nullptr;
     TModeIndicators* modes_ = nullptr;
     QPointer<TMyMDIChild> activeChild_;
-    QString printerDevice_;
 };
 
 // The entry point: builds the application object, runs it and returns its

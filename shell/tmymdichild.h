@@ -8,13 +8,15 @@
 
 #include "assembler/linemap.h"
 #include "execution/debugbreakpoints.h"
+#include "execution/runoptions.h"
 #include "platform/mdi.h"
 
 class TMyEditFile;
 
 // A document window: one editor control with the document's run options.
 // Its menu follows the document's kind; whenever it becomes active it
-// publishes its options and its editor into the machine.
+// publishes its options and its editor into the machine. The options'
+// folder follows the document's file name.
 class TMyMDIChild : public TMDIChild {
     Q_OBJECT
 
@@ -46,9 +48,8 @@ public:
     bool EnableCommand(TCommandEnabler& enabler) override;
 
     TMyEditFile* tedit;
-    int16_t DebugIt;
-    int16_t DataSet;
-    char DataName[100];
+    // The document's run options; the Options dialog edits them.
+    TRunOptions Options;
     std::unique_ptr<QFont> CaptionFont;
     // The debugger's breakpoints: they outlive the debugger and a Restart,
     // not the document window.
@@ -57,7 +58,8 @@ public:
     TAssembledLines AssembledLines;
 
 private:
-    void UpdateCaption();
+    // The caption and the options' folder follow the file name.
+    void FileNameChanged();
     // The location line (counted from 1) fills; -1 for none.
     int LocationOfLine(int line) const;
     // The line that fills location; 0 for none.

@@ -433,7 +433,7 @@ private slots:
         QCOMPARE(doc->Breakpoints.Locations(), std::vector<int>{3});
         QCOMPARE(BreakpointLinesShown(*doc->tedit), std::vector<int>{4});
 
-        doc->DebugIt = 1;
+        doc->Options.DebugIt = 1;
         doc->EvMDIActivate();
         TNextAnswer::Dialog([](QDialog& dialog) {
             auto& debugger = static_cast<TTELKDebugDlg&>(dialog);

@@ -19,16 +19,13 @@
 #include "platform/editcontrol.h"
 #include "platform/messagebox.h"
 #include "resources/rundialogs.h"
+#include "resources/strings.h"
 
 namespace {
 
 constexpr int kSlowestPace = 1;
 constexpr int kFastestPace = 50;
 constexpr int kStartPace = 5;
-
-const char kDebuggerCaption[] = "TELK Debugger";
-const char kNoLocationText[] = "Type a location from 00 to 99 beside Break,\n"
-                               "or put the caret on a memory entry.";
 
 void AddKey(QWidget* owner, const QKeySequence& key, std::function<void()> action)
 {
@@ -40,15 +37,11 @@ void AddKey(QWidget* owner, const QKeySequence& key, std::function<void()> actio
 
 void TTELKDebugDlg::MakeRunControls()
 {
-    Button(IDC_DEBUGSTEP)->setToolTip(QStringLiteral("Carry out the next instruction (F10; Enter also steps)"));
-    Button(IDC_DEBUGGO)->setToolTip(QStringLiteral("Run until a breakpoint, a halt or a message (F5)"));
-    Button(IDC_DEBUGBACK)->setToolTip(QStringLiteral("Undo the last step (Shift+F10)"));
-    Button(IDC_DEBUGBREAK)->setToolTip(
-        QStringLiteral("Set or clear a breakpoint at the location typed beside it, or else at the memory "
-                       "entry with the caret; double-clicking an entry does the same"));
-    Button(IDC_DEBUGANIMATE)->setToolTip(
-        QStringLiteral("Step by itself at the pace below until a breakpoint, a halt or a message; "
-                       "press again to stop"));
+    Button(IDC_DEBUGSTEP)->setToolTip(QString::fromLatin1(kStepTip));
+    Button(IDC_DEBUGGO)->setToolTip(QString::fromLatin1(kGoTip));
+    Button(IDC_DEBUGBACK)->setToolTip(QString::fromLatin1(kBackTip));
+    Button(IDC_DEBUGBREAK)->setToolTip(QString::fromLatin1(kBreakTip));
+    Button(IDC_DEBUGANIMATE)->setToolTip(QString::fromLatin1(kAnimateTip));
     Button(IDC_DEBUGANIMATE)->setCheckable(true);
     connect(Button(IDC_DEBUGGO), &QPushButton::clicked, this, &TTELKDebugDlg::MyGo);
     connect(Button(IDC_DEBUGBACK), &QPushButton::clicked, this, &TTELKDebugDlg::MyBack);
@@ -60,15 +53,15 @@ void TTELKDebugDlg::MakeRunControls()
 
     static const QRegularExpression twoDigits(QStringLiteral("[0-9]{0,2}"));
     LineEdit(IDC_DEBUGBREAKAT)->setValidator(new QRegularExpressionValidator(twoDigits, this));
-    LineEdit(IDC_DEBUGBREAKAT)->setToolTip(QStringLiteral("A location, 00 to 99"));
+    LineEdit(IDC_DEBUGBREAKAT)->setToolTip(QString::fromLatin1(kBreakAtTip));
     LineEdit(IDC_DEBUGBREAKAT)->installEventFilter(this);
     LineEdit(IDC_DEBUGDECODED)->setReadOnly(true);
 
     QSlider* pace = Slider(IDC_DEBUGPACE);
     pace->setRange(kSlowestPace, kFastestPace);
-    pace->setToolTip(QStringLiteral("Steps per second while animating"));
+    pace->setToolTip(QString::fromLatin1(kPaceTip));
     connect(pace, &QSlider::valueChanged, this, [this](int steps) {
-        Static(IDC_DEBUGPACELABEL)->setText(QStringLiteral("%1 steps/s").arg(steps));
+        Static(IDC_DEBUGPACELABEL)->setText(QString::fromLatin1(kPaceText).arg(steps));
         animateTimer_.setInterval(1000 / steps);
     });
     pace->setValue(kStartPace);
@@ -208,7 +201,7 @@ void TTELKDebugDlg::MyBreak()
                              ? LocationAtPosition(edit_mem->GetText(), edit_mem->textCursor().selectionStart())
                              : at->text().toInt();
     if (location < 0 || location > 99) {
-        MessageBox(this, QString::fromLatin1(kDebuggerCaption), QString::fromLatin1(kNoLocationText));
+        MessageBox(this, QString::fromLatin1(kDebuggerCaption), QString::fromLatin1(kNoBreakLocationText));
         return;
     }
     at->clear();

@@ -87,9 +87,7 @@ void TMyMDIChild::CmToggleBreakpoint()
     if (location < 0) {
         char text[80];
         const bool assembly = DocumentKindOf(tedit->FileName()) == TDocumentKind::Assembly;
-        std::snprintf(text, sizeof text,
-                      assembly ? "Line %d fills no memory word\nin the last assembly." : "Line %d lies past location (99).",
-                      line);
+        std::snprintf(text, sizeof text, assembly ? kLineFillsNoWordText : kLinePastMemoryText, line);
         MessageBox(window(), QString::fromLatin1(Caption::TelkAsm), QString::fromLatin1(text));
         return;
     }

@@ -399,6 +399,43 @@ private slots:
         QVERIFY(screen.contains(QRect(at, size)));
     }
 
+    void locationAtAPositionOfTheDump_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("location");
+        // The dump's first row: "(00) 0000 (20) 0000 ..."
+        QTest::newRow("opening parenthesis") << 0 << 0;
+        QTest::newRow("last digit of the word") << 8 << 0;
+        QTest::newRow("blank between entries") << 9 << -1;
+        QTest::newRow("second entry") << 11 << 20;
+        QTest::newRow("second row, last entry") << 51 + 41 + 4 << 81;
+        QTest::newRow("past the text") << 5000 << -1;
+    }
+
+    void locationAtAPositionOfTheDump()
+    {
+        QFETCH(int, position);
+        QFETCH(int, location);
+        TMachineFixture f("9900\n");
+        char dump[kMemoryDumpSize];
+        BuildMemoryDump(*f.machine, dump, sizeof dump);
+        const QString text = QString::fromLatin1(dump).replace("\r\n", "\n");
+        QCOMPARE(LocationAtPosition(text, position), location);
+    }
+
+    void inputDialogOfAContinuousRunNamesNoReader()
+    {
+        TMachineFixture f("6510\n9900\n");
+        QString reader = QStringLiteral("unset");
+        TNextAnswer::Dialog([&](QDialog& dialog) {
+            reader = static_cast<TDataInputDlg&>(dialog).Static(IDC_INPUTREADER)->text();
+            static_cast<TDialog&>(dialog).CmCancel();
+        });
+        TInputDialogSource source(nullptr);
+        QVERIFY(!source.AskNumber(*f.machine));
+        QCOMPARE(reader, QString());
+    }
+
     void specifiedControlsKeepTheirTexts()
     {
         TMachineFixture f(Example(kCountdown));

@@ -153,6 +153,60 @@ TEST_P(BackOf, StepsRestoresWhatAFreshRunHasAfterFewerSteps)
 INSTANTIATE_TEST_SUITE_P(Debugger, BackOf, ::testing::ValuesIn(kPrograms),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Random programs of real operations, reading from the keyboard: code in
+// locations 00-59 whose jumps land in the code, data in 60-98 that the other
+// operations read and write. Back from the halt to a random count equals a
+// fresh run to that count.
+class BackOfRandomProgram : public ::testing::TestWithParam<unsigned> {};
+
+std::string RandomProgram(unsigned seed, std::deque<std::string>& answers)
+{
+    static const int kDataCodes[] = {12, 16, 20, 21, 14, 15, 24, 25, 65, 66, 50};
+    static const int kJumpCodes[] = {36, 37, 75};
+    unsigned state = seed * 2654435761u + 1u;
+    const auto next = [&state](unsigned bound) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % bound;
+    };
+    std::string program;
+    char word[16];
+    for (int i = 0; i < 99; ++i) {
+        if (i >= 60)
+            std::snprintf(word, sizeof word, next(3) == 0 ? "-%03u" : "%04u", 1 + next(999));
+        else if (next(60) == 0)
+            std::snprintf(word, sizeof word, "0000");
+        else if (next(5) == 0)
+            std::snprintf(word, sizeof word, "%02d%02u", kJumpCodes[next(3)], next(60));
+        else
+            std::snprintf(word, sizeof word, "%02d%02u", kDataCodes[next(11)], 60 + next(39));
+        program += word;
+        program += '\n';
+    }
+    program += "9900\n";
+    for (int i = 0; i < 3000; ++i) {
+        std::snprintf(word, sizeof word, next(3) == 0 ? "-%03u" : "%04u", next(1000));
+        answers.emplace_back(word);
+    }
+    return program;
+}
+
+TEST_P(BackOfRandomProgram, ToARandomCountEqualsAFreshRun)
+{
+    std::deque<std::string> answers;
+    const std::string program = RandomProgram(GetParam(), answers);
+    TLoadedProgram walked(program, "", answers);
+    const int total = walked.StepTimes(20000);
+    ASSERT_TRUE(walked.machine->haltprogram);
+    const int back = static_cast<int>((GetParam() * 7919u) % static_cast<unsigned>(total + 1));
+    for (int i = 0; i < back; ++i)
+        ASSERT_TRUE(walked.session.Back());
+    TLoadedProgram fresh(program, "", answers);
+    fresh.StepTimes(total - back);
+    EXPECT_EQ(StateOf(walked), StateOf(fresh)) << back << " of " << total << " steps back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Debugger, BackOfRandomProgram, ::testing::Range(1u, 41u));
+
 TEST(Back, KeyboardReadSteppedAgainAsksAgain)
 {
     TLoadedProgram p("6510\n0000\n9900\n", "", {"0042", "0043"});

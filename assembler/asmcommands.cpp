@@ -52,9 +52,7 @@ int TSelvoApp::CallLoadA()
     }
     KeepAssembledLines(Client);
     // Nobody is shown the listing of a correct program loaded this way.
-    OutputLines.Head();
-    while (OutputLines.Length() != 0)
-        OutputLines.Remove();
+    OutputLines.Clear();
     TheMachine.LoadMem(1);
     return 1;
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "execution/datainputdlg.h"
+#include "machine/dataset.h"
 #include "platform/editcontrol.h"
 #include "platform/messagebox.h"
 #include "resources/rundialogs.h"
@@ -135,8 +136,8 @@ void TTELKDebugDlg::Refresh(const TDebugStep& step)
 void TTELKDebugDlg::MyRestart()
 {
     SetAnimating(false);
-    if (machine_.UseDataSet && machine_.datasetfileptr != nullptr)
-        std::rewind(machine_.datasetfileptr);
+    if (machine_.UseDataSet)
+        RewindDataSet(machine_);
     LoadDebugMem();
     WriteMem3();
     listbox_out->clear();

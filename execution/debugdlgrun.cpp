@@ -15,7 +15,7 @@
 
 #include "execution/datainputdlg.h"
 #include "execution/debugdlg.h"
-#include "machine/opcodes.h"
+#include "machine/operations.h"
 #include "platform/editcontrol.h"
 #include "platform/messagebox.h"
 #include "resources/rundialogs.h"
@@ -71,19 +71,13 @@ void TTELKDebugDlg::MakeRunControls()
     bars_ = new TBreakpointBars(*edit_mem);
 }
 
-// The next instruction in words.
+// The next instruction in words, from the operation table; empty past
+// location 99.
 void TTELKDebugDlg::SetDecoded()
 {
-    QString text;
     const int at = machine_.current_instruct;
-    if (at >= 0 && at < 100) {
-        const char* word = machine_.memory[at];
-        const int code = WordOpCode(word);
-        text = QStringLiteral("not an operation");
-        for (const TOperation& op : kOperations)
-            if (op.code == code && code < 99)
-                text = QStringLiteral("%1 %2").arg(QLatin1String(op.mnemonic)).arg(WordAddress(word), 2, 10, QLatin1Char('0'));
-    }
+    const QString text =
+        at >= 0 && at < 100 ? QString::fromStdString(DescribeInstruction(machine_.memory[at])) : QString();
     LineEdit(IDC_DEBUGDECODED)->setText(text);
     LineEdit(IDC_DEBUGDECODED)->setToolTip(text);
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "machine/texts.h"
+
 void TDebugSession::Loaded()
 {
     history_.Clear();
@@ -55,8 +57,7 @@ void ReadingInstructionText(const TTelkStruct& m, char* text, size_t size)
         text[0] = '\0';
         return;
     }
-    std::snprintf(text, size, "Read instruction at %s stores the number in word %02d",
-                  m.loc[m.current_instruct], m.memaddr);
+    std::snprintf(text, size, kReadingInstructionText, m.loc[m.current_instruct], m.memaddr);
 }
 
 void TakeShownState(TShownState& shown, const TTelkStruct& m)

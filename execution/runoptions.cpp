@@ -3,13 +3,7 @@
 #include <cstdio>
 
 #include "machine/telkstrc.h"
-
-const char kNameDataSetText[] = " You Must Name a Data Set\n            OR\nYou Must Uncheck DATA SET";
-
-const char kDataSetNameTooLongText[] = "The Name of This Data Set is Longer\n"
-                                       "than 49 Characters.\n"
-                                       "Move it into the Program's Folder,\n"
-                                       "or Give it a Shorter Name";
+#include "machine/texts.h"
 
 void PublishRunOptions(const TRunOptions& options, TTelkStruct& machine)
 {
@@ -21,14 +15,14 @@ void PublishRunOptions(const TRunOptions& options, TTelkStruct& machine)
 
 void OptionsConfirmation(const TTelkStruct& m, char* text, size_t size)
 {
-    const char* trace = m.UseDebugger ? "Trace" : "No Trace";
+    const char* trace = m.UseDebugger ? kTraceWord : kNoTraceWord;
     if (m.UseDataSet)
-        std::snprintf(text, size, "Input from Data Set \n%s\n%s", m.UseDataName, trace);
+        std::snprintf(text, size, kDataSetInputText, m.UseDataName, trace);
     else
-        std::snprintf(text, size, "Input is Interactive\n%s", trace);
+        std::snprintf(text, size, kInteractiveInputText, trace);
 }
 
 const char* DataSetErrorCaption(int useDebugger)
 {
-    return useDebugger ? "HALT DEBUG" : "HALT RUN";
+    return useDebugger ? kHaltDebugCaption : kHaltRunCaption;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "machine/texts.h"
+
 class TTelkStruct;
 
 // The run options of one document: whether Run traces the program in the
@@ -29,12 +31,10 @@ void PublishRunOptions(const TRunOptions& options, TTelkStruct& machine);
 // then "\n" and "Trace" or "No Trace".
 void OptionsConfirmation(const TTelkStruct& machine, char* text, size_t size);
 
-// The box text for a data set option without a name.
-extern const char kNameDataSetText[];
-
-// The box text for a data set file picked with Browse whose name, even
-// relative to the program's folder, is longer than a data set name may be.
-extern const char kDataSetNameTooLongText[];
+// The box texts (machine/texts.h): kNameDataSetText for a data set option
+// without a name; kDataSetNameTooLongText for a data set file picked with
+// Browse whose name, even relative to the program's folder, is longer than a
+// data set name may be.
 
 // The longest data set name, in bytes.
 enum { kDataSetNameMax = 49 };

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "machine/texts.h"
+
 // The string table: the program's name, the captions of its message boxes,
 // the hint of each command (by command id) and the texts of the document
 // file messages. The texts the core composes (and telk-cli shares) live in
@@ -28,8 +30,8 @@ inline constexpr const char* Application = kAppName;
 // The hint of command id; empty for a command without one.
 QString HintText(int id);
 
-// "%s" in these is the file name, or "Untitled" for a document without one.
-inline constexpr char kUnableToReadText[] = "Unable to read file %s from disk.";
+// "%s" in these is the file name, or "Untitled" for a document without one
+// (kUnableToReadText, shared with telk-cli, is in machine/texts.h).
 inline constexpr char kUnableToWriteText[] = "Unable to write file %s to disk.";
 inline constexpr char kFileChangedText[] =
     "The text in the %s file has changed.\n\nDo you want to save the changes?";

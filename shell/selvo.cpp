@@ -10,6 +10,7 @@
 
 #include <cstring>
 
+#include "machine/dataset.h"
 #include "machine/telkstrc.h"
 #include "resources/commandids.h"
 #include "resources/icons.h"
@@ -45,10 +46,7 @@ TSelvoApp::TSelvoApp()
 
 TSelvoApp::~TSelvoApp()
 {
-    if (TheMachine.datasetfileptr != nullptr) {
-        std::fclose(TheMachine.datasetfileptr);
-        TheMachine.datasetfileptr = nullptr;
-    }
+    CloseDataSet(TheMachine);
     router_->SetChain({});
     if (Client != nullptr)
         disconnect(Client, nullptr, this, nullptr);

@@ -10,8 +10,8 @@
 
 #include "assembler/linemap.h"
 #include "assembler/telkasm.h"
-#include "execution/datainput.h"
 #include "execution/debugsession.h"
+#include "machine/dataset.h"
 #include "testsupport.h"
 #include "util/textlines.h"
 

@@ -17,10 +17,11 @@
 #include <string>
 
 #include "appfixture.h"
-#include "execution/datainput.h"
 #include "execution/datainputdlg.h"
 #include "execution/debugdlg.h"
 #include "execution/debugdlgplace.h"
+#include "machine/dataset.h"
+#include "machine/operations.h"
 #include "platform/editcontrol.h"
 #include "resources/rundialogs.h"
 #include "shell/breakpointlines.h"
@@ -434,6 +435,37 @@ private slots:
         TInputDialogSource source(nullptr);
         QVERIFY(!source.AskNumber(*f.machine));
         QCOMPARE(reader, QString());
+    }
+
+    // Beside the Next Instruction box, every operation of the table in
+    // words; a word that is no operation says so; past 99, nothing.
+    void decodedNextInstructionForEveryOperation()
+    {
+        for (const TOperationRow& row : kOperationTable) {
+            char word[8];
+            std::snprintf(word, sizeof word, "%02d22\n", static_cast<int>(row.code));
+            TMachineFixture f(std::string(word) + "9900\n");
+            TOpenDebugger d(f);
+            char decoded[64];
+            std::snprintf(decoded, sizeof decoded, row.decoded, 22);
+            const QString expected = QStringLiteral("%1 22  (%2)").arg(QLatin1String(row.mnemonic), QLatin1String(decoded));
+            QCOMPARE(d.dlg.LineEdit(IDC_DEBUGDECODED)->text(), expected);
+            QCOMPARE(d.Next(), QStringLiteral("(00) %1").arg(QLatin1String(word, 4)));
+        }
+        TMachineFixture f("1299\n7510\n9900\n");
+        TOpenDebugger d(f);
+        QCOMPARE(d.dlg.LineEdit(IDC_DEBUGDECODED)->text(), QStringLiteral("LDA 99  (A := word 99)"));
+        d.dlg.MyStep();
+        QCOMPARE(d.dlg.LineEdit(IDC_DEBUGDECODED)->text(), QStringLiteral("UNJ 10  (jump to 10)"));
+        d.dlg.MyStep(); // to 10, a word of zeros: HLT
+        QCOMPARE(d.dlg.LineEdit(IDC_DEBUGDECODED)->text(), QStringLiteral("HLT 00  (halt)"));
+        TMachineFixture g("4410\n9900\n");
+        TOpenDebugger e(g);
+        QCOMPARE(e.dlg.LineEdit(IDC_DEBUGDECODED)->text(), QString::fromLatin1(kNoOperationText));
+        TNextAnswer::Box(TBoxAnswer::Ok);
+        e.dlg.MyStep(); // the illegal code halts: both boxes are emptied
+        QCOMPARE(e.Next(), QString());
+        QCOMPARE(e.dlg.LineEdit(IDC_DEBUGDECODED)->text(), QString());
     }
 
     void specifiedControlsKeepTheirTexts()

@@ -1,5 +1,6 @@
 #include "execution/debugdlg.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -129,7 +130,7 @@ void TTELKDebugDlg::Refresh(const TDebugStep& step)
         SetNext();
     if (step.refresh & kClearNext) {
         edit_next->clear();
-        LineEdit(IDC_DEBUGDECODED)->clear();
+        Static(IDC_DEBUGDECODED)->clear();
     }
 }
 

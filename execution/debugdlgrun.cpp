@@ -55,7 +55,11 @@ void TTELKDebugDlg::MakeRunControls()
     LineEdit(IDC_DEBUGBREAKAT)->setValidator(new QRegularExpressionValidator(twoDigits, this));
     LineEdit(IDC_DEBUGBREAKAT)->setToolTip(QString::fromLatin1(kBreakAtTip));
     LineEdit(IDC_DEBUGBREAKAT)->installEventFilter(this);
-    LineEdit(IDC_DEBUGDECODED)->setReadOnly(true);
+    QLabel* decoded = Static(IDC_DEBUGDECODED);
+    decoded->setWordWrap(true);
+    decoded->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    decoded->setMargin(1);
+    decoded->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     QSlider* pace = Slider(IDC_DEBUGPACE);
     pace->setRange(kSlowestPace, kFastestPace);
@@ -78,8 +82,7 @@ void TTELKDebugDlg::SetDecoded()
     const int at = machine_.current_instruct;
     const QString text =
         at >= 0 && at < 100 ? QString::fromStdString(DescribeInstruction(machine_.memory[at])) : QString();
-    LineEdit(IDC_DEBUGDECODED)->setText(text);
-    LineEdit(IDC_DEBUGDECODED)->setToolTip(text);
+    Static(IDC_DEBUGDECODED)->setText(text);
 }
 
 // The output list shows the session's lines, the newest selected.
@@ -105,7 +108,7 @@ void TTELKDebugDlg::RefreshAll(const TDebugStep* last)
     SyncOutput();
     if (last != nullptr && (last->refresh & kClearNext)) {
         edit_next->clear();
-        LineEdit(IDC_DEBUGDECODED)->clear();
+        Static(IDC_DEBUGDECODED)->clear();
     }
     TakeChanges();
     ShowMarks();

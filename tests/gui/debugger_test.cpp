@@ -449,23 +449,23 @@ private slots:
             char decoded[64];
             std::snprintf(decoded, sizeof decoded, row.decoded, 22);
             const QString expected = QStringLiteral("%1 22  (%2)").arg(QLatin1String(row.mnemonic), QLatin1String(decoded));
-            QCOMPARE(d.dlg.LineEdit(IDC_DEBUGDECODED)->text(), expected);
+            QCOMPARE(d.dlg.Static(IDC_DEBUGDECODED)->text(), expected);
             QCOMPARE(d.Next(), QStringLiteral("(00) %1").arg(QLatin1String(word, 4)));
         }
         TMachineFixture f("1299\n7510\n9900\n");
         TOpenDebugger d(f);
-        QCOMPARE(d.dlg.LineEdit(IDC_DEBUGDECODED)->text(), QStringLiteral("LDA 99  (A := word 99)"));
+        QCOMPARE(d.dlg.Static(IDC_DEBUGDECODED)->text(), QStringLiteral("LDA 99  (A := word 99)"));
         d.dlg.MyStep();
-        QCOMPARE(d.dlg.LineEdit(IDC_DEBUGDECODED)->text(), QStringLiteral("UNJ 10  (jump to 10)"));
+        QCOMPARE(d.dlg.Static(IDC_DEBUGDECODED)->text(), QStringLiteral("UNJ 10  (jump to 10)"));
         d.dlg.MyStep(); // to 10, a word of zeros: HLT
-        QCOMPARE(d.dlg.LineEdit(IDC_DEBUGDECODED)->text(), QStringLiteral("HLT 00  (halt)"));
+        QCOMPARE(d.dlg.Static(IDC_DEBUGDECODED)->text(), QStringLiteral("HLT 00  (halt)"));
         TMachineFixture g("4410\n9900\n");
         TOpenDebugger e(g);
-        QCOMPARE(e.dlg.LineEdit(IDC_DEBUGDECODED)->text(), QString::fromLatin1(kNoOperationText));
+        QCOMPARE(e.dlg.Static(IDC_DEBUGDECODED)->text(), QString::fromLatin1(kNoOperationText));
         TNextAnswer::Box(TBoxAnswer::Ok);
         e.dlg.MyStep(); // the illegal code halts: both boxes are emptied
         QCOMPARE(e.Next(), QString());
-        QCOMPARE(e.dlg.LineEdit(IDC_DEBUGDECODED)->text(), QString());
+        QCOMPARE(e.dlg.Static(IDC_DEBUGDECODED)->text(), QString());
     }
 
     void specifiedControlsKeepTheirTexts()

@@ -20,6 +20,8 @@ enum TTelkCommand {
     CM_ABOUT = 158,
     // The debugger's breakpoint at the word of the caret's source line.
     CM_TOGGLEBREAKPOINT = 1460,
+    // File > Print Preview: the pages Print would print.
+    CM_FILEPRINTPREVIEW = 24339,
 };
 
 // Resource ids of the frame and its documents.

@@ -37,6 +37,14 @@ inline constexpr char kFileChangedText[] =
     "The text in the %s file has changed.\n\nDo you want to save the changes?";
 inline constexpr char kCannotFindText[] = "Cannot find \"%s\".";
 inline constexpr char kUntitled[] = "Untitled";
+// Before Save overwrites a file someone else changed since it was read.
+inline constexpr char kChangedOnDiskText[] =
+    "The file %s has been changed on disk since it was opened. Save it anyway?";
+// When a document with unsaved changes becomes active and its file changed.
+inline constexpr char kReloadChangedText[] =
+    "The file %s has been changed on disk.\n\nReload it and lose the changes made here?";
+// Typing or pasting that would make the saved file too big to open again.
+inline constexpr char kDocumentTooBigText[] = "The document cannot grow past 65534 bytes.";
 
 // pattern with its "%s" replaced by name.
 QString FormatText(const char* pattern, const QString& name);

@@ -18,6 +18,7 @@
 #include "resources/strings.h"
 #include "shell/aboutdlg.h"
 #include "shell/controlbar.h"
+#include "shell/documentfile.h"
 #include "shell/mainframe.h"
 #include "shell/statusbar.h"
 #include "shell/tmyeditf.h"
@@ -42,6 +43,7 @@ TSelvoApp::TSelvoApp()
 {
     setObjectName(QString::fromLatin1(kAppName));
     InitResources();
+    IgnoreFileSizeSignal();
 }
 
 TSelvoApp::~TSelvoApp()
@@ -84,6 +86,11 @@ void TSelvoApp::InitMainWindow()
     FileData.Filter = QString::fromLatin1(kOpenFilter);
 
     connect(Client, &QMdiArea::subWindowActivated, this, &TSelvoApp::ClientActivated);
+    // Coming back from another program, where the file may have been changed.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (TMyMDIChild* child = Client->ActiveDocument(); child != nullptr && state == Qt::ApplicationActive)
+            child->tedit->CheckDiskChange();
+    });
     router_->SetChain([this] { return CommandChain(); });
     router_->RunAtIdle([this] { IdleAction(0); });
     router_->UpdateCommands();
@@ -148,6 +155,8 @@ void TSelvoApp::ClientActivated()
     // again; only a change of document publishes.
     if (child != activeChild_)
         ChildActivated(child);
+    // Another program may have changed the file meanwhile.
+    child->tedit->CheckDiskChange();
 }
 
 void TSelvoApp::ChildActivated(TMyMDIChild* child)

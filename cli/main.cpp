@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/testcommand.h"
 
 namespace {
 
@@ -12,6 +13,16 @@ void AddProgram(CLI::App& command, TCliOptions& options)
 {
     command.add_option("PROGRAM", options.program, "Program file (.asm: assembly, else machine code)")
         ->required();
+}
+
+void AddTest(CLI::App& command, TTestOptions& options)
+{
+    command.add_option("CASES", options.cases, "Cases file (TOML)")->required();
+    command.add_option("PROGRAM", options.programs, "Programs to grade")->required();
+    command.add_flag("--json", options.json, "Write one JSON object instead of the table");
+    command.add_option("--junit", options.junit, "Also write JUnit XML to FILE");
+    command.add_option("--gradescope", options.gradescope, "Also write the autograder results to FILE (one PROGRAM)");
+    command.add_option("--jobs", options.jobs, "Worker threads (default: one per core)")->check(CLI::Range(1, 4096));
 }
 
 CLI::Option* AddFill(CLI::App& command, TCliOptions& options)
@@ -43,6 +54,10 @@ int RunCommand(int argc, char** argv)
     run->add_flag("--json", options.json, "Write one JSON object instead of the texts");
     run->add_flag("--trace", options.trace, "Trace every instruction on standard error");
 
+    CLI::App* test = app.add_subcommand("test", "Grade PROGRAMs against the cases in CASES");
+    TTestOptions testOptions;
+    AddTest(*test, testOptions);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -55,6 +70,8 @@ int RunCommand(int argc, char** argv)
         return CommandAsm(options);
     if (load->parsed())
         return CommandLoad(options);
+    if (test->parsed())
+        return CommandTest(testOptions);
     return CommandRun(options);
 }
 

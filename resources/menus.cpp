@@ -48,6 +48,8 @@ const TMenuTemplate kFrameMenu = {
                                MenuSeparator(),
                                MenuCommand(CM_TOGGLEHINT, "&Flyover Hints"),
                                MenuSeparator(),
+                               MenuCommand(CM_TOGGLEBREAKPOINT, "Toggle &Breakpoint\tF9"),
+                               MenuSeparator(),
                                MenuCommand(CM_NEXTERROR, "Next &Error\tF8"),
                                MenuCommand(CM_PREVERROR, "Pre&vious Error\tShift+F8"),
                                MenuSeparator(),

@@ -39,6 +39,7 @@ const THint kHints[] = {
     {CM_VIEWCOLUMNGUIDES, "Toggles the column guides and ruler of assembly documents"},
     {CM_VIEWFIELDCOLOURS, "Toggles the colours of the fields"},
     {CM_VIEWFIELDTAB, "Toggles Tab moving to the next field of assembly documents"},
+    {CM_TOGGLEBREAKPOINT, "Sets or clears the debugger's breakpoint at the word of the caret's line"},
 };
 
 } // namespace

@@ -107,6 +107,10 @@ void TSelvoApp::CreateCommands()
     open->setShortcut(QKeySequence(Qt::Key_F12));
     open->setShortcutContext(Qt::WindowShortcut);
     Frame->addAction(open);
+    QAction* breakpoint = router_->Action(CM_TOGGLEBREAKPOINT);
+    breakpoint->setShortcut(QKeySequence(Qt::Key_F9));
+    breakpoint->setShortcutContext(Qt::WindowShortcut);
+    Frame->addAction(breakpoint);
     CreateEditorCommands(*router_, Frame);
     // Every command the menus and the tool bar offer, with its hint.
     for (const int id : std::initializer_list<int>{CM_EXIT, CM_EDITUNDO, CM_EDITCUT, CM_EDITCOPY, CM_EDITPASTE, CM_EDITDELETE,

@@ -119,6 +119,20 @@ private slots:
         QCOMPARE(margin->WidthNeeded(), numbersOnly);
     }
 
+    void aBreakpointIsMarkedInTheMargin()
+    {
+        TMarksApp fx;
+        TMyMDIChild* child = fx.OpenText("stop.tlk", Lines({"1205", "1406", "0000", "9900"}));
+        QVERIFY(child != nullptr);
+        QTextCursor cursor(child->tedit->document()->findBlockByNumber(1));
+        child->tedit->setTextCursor(cursor);
+        QVERIFY(fx.Trigger(CM_TOGGLEBREAKPOINT));
+        TEditorMargin* margin = TMarksApp::Decorations(child)->Margin();
+        QCOMPARE(margin->LineMarks(TMarginMark::Breakpoint).keys(), QList<int>{1});
+        QVERIFY(fx.Trigger(CM_TOGGLEBREAKPOINT));
+        QVERIFY(margin->LineMarks(TMarginMark::Breakpoint).isEmpty());
+    }
+
     void zoomKeepsTheMemoryRowsVisible()
     {
         TMarksApp fx;

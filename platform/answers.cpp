@@ -14,6 +14,8 @@ struct TAnswer {
     TBoxAnswer box = TBoxAnswer::Ok;
     QString path;
     TNextAnswer::TDialogAction action;
+    // The filter a file answer was chosen with; -1 leaves the offered one.
+    int filter = -1;
 };
 
 struct TAnswerState {
@@ -21,6 +23,7 @@ struct TAnswerState {
     std::vector<TShownBox> shown;
     QStringList misses;
     QString lastFilter;
+    int lastFilterOffered = 0;
     bool unattended = false;
 };
 
@@ -75,6 +78,11 @@ void TNextAnswer::File(const QString& path)
     State().queue.push_back({TAnswerKind::File, TBoxAnswer::Ok, path, {}});
 }
 
+void TNextAnswer::FileWithFilter(const QString& path, int filter)
+{
+    State().queue.push_back({TAnswerKind::File, TBoxAnswer::Ok, path, {}, filter});
+}
+
 void TNextAnswer::CancelFile()
 {
     File(QString());
@@ -112,6 +120,7 @@ void TNextAnswer::Reset()
     state.shown.clear();
     state.misses.clear();
     state.lastFilter.clear();
+    state.lastFilterOffered = 0;
 }
 
 int TNextAnswer::Pending()
@@ -134,6 +143,11 @@ QString TNextAnswer::LastFileFilter()
     return State().lastFilter;
 }
 
+int TNextAnswer::LastFileFilterOffered()
+{
+    return State().lastFilterOffered;
+}
+
 bool TNextAnswer::TakeBox(TBoxAnswer& answer, const QString& what)
 {
     TAnswer front;
@@ -150,6 +164,19 @@ bool TNextAnswer::TakeFile(QString& path, const QString& what, const QString& fi
     if (!TakeFront(TAnswerKind::File, what, front))
         return false;
     path = front.path;
+    return true;
+}
+
+bool TNextAnswer::TakeFile(QString& path, int& filter, const QString& what, const QString& filterList)
+{
+    State().lastFilterOffered = filter;
+    TAnswer front;
+    State().lastFilter = filterList;
+    if (!TakeFront(TAnswerKind::File, what, front))
+        return false;
+    path = front.path;
+    if (front.filter >= 0)
+        filter = front.filter;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/messagebox.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
@@ -10,6 +11,7 @@ QMessageBox::StandardButtons StandardButtons(TBoxButtons buttons)
     case TBoxButtons::Ok:
         return QMessageBox::Ok;
     case TBoxButtons::YesNo:
+    case TBoxButtons::RecoverDiscard:
         return QMessageBox::Yes | QMessageBox::No;
     case TBoxButtons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -41,6 +43,7 @@ TBoxAnswer EscapeAnswer(TBoxButtons buttons)
     case TBoxButtons::Ok:
         return TBoxAnswer::Ok;
     case TBoxButtons::YesNo:
+    case TBoxButtons::RecoverDiscard:
         return TBoxAnswer::No;
     case TBoxButtons::YesNoCancel:
         return TBoxAnswer::Cancel;
@@ -98,5 +101,9 @@ TBoxAnswer MessageBox(QWidget* owner, const QString& caption, const QString& tex
 
     QMessageBox box(StandardIcon(icon), caption, shownText, StandardButtons(buttons), owner);
     box.setTextFormat(Qt::PlainText);
+    if (buttons == TBoxButtons::RecoverDiscard) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Recover"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("&Discard"));
+    }
     return FromStandard(box.exec());
 }

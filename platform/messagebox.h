@@ -26,7 +26,8 @@ inline constexpr char Exception[] = "Exception";
 inline constexpr char Application[] = "TELK for Windows";
 } // namespace Caption
 
-enum class TBoxButtons { Ok, YesNo, YesNoCancel };
+// RecoverDiscard offers "Recover" (answered Yes) and "Discard" (answered No).
+enum class TBoxButtons { Ok, YesNo, YesNoCancel, RecoverDiscard };
 enum class TBoxIcon { None, Information, Question, Warning, Stop };
 
 // Shows a modal message box owned by owner (none: a box of its own) and

@@ -1,5 +1,6 @@
 // The file commands of the application: New, Open, Save, Save As, their
 // enablers, and the warning before a seventh document window.
+#include <QFileInfo>
 #include <QStatusBar>
 #include <QStyle>
 
@@ -12,6 +13,7 @@
 #include "resources/icons.h"
 #include "shell/mainframe.h"
 #include "shell/selvo.h"
+#include "shell/settings.h"
 #include "shell/tmyeditf.h"
 #include "shell/tmymdichild.h"
 #include "shell/tmymdiclient.h"
@@ -82,9 +84,10 @@ void TSelvoApp::CmFileOpen()
     if (Client->NumChildren() > kWindowsBeforeWarning && CheckNumFile())
         return;
     FileData.FileName.clear();
-    const QString name = OpenFileName(Frame, FileData.Filter);
+    const QString name = OpenFileName(Frame, FileData.Filter, LastOpenFolder());
     if (name.isEmpty())
         return;
+    SetLastOpenFolder(QFileInfo(name).absolutePath());
     FileData.FileName = name;
     OpenDocument(name);
 }

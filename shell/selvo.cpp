@@ -18,6 +18,7 @@
 #include "resources/strings.h"
 #include "shell/aboutdlg.h"
 #include "shell/controlbar.h"
+#include "shell/extracommands.h"
 #include "shell/mainframe.h"
 #include "shell/statusbar.h"
 #include "shell/tmyeditf.h"
@@ -50,6 +51,7 @@ TSelvoApp::TSelvoApp()
 
 TSelvoApp::~TSelvoApp()
 {
+    extras_.reset();
     delete Printer;
     if (TheMachine.datasetfileptr != nullptr) {
         std::fclose(TheMachine.datasetfileptr);
@@ -101,6 +103,8 @@ void TSelvoApp::InitMainWindow()
     connect(Client, &QMdiArea::subWindowActivated, this, &TSelvoApp::ClientActivated);
     router_->SetChain([this] { return CommandChain(); });
     router_->RunAtIdle([this] { IdleAction(0); });
+    extras_ = std::make_unique<TExtraCommands>(*this);
+    extras_->Start();
     router_->UpdateCommands();
 }
 
@@ -127,7 +131,7 @@ void TSelvoApp::CreateCommands()
 std::vector<TCommandTarget*> TSelvoApp::CommandChain()
 {
     TMyMDIChild* child = Client->ActiveDocument();
-    return {child != nullptr ? child->tedit : nullptr, child, Client, Frame, this};
+    return {child != nullptr ? child->tedit : nullptr, child, Client, Frame, this, extras_.get()};
 }
 
 int TSelvoApp::Run()

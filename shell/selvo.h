@@ -14,6 +14,7 @@ class QLabel;
 class QMenu;
 class QToolBar;
 class TDecoratedMDIFrame;
+class TExtraCommands;
 class TModeIndicators;
 class TMyMDIChild;
 class TMyMDIClient;
@@ -104,6 +105,11 @@ public:
     bool ProcessCommand(int id) override;
     bool EnableCommand(TCommandEnabler& ce) override;
 
+    // New Program, recent files, help, settings, recovery (made by InitMainWindow).
+    TExtraCommands* Extras() const { return extras_.get(); }
+    // Makes a document window for fileName (empty: a new document) and shows it.
+    TMyMDIChild* OpenDocument(const QString& fileName);
+
     TPrinter* Printer;
     int16_t Printing;
     QLabel* tg;
@@ -119,8 +125,6 @@ private:
     void ChildActivated(TMyMDIChild* child);
     void ClientActivated();
     void ListWindows(QMenu* menu);
-    // Makes a document window for fileName (empty: a new document) and shows it.
-    TMyMDIChild* OpenDocument(const QString& fileName);
     void SaveActiveDocument(bool saveAs);
     void MakePrinter();
     std::vector<TCommandTarget*> CommandChain();
@@ -132,6 +136,7 @@ private:
     TModeIndicators* modes_ = nullptr;
     QPointer<TMyMDIChild> activeChild_;
     QString printerDevice_;
+    std::unique_ptr<TExtraCommands> extras_;
 };
 
 // The entry point: builds the application object, runs it and returns its

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/mdi.h"
+#include "shell/documentkind.h"
 
 class TMyEditFile;
 
@@ -38,6 +39,9 @@ public:
     int16_t DataSet;
     char DataName[100];
     std::unique_ptr<QFont> CaptionFont;
+    // The kind of the document while it has no name (File > New Program);
+    // once named, the name decides.
+    TDocumentKind UntitledKind = TDocumentKind::Other;
 
 private:
     void UpdateCaption();

@@ -48,8 +48,8 @@ TExtraCommands::TExtraCommands(TSelvoApp& app)
               if (child == nullptr)
                   continue;
               TMyEditFile* editor = child->tedit;
-              documents.push_back({quintptr(child), editor->FileName(), editor->IsModified(),
-                                   [editor] { return editor->GetText(); }});
+              documents.push_back({quintptr(child), editor->FileName(), int(child->UntitledKind),
+                                   editor->IsModified(), [editor] { return editor->GetText(); }});
           }
           return documents;
       }))
@@ -117,6 +117,10 @@ TMyMDIChild* TExtraCommands::OpenRecovered(const TRecoveredDocument& document)
     const bool readable = !document.fileName.isEmpty() && file.isFile() && file.isReadable();
     TMyMDIChild* child = app_.OpenDocument(readable ? document.fileName : QString());
     TMyEditFile* editor = child->tedit;
+    const int kind = document.untitledKind;
+    child->UntitledKind = kind == int(TDocumentKind::Assembly) || kind == int(TDocumentKind::MachineCode)
+                              ? TDocumentKind(kind)
+                              : TDocumentKind::Other;
     if (!document.fileName.isEmpty() && editor->FileName().isEmpty())
         editor->AdoptFileName(document.fileName);
     editor->SetText(document.text);

@@ -1,18 +1,34 @@
 #include <QApplication>
 
+#include <cstdio>
 #include <exception>
 
 #include "platform/messagebox.h"
+#include "shell/commandline.h"
+#include "shell/extracommands.h"
 #include "shell/selvo.h"
+#include "shell/settings.h"
 
 int OwlMain(int argc, char* argv[])
 {
+    int status = 0;
+    if (AnswerWithText(argc, argv, status))
+        return status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TELK for Windows"));
+    QApplication::setOrganizationName(QStringLiteral("TELK"));
     QApplication::setDesktopFileName(QStringLiteral("telk"));
+    // Qt has taken its own options out of argv; the rest are files.
+    const TCommandLine line = ReadCommandLine(ArgumentsOf(argc, argv));
+    if (line.action == TCommandLine::Refuse) {
+        std::fprintf(stderr, "telk: %s\n%s", qPrintable(line.problem), qPrintable(UsageText()));
+        return 2;
+    }
+    SetKeepBetweenRuns(true);
     try {
         TSelvoApp app;
         app.InitMainWindow();
+        app.Extras()->OpenAtStart(line.files);
         return app.Run();
     } catch (const std::exception& failure) {
         MessageBox(nullptr, Caption::Exception, QString::fromLocal8Bit(failure.what()));

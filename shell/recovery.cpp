@@ -19,14 +19,14 @@ const char kCopySuffix[] = ".telk-recovery";
 const quint32 kCopyMagic = 0x54454c4b;
 const quint32 kCopyVersion = 1;
 
-bool WriteCopy(const QString& path, const QString& fileName, const QString& text)
+bool WriteCopy(const QString& path, const TDocumentSnapshot& document)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_6_0);
-    out << kCopyMagic << kCopyVersion << fileName << text;
+    out << kCopyMagic << kCopyVersion << document.fileName << qint32(document.untitledKind) << document.text();
     if (out.status() != QDataStream::Ok) {
         file.cancelWriting();
         return false;
@@ -46,7 +46,9 @@ bool ReadCopy(const QString& path, TRecoveredDocument& document)
     in >> magic >> version;
     if (magic != kCopyMagic || version != kCopyVersion)
         return false;
-    in >> document.fileName >> document.text;
+    qint32 kind = 0;
+    in >> document.fileName >> kind >> document.text;
+    document.untitledKind = kind;
     return in.status() == QDataStream::Ok;
 }
 
@@ -120,7 +122,7 @@ void TRecovery::SaveNow()
             continue;
         // A copy that cannot be written leaves the older one; the next
         // interval tries again.
-        WriteCopy(CopyPath(document.id), document.fileName, document.text());
+        WriteCopy(CopyPath(document.id), document);
         kept << CopyPath(document.id);
     }
     if (session_.isEmpty())

@@ -16,6 +16,8 @@ struct TRecoveredDocument {
     // The document's file name; empty for one that was never saved.
     QString fileName;
     QString text;
+    // The kind an untitled document had (a TDocumentKind).
+    int untitledKind = 0;
 };
 
 // A snapshot of one open document, as the recovery copies it.
@@ -23,6 +25,7 @@ struct TDocumentSnapshot {
     // Stays the same for one document window as long as it lives.
     quintptr id;
     QString fileName;
+    int untitledKind;
     bool modified;
     // Called only for a modified document.
     std::function<QString()> text;

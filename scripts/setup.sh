@@ -13,6 +13,7 @@ packages=(
   poppler-utils
   clang libclang-rt-14-dev
   time hyperfine
+  lintian dpkg-dev fakeroot file shared-mime-info desktop-file-utils xdg-utils
 )
 
 missing=()

@@ -5,18 +5,20 @@
 #include "assembler/telkasm.h"
 #include "machine/telkstrc.h"
 #include "platform/messagebox.h"
+#include "resources/strings.h"
 #include "shell/mainframe.h"
 #include "shell/rundocument.h"
 #include "shell/selvo.h"
+#include "shell/tmymdiclient.h"
 #include "util/mylistln.h"
 
 namespace {
 
 // The verdict in a box, then the listing window, which empties OutputLines.
-void ShowAssembly(QWidget* owner)
+void ShowAssembly(QWidget* owner, const QString& documentName, TPrintService& prints)
 {
     MessageBox(owner, Caption::TelkAsm, QString::fromLatin1(TheMachine.mesg));
-    TAsmDlg listing(owner, RunDocumentName(TheMachine));
+    TAsmDlg listing(owner, documentName, OutputLines, &prints);
     listing.Execute();
 }
 
@@ -25,19 +27,17 @@ void ShowAssembly(QWidget* owner)
 void TSelvoApp::CmAssemble()
 {
     TheAssembler.Assm();
-    ShowAssembly(Frame);
+    ShowAssembly(Frame, RunDocumentName(Client->ActiveDocument()), Prints());
 }
 
 int TSelvoApp::CallLoadA()
 {
     if (TheAssembler.Assm() != 0) {
-        ShowAssembly(Frame);
+        ShowAssembly(Frame, RunDocumentName(Client->ActiveDocument()), Prints());
         return 0;
     }
     // Nobody is shown the listing of a correct program loaded this way.
-    OutputLines.Head();
-    while (OutputLines.Length() != 0)
-        OutputLines.Remove();
+    OutputLines.Clear();
     TheMachine.LoadMem(1);
     return 1;
 }

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "platform/fonts.h"
 #include "resources/rundialogs.h"
 #include "views/printjob.h"
 #include "views/tmyedi.h"
@@ -12,10 +13,7 @@ namespace {
 // that stands in for it.
 QFont ListingFont()
 {
-    QFont font(QStringLiteral("Courier New"));
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
+    QFont font = FixedPitchFont();
     font.setPixelSize(12);
     font.setWeight(QFont::Normal);
     return font;
@@ -23,9 +21,10 @@ QFont ListingFont()
 
 } // namespace
 
-TAsmDlg::TAsmDlg(QWidget* parent, const QString& documentName, TList<char*>& lines)
+TAsmDlg::TAsmDlg(QWidget* parent, const QString& documentName, TList<char*>& lines,
+                 TPrintService* prints)
     : TDialog(parent, kAssemblerDialog), edit(new TMyEdit), CaptionFont(ListingFont()),
-      lines_(lines)
+      lines_(lines), prints_(prints)
 {
     edit->SetEditName(QStringLiteral("Assembly of Program ") + documentName);
     Bind(IDC_LISTING, edit);
@@ -40,5 +39,5 @@ void TAsmDlg::SetupWindow()
 
 void TAsmDlg::PrintAsm()
 {
-    PrintView(this, edit, QString::fromLatin1(kPrintJobTitle));
+    PrintView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle));
 }

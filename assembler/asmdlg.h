@@ -7,6 +7,7 @@
 #include "util/mylistln.h"
 
 class TMyEdit;
+class TPrintService;
 
 // The listing window: the whole listing of the last assembly in a
 // read-only, scrollable, fixed-pitch view. It takes the listing out of the
@@ -16,8 +17,10 @@ class TAsmDlg : public TDialog {
 
 public:
     // documentName is the file name of the assembled document; empty for
-    // one never saved.
-    TAsmDlg(QWidget* parent, const QString& documentName, TList<char*>& lines = OutputLines);
+    // one never saved. The window prints through prints (none: it does not
+    // print).
+    TAsmDlg(QWidget* parent, const QString& documentName, TList<char*>& lines = OutputLines,
+            TPrintService* prints = nullptr);
 
     TMyEdit* ListingView() const { return edit; }
 
@@ -31,6 +34,7 @@ private:
     TMyEdit* edit;
     QFont CaptionFont;
     TList<char*>& lines_;
+    TPrintService* prints_;
 };
 
 #endif

@@ -14,13 +14,6 @@ namespace {
 
 enum { kMaxRows = 100, kMaxLines = 100, kMemoryWords = 100 };
 
-const char kReservedMark[] = "***";
-
-bool IsReservedRow(const TAsmStruct& a, int row)
-{
-    return std::memcmp(a.line[row], kReservedMark, sizeof kReservedMark) == 0;
-}
-
 void SetObjectCode(TAsmStruct& a, int row, const char* word)
 {
     CopyField(a.objcode[row], sizeof a.objcode[row], word);
@@ -33,15 +26,15 @@ struct TStep {
     int errors;
 };
 
-// The words after the first that a BSS reserves: rows marked "***" that
+// The words after the first that a BSS reserves: rows marked kReservedRowMark that
 // hold no source, only their address.
 void MarkReservedRows(TAsmStruct& a, int row, const TStep& step)
 {
     int r = row + 1;
     for (int address = a.ca + 1; address < step.nextAddress && address < kMemoryWords && r < kMaxRows;
          ++address, ++r) {
-        CopyField(a.line[r], sizeof a.line[r], kReservedMark);
-        SetObjectCode(a, r, "????");
+        CopyField(a.line[r], sizeof a.line[r], kReservedRowMark);
+        SetObjectCode(a, r, kReservedWordMark);
         WriteTwoDigits(a.addr[r], address);
         ClearSourceFields(a, r);
     }
@@ -56,10 +49,10 @@ void ReserveWords(TAsmStruct& a, int row, TStep& step)
         ++step.errors;
         SetObjectCode(a, row, "0000");
     } else if (const int count = BSSCount(a, row); count == 0) {
-        SetObjectCode(a, row, "&&&&");
+        SetObjectCode(a, row, kNoWordMark);
         step.nextAddress = a.ca;
     } else {
-        SetObjectCode(a, row, "????");
+        SetObjectCode(a, row, kReservedWordMark);
         step.nextAddress = a.ca + count;
         step.nextRow = row + count;
         if (row + count > kMaxRows - 1) {
@@ -118,7 +111,7 @@ TFirstPass FirstPass(TAsmStruct& a, const TDocumentLines& doc, int lineCount)
     int i = 0;
     for (; i < lineCount && a.ca < kMemoryWords && row < kMaxRows; ++i) {
         WriteThreeRight(a.line[row], i + 1);
-        SetObjectCode(a, row, "^^^^");
+        SetObjectCode(a, row, kUnsetWordMark);
         // A final empty line is what a line break at the end leaves: no statement.
         if (i == lineCount - 1 && doc.GetLineLength(i) == 0)
             continue;

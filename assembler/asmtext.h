@@ -9,13 +9,11 @@
 #include <cstddef>
 #include <cstring>
 
-// The only characters the field checks know. Bytes outside 7-bit ASCII are
-// none of these, so they fail every check that needs one.
-inline bool IsAsmBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-inline bool IsAsmDigit(char c) { return c >= '0' && c <= '9'; }
+#include "machine/memoryword.h"
+
+// The characters the field checks know: the core's digits and blanks
+// (IsWordDigit, IsWordBlank) and the upper-case letters. Bytes outside 7-bit
+// ASCII are none of these, so they fail every check that needs one.
 inline bool IsAsmUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
 // Copies text into a field of size bytes (terminator included), cut to fit.

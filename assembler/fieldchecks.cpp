@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "assembler/asmtext.h"
-#include "machine/opcodes.h"
+#include "machine/operations.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ enum { kMaxSymbols = 99, kSymbolWidth = 4 };
 bool IsBlankText(const char* text)
 {
     for (; *text; ++text)
-        if (!IsAsmBlank(*text))
+        if (!IsWordBlank(*text))
             return false;
     return true;
 }
@@ -43,10 +43,10 @@ bool IsWellFormedSymbol(const TSymbolField& symbol)
 {
     const char* f = symbol.text;
     for (int i = 0; i < kSymbolWidth; ++i) {
-        if (IsAsmBlank(f[i])) {
-            if (!IsAsmBlank(f[i + 1]) && f[i + 1] != '\0')
+        if (IsWordBlank(f[i])) {
+            if (!IsWordBlank(f[i + 1]) && f[i + 1] != '\0')
                 return false;
-        } else if (!IsAsmUpper(f[0]) || !(IsAsmUpper(f[i]) || IsAsmDigit(f[i]))) {
+        } else if (!IsAsmUpper(f[0]) || !(IsAsmUpper(f[i]) || IsWordDigit(f[i]))) {
             return false;
         }
     }
@@ -90,13 +90,16 @@ int AdjustedAddress(const TAsmStruct& a, int row, int symbolAddress)
 {
     const char sign = a.sign[row][0];
     const char number = a.number[row][0];
-    if (!IsAsmDigit(number) || (sign != '+' && sign != '-'))
+    if (!IsWordDigit(number) || (sign != '+' && sign != '-'))
         return symbolAddress;
     const int adjusted = symbolAddress + (sign == '+' ? 1 : -1) * (number - '0');
     return adjusted >= 0 && adjusted <= 99 ? adjusted : -1;
 }
 
-enum { kOperationCount = sizeof kOperations / sizeof kOperations[0] };
+// The mnemonics the assembler knows: the operation table's, then the
+// directives'.
+enum { kDirectiveCount = sizeof kDirectives / sizeof kDirectives[0],
+       kMnemonicCount = kOperationCount + kDirectiveCount };
 
 // Three characters as one number, so that a mnemonic compares in one step.
 constexpr uint32_t MnemonicKey(const char* text)
@@ -106,14 +109,21 @@ constexpr uint32_t MnemonicKey(const char* text)
            | static_cast<uint32_t>(static_cast<unsigned char>(text[2])) << 16;
 }
 
-// The keys of the operation table, in its order.
+// The keys of the mnemonics and their codes, in the order compared.
 struct TMnemonicKeys {
-    uint32_t key[kOperationCount];
+    uint32_t key[kMnemonicCount];
+    int code[kMnemonicCount];
 
-    constexpr TMnemonicKeys() : key()
+    constexpr TMnemonicKeys() : key(), code()
     {
-        for (int k = 0; k < kOperationCount; ++k)
-            key[k] = MnemonicKey(kOperations[k].mnemonic);
+        for (int k = 0; k < kOperationCount; ++k) {
+            key[k] = MnemonicKey(kOperationTable[k].mnemonic);
+            code[k] = static_cast<int>(kOperationTable[k].code);
+        }
+        for (int k = 0; k < kDirectiveCount; ++k) {
+            key[kOperationCount + k] = MnemonicKey(kDirectives[k].mnemonic);
+            code[kOperationCount + k] = kDirectives[k].code;
+        }
     }
 };
 
@@ -134,9 +144,9 @@ int TAsmStruct::check(const char* operation) const
     if (operation[0] == '\0' || operation[1] == '\0' || operation[2] == '\0')
         return kCodeUnknown;
     const uint32_t key = MnemonicKey(operation);
-    for (int k = 0; k < kOperationCount; ++k)
+    for (int k = 0; k < kMnemonicCount; ++k)
         if (kMnemonicKeys.key[k] == key)
-            return kOperations[k].code;
+            return kMnemonicKeys.code[k];
     return kCodeUnknown;
 }
 
@@ -192,7 +202,7 @@ int TAsmStruct::VerifyAddress(int row)
 int TAsmStruct::VerifyBSS(int row)
 {
     const char* f = operand[row];
-    const bool ok = f[0] == '0' && IsAsmDigit(f[1]) && IsAsmDigit(f[2]) && IsAsmDigit(f[3])
+    const bool ok = f[0] == '0' && IsWordDigit(f[1]) && IsWordDigit(f[2]) && IsWordDigit(f[3])
                     && DigitsValue(f, 4) <= 100;
     if (ok)
         return 0;
@@ -203,8 +213,8 @@ int TAsmStruct::VerifyBSS(int row)
 int TAsmStruct::VerifyDEC(int row)
 {
     const char* f = operand[row];
-    const bool ok = (f[0] == '-' || IsAsmDigit(f[0])) && IsAsmDigit(f[1]) && IsAsmDigit(f[2])
-                    && IsAsmDigit(f[3]);
+    const bool ok = (f[0] == '-' || IsWordDigit(f[0])) && IsWordDigit(f[1]) && IsWordDigit(f[2])
+                    && IsWordDigit(f[3]);
     return ok ? 0 : 1;
 }
 
@@ -223,16 +233,16 @@ int CheckSignAndNumber(TAsmStruct& a, int row)
     const char sign = a.sign[row][0];
     const char number = a.number[row][0];
     const bool plusMinus = sign == '+' || sign == '-';
-    const bool blankSign = IsAsmBlank(sign);
+    const bool blankSign = IsWordBlank(sign);
     int errors = 0;
     if (!plusMinus && !blankSign) {
         AppendError(a, row, 'S');
         ++errors;
     }
     // The three cases exclude each other, so at most one "N" results.
-    const bool badNumber = (!plusMinus && !blankSign && !IsAsmDigit(number))
-                           || (blankSign && !IsAsmBlank(number))
-                           || (plusMinus && !IsAsmDigit(number));
+    const bool badNumber = (!plusMinus && !blankSign && !IsWordDigit(number))
+                           || (blankSign && !IsWordBlank(number))
+                           || (plusMinus && !IsWordDigit(number));
     if (badNumber) {
         AppendError(a, row, 'N');
         ++errors;
@@ -243,11 +253,11 @@ int CheckSignAndNumber(TAsmStruct& a, int row)
 int CheckDirectiveSignAndNumber(TAsmStruct& a, int row)
 {
     int errors = 0;
-    if (!IsAsmBlank(a.sign[row][0])) {
+    if (!IsWordBlank(a.sign[row][0])) {
         AppendError(a, row, 'S');
         ++errors;
     }
-    if (!IsAsmBlank(a.number[row][0])) {
+    if (!IsWordBlank(a.number[row][0])) {
         AppendError(a, row, 'N');
         ++errors;
     }

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "machine/texts.h"
+
 namespace {
 
 enum { kErrorColumns = 8, kRowColumns = 87 };
-
-const char kReservedMark[] = "***";
 
 // Writes text into exactly width columns: cut, or filled with blanks after
 // its end. The text is read no further than width characters.
@@ -73,14 +73,14 @@ void PadErrorText(char* error)
 void BuildRowLine(const TAsmStruct& a, int row, char (&out)[sizeof TTelkStruct::mesg])
 {
     static_assert(sizeof out > kRowColumns + 2, "a listing row fits the message buffer");
-    const bool noWord = std::memcmp(a.objcode[row], "&&&&", 5) == 0;
+    const bool noWord = std::memcmp(a.objcode[row], kNoWordMark, sizeof kNoWordMark) == 0;
     // The error text has been filled to its eight columns.
     std::memcpy(out, a.error[row], kErrorColumns);
     char* p = out + kErrorColumns;
     p = PutText(p, " ");
     p = PutField(p, a.addr[row]);
     p = PutText(p, "  ");
-    p = noWord ? PutText(p, "????") : PutField(p, a.objcode[row]);
+    p = noWord ? PutText(p, kReservedWordMark) : PutField(p, a.objcode[row]);
     p = PutText(p, " ");
     p = PutField(p, a.line[row]);
     p = PutText(p, "  ");
@@ -100,16 +100,15 @@ void BuildRowLine(const TAsmStruct& a, int row, char (&out)[sizeof TTelkStruct::
 
 void WriteListingHeader(TTelkStruct& m, TList<char*>& lines)
 {
-    Append(m, lines, "             OBJ  LINE    SOURCE CODE     REMARKS\r\n");
-    Append(m, lines, "ERROR   ADDR CODE  NO  LLLLBBOOOBAAAASNBBB\r\n");
-    Append(m, lines, "==========================================="
-                     "============================================\r\n");
+    Append(m, lines, kListingTitlesText);
+    Append(m, lines, kListingFieldsText);
+    Append(m, lines, kListingRuleText);
 }
 
 void WriteListingRows(TAsmStruct& a, TTelkStruct& m, TList<char*>& lines)
 {
     for (int row = 0; row < a.programlines; ++row) {
-        if (std::memcmp(a.line[row], kReservedMark, sizeof kReservedMark) == 0)
+        if (IsReservedRow(a, row))
             continue;
         PadErrorText(a.error[row]);
         BuildRowLine(a, row, m.mesg);
@@ -124,14 +123,14 @@ int WriteClosingLines(TTelkStruct& m, TList<char*>& lines, bool truncated, TProg
 {
     int errors = 0;
     if (truncated) {
-        Append(m, lines, "Too Many Lines in Program\r\nProgram Truncated at Line No 100\r\n");
+        Append(m, lines, kAsmTooManyLinesText);
         ++errors;
     }
     if (end == TProgramEnd::MemoryOverflow) {
-        Append(m, lines, "Memory Overflow in Previous Instruction\r\n");
+        Append(m, lines, kAsmMemoryOverflowText);
         ++errors;
     } else if (end == TProgramEnd::MissingEnd) {
-        Append(m, lines, "Program Missing End\r\n");
+        Append(m, lines, kAsmMissingEndText);
         ++errors;
     }
     return errors;
@@ -140,16 +139,14 @@ int WriteClosingLines(TTelkStruct& m, TList<char*>& lines, bool truncated, TProg
 void WriteVerdict(TTelkStruct& m, TList<char*>& lines, int errors)
 {
     if (errors == 0) {
-        Append(m, lines, "Assembly Successful\r\n");
+        Append(m, lines, kAssemblySuccessfulText);
         return;
     }
-    std::snprintf(m.mesg, sizeof m.mesg, "%d %s exceeds maximum allowed of 0\r\n\r\n", errors,
-                  errors == 1 ? "error" : "errors");
+    std::snprintf(m.mesg, sizeof m.mesg, kErrorCountText, errors,
+                  errors == 1 ? kErrorWord : kErrorsWord);
     lines.InsertAfter(m.mesg);
-    Append(m, lines, "Error Codes: \r\n"
-                     "  L=Location Field     B=Blank Field   M=Multiply Defined Symbol\r\n");
-    Append(m, lines, "  O=OpCode             A=Address       X=Address out of Range\r\n"
-                     "  U=Undefined Symbol   S=Sign Field    N=Number Field\r\n");
-    Append(m, lines, "  T=Too Many Symbols\r\n\r\n");
-    Append(m, lines, "Assembly Not Successful\r\n");
+    Append(m, lines, kErrorLegendText1);
+    Append(m, lines, kErrorLegendText2);
+    Append(m, lines, kErrorLegendText3);
+    Append(m, lines, kAssemblyNotSuccessfulText);
 }

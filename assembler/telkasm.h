@@ -76,6 +76,28 @@ int Assemble(TAsmStruct& assembler, TTelkStruct& machine, TList<char*>& lines);
 // appended to lines; sets asmcount to programlines.
 void WriteListingRows(TAsmStruct& assembler, TTelkStruct& machine, TList<char*>& lines);
 
+// The marks the assembler leaves in a row's fields. In the line field,
+// kReservedRowMark: a row standing for a word a BSS reserves after its first
+// (no source; not listed). In the object code field, kReservedWordMark: a
+// reserved word, whose location the loader leaves as it is; kNoWordMark: a
+// BSS 0000, which takes no word (listed as kReservedWordMark); kUnsetWordMark:
+// a row the passes have not given a word yet.
+inline constexpr char kReservedRowMark[] = "***";
+inline constexpr char kReservedWordMark[] = "????";
+inline constexpr char kNoWordMark[] = "&&&&";
+inline constexpr char kUnsetWordMark[] = "^^^^";
+
+// True for a row marked kReservedRowMark.
+inline bool IsReservedRow(const TAsmStruct& assembler, int row)
+{
+    return std::memcmp(assembler.line[row], kReservedRowMark, sizeof kReservedRowMark) == 0;
+}
+
+// Copies the object code of an assembly without errors into memory (a BSS
+// word keeps what its location held), sets the start location and leaves
+// the "Assembly & Load Successful" report in mesg.
+void LoadObjectCode(TTelkStruct& machine, const TAsmStruct& assembler);
+
 extern TAsmStruct TheAssembler;
 
 #endif

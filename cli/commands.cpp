@@ -12,6 +12,7 @@
 #include "execution/datainput.h"
 #include "execution/runloop.h"
 #include "machine/telkstrc.h"
+#include "machine/texts.h"
 #include "util/mylistln.h"
 #include "util/textlines.h"
 
@@ -32,7 +33,8 @@ bool ReadProgram(const std::string& path, std::string& text)
 {
     if (ReadDocumentFile(path, text))
         return true;
-    std::fprintf(stderr, "Unable to read file %s from disk.\n", path.c_str());
+    std::fprintf(stderr, kUnableToReadText, path.c_str());
+    std::fputc('\n', stderr);
     return false;
 }
 

@@ -24,7 +24,7 @@ void AddFill(CLI::App& command, TCliOptions& options)
 int main(int argc, char** argv)
 {
     CLI::App app{"telk-cli: the TELK machine from the command line"};
-    app.set_version_flag("--version", "telk-cli 1.0.0");
+    app.set_version_flag("--version", "telk-cli " TELK_VERSION);
     app.require_subcommand(1, 1);
     TCliOptions options;
 

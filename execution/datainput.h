@@ -1,36 +1,18 @@
 #ifndef TELK_EXECUTION_DATAINPUT_H
 #define TELK_EXECUTION_DATAINPUT_H
 
-#include <cstdio>
-#include <string>
+// The data set reader lives in the machine; its users here came for it.
+#include "machine/dataset.h"
+#include "machine/texts.h"
 
 class TTelkStruct;
-
-// Reads one line of file into buffer, keeping at most max bytes and a
-// terminator; the rest of a longer line is consumed. A carriage return right
-// before the line feed is not part of the line. Returns the bytes kept, or -1
-// when the file ended before any byte of a line (or there is no file).
-int getliner(FILE* file, char* buffer, int max);
-
-// Opens the data set named by UseDataName for a run, closing one left open.
-// A relative name is taken from folder when folder is not empty. On failure
-// mesg holds the "Can't Open Data File for Reading" text and the result is false.
-bool OpenDataSet(TTelkStruct& machine, const char* folder);
-
-// Opens the data set file at path for a run, closing one left open; on
-// failure as OpenDataSet.
-bool OpenDataSetFile(TTelkStruct& machine, const std::string& path);
-
-// Closes the data set file if one is open.
-void CloseDataSet(TTelkStruct& machine);
 
 // The check of the Input dialog's OK: at most the first four characters of
 // text, accepted by VerifyLine, become inputdata. Returns false, leaving
 // inputdata alone, for anything else.
 bool AcceptInputNumber(TTelkStruct& machine, const char* text);
 
-// The text of the box that refuses an incomplete number.
-extern const char kIncorrectDataText[];
-extern const char kIncorrectDataCaption[];
+// The text of the box that refuses an incomplete number: kIncorrectDataText
+// and kIncorrectDataCaption (machine/texts.h).
 
 #endif

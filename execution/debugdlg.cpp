@@ -8,9 +8,11 @@
 #include <cstdio>
 
 #include "execution/datainputdlg.h"
+#include "machine/dataset.h"
 #include "platform/editcontrol.h"
 #include "platform/messagebox.h"
 #include "resources/rundialogs.h"
+#include "resources/strings.h"
 #include "views/memorydumptext.h"
 
 TTELKDebugDlg::TTELKDebugDlg(QWidget* parent, int fromAssembler, TTelkStruct& machine)
@@ -117,8 +119,8 @@ void TTELKDebugDlg::Refresh(const TDebugStep& step)
 
 void TTELKDebugDlg::MyRestart()
 {
-    if (machine_.UseDataSet && machine_.datasetfileptr != nullptr)
-        std::rewind(machine_.datasetfileptr);
+    if (machine_.UseDataSet)
+        RewindDataSet(machine_);
     LoadDebugMem();
     WriteMem3();
     listbox_out->clear();

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-namespace {
+#include "machine/texts.h"
 
-const char kHaltedCaption[] = "PROGRAM HALTED";
+namespace {
 
 void ShowBox(TDebugStep& step, const TTelkStruct& m, const char* caption, bool first)
 {
@@ -13,46 +13,28 @@ void ShowBox(TDebugStep& step, const TTelkStruct& m, const char* caption, bool f
     step.boxFirst = first;
 }
 
-// Refreshes after an instruction that may have halted the machine.
-void HaltOr(TDebugStep& step, const TTelkStruct& m, const TCycleResult& r, unsigned refresh)
-{
-    if (r.outcome == TCycleOutcome::Halt)
-        ShowBox(step, m, kHaltedCaption, true);
-    else
-        step.refresh = refresh;
-}
-
 void Describe(TDebugStep& step, const TTelkStruct& m, const TCycleResult& r)
 {
-    switch (r.code) {
-    case -1: ShowBox(step, m, kHaltedCaption, true); break;
-    case 0:
+    if (r.code == -1) {
         ShowBox(step, m, kHaltedCaption, true);
-        step.refresh = kClearNext;
-        break;
-    case 12: step.refresh = kShowA | kShowNext; break;
-    case 16: step.refresh = kShowQ | kShowNext; break;
-    case 14:
-    case 15:
-        if (r.outcome == TCycleOutcome::Warning)
-            ShowBox(step, m, "A-Register", true);
-        step.refresh = kShowA | kShowNext;
-        break;
-    case 20:
-    case 21: step.refresh = kShowAll; break;
-    case 24: step.refresh = kShowA | kShowQ | kShowNext; break;
-    case 25: HaltOr(step, m, r, kShowA | kShowQ | kShowNext); break;
-    case 36:
-    case 37:
-    case 50:
-    case 75: step.refresh = kShowNext; break;
-    case 65: HaltOr(step, m, r, kShowAll); break;
-    case 66: HaltOr(step, m, r, kAppendOutput | kShowNext); break;
-    default:
+        return;
+    }
+    const TOperationRow* row = FindOperation(r.code);
+    if (!row) {
+        // An illegal operation code: the box comes after the refresh.
         ShowBox(step, m, kHaltedCaption, false);
         step.refresh = kClearNext;
-        break;
+        return;
     }
+    if (r.outcome == TCycleOutcome::Halt) {
+        ShowBox(step, m, kHaltedCaption, true);
+        step.refresh = row->refresh & kClearNext;
+        return;
+    }
+    // Only an addition or subtraction warns, and it warns about A.
+    if (r.outcome == TCycleOutcome::Warning)
+        ShowBox(step, m, kRegisterACaption, true);
+    step.refresh = row->refresh;
 }
 
 } // namespace
@@ -62,7 +44,7 @@ TDebugStep DebugStep(TTelkStruct& m, TNumberSource& input)
     TDebugStep step;
     if (m.haltprogram) {
         step.caption = kHaltedCaption;
-        step.text = "Restart Program";
+        step.text = kRestartProgramText;
         step.boxFirst = true;
         return step;
     }

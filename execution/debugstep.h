@@ -4,17 +4,9 @@
 #include "machine/cycle.h"
 
 // What the step debugger shows after one press of Step. The step is the
-// instruction cycle itself; this says which boxes of the debugger are
-// refreshed afterwards and which message box is shown.
-enum TDebugRefresh : unsigned {
-    kShowA = 1u << 0,        // the A register box gets AReg
-    kShowQ = 1u << 1,        // the Q register box gets QReg
-    kShowNext = 1u << 2,     // the next-instruction box (SetNext)
-    kShowAll = 1u << 3,      // memory, registers, next instruction and highlight (WriteMem3)
-    kClearNext = 1u << 4,    // the next-instruction box is emptied
-    kAppendOutput = 1u << 5, // line goes to the end of the output list
-};
-
+// instruction cycle itself; the operation's row (machine/operations.h) says
+// which boxes of the debugger are refreshed afterwards (TDebugRefresh), and
+// the outcome which message box is shown.
 struct TDebugStep {
     unsigned refresh = 0;
     const char* caption = nullptr; // message box caption; none when null

@@ -1,7 +1,5 @@
 // The run driver: the Run and Load commands of a machine-code document, the
 // Run command of an assembly document, and the two kinds of run they start.
-#include <QFile>
-
 #include "execution/datainput.h"
 #include "execution/datainputdlg.h"
 #include "execution/debugdlg.h"
@@ -9,9 +7,11 @@
 #include "execution/runoptions.h"
 #include "machine/telkstrc.h"
 #include "platform/messagebox.h"
+#include "resources/strings.h"
 #include "shell/mainframe.h"
 #include "shell/rundocument.h"
 #include "shell/selvo.h"
+#include "shell/tmymdiclient.h"
 #include "util/mylistln.h"
 #include "views/outputdlg.h"
 
@@ -34,8 +34,8 @@ void TSelvoApp::CheckForRun(int fromAssembler)
 {
     CloseDataSet(TheMachine);
     if (TheMachine.UseDataSet) {
-        const QByteArray folder = QFile::encodeName(RunDocumentFolder(TheMachine));
-        if (!OpenDataSet(TheMachine, folder.constData())) {
+        const std::string folder = RunDocumentFolder(Client->ActiveDocument());
+        if (!OpenDataSet(TheMachine, folder.c_str())) {
             MessageBox(Frame, QString::fromLatin1(DataSetErrorCaption(TheMachine.UseDebugger)),
                        QString::fromLatin1(TheMachine.mesg));
             return;
@@ -60,7 +60,7 @@ void TSelvoApp::RunTelk()
 {
     TInputDialogSource input(Frame);
     RunToHalt(TheMachine, OutputLines, input);
-    TOutputDlg output(Frame, RunDocumentName(TheMachine));
+    TOutputDlg output(Frame, RunDocumentName(Client->ActiveDocument()), TheMachine, OutputLines, &Prints());
     output.Execute();
 }
 

@@ -28,7 +28,8 @@ void RunToHalt(TTelkStruct& m, TList<char*>& lines, TNumberSource& input, TRunOb
         if (observer && location >= 0 && location < 100)
             CopyWord(word, m.memory[location]);
         const TCycleResult result = RunCycle(m, line, input);
-        RouteOutcome(m, result.outcome, line, lines);
+        if (result.outcome != TCycleOutcome::Nothing)
+            RouteOutcome(m, result.outcome, line, lines);
         if (observer && result.code != -1)
             observer->AfterInstruction(m, location, word);
     }

@@ -2,22 +2,13 @@
 #define TELK_MACHINE_CYCLE_H
 
 #include "machine/numbersource.h"
+#include "machine/operations.h"
 #include "machine/telkstrc.h"
-
-// What one instruction cycle leaves for its caller to show.
-enum class TCycleOutcome {
-    Nothing,    // nothing to report
-    Warning,    // an overflow or underflow warning in mesg
-    OutputLine, // a printed line in the caller's line buffer
-    Halt        // haltprogram is 1 and mesg holds the full report
-};
 
 struct TCycleResult {
     TCycleOutcome outcome;
     int code;     // the operation code carried out; -1 when none was fetched
 };
-
-enum { kOutputLineSize = 16 };
 
 // Fetches, decodes and carries out the instruction at current_instruct.
 // Needs haltprogram 0 and a line buffer of kOutputLineSize characters for a

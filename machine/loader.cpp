@@ -3,10 +3,9 @@
 #include <cstdio>
 
 #include "machine/telkstrc.h"
+#include "machine/texts.h"
 
 namespace {
-
-bool IsEndWord(const char* word) { return word[0] == ' ' && word[1] == '9' && word[2] == '9'; }
 
 struct TLoadScan {
     int taken = 0;   // lines taken, which is also the next location
@@ -49,26 +48,23 @@ void TTelkStruct::LoadMem()
         scan = ScanLines(*this, *editfileptr);
     const int n = scan.taken;
     if (scan.bad >= 0) {
-        Report(*this, "Program Error Loading %s\n9900 Inserted\nBegin Execution At (00)%s",
+        Report(*this, kLoadErrorText,
                loc[scan.bad], "");
         WriteWord(memory[scan.bad], 9900);
         current_instruct = 0;
     } else if (n >= 1 && n <= 100 && IsEndWord(memory[n - 1])) {
-        Report(*this, "Load Successful\n99 at %s\nBegin Execution At Loc (%s)", loc[n - 1],
+        Report(*this, kLoadSuccessfulText, loc[n - 1],
                memory[n - 1] + 3);
         current_instruct = static_cast<int16_t>(WordAddress(memory[n - 1]));
     } else if (n < 100) {
-        Report(*this, "Program Missing End\n9900 Inserted at Loc %s\nBegin Execution at (00)%s",
+        Report(*this, kLoadMissingEndText,
                loc[n], "");
         WriteWord(memory[n], 9900);
         current_instruct = 0;
     } else {
-        SetMesg(*this, "Too Many Lines in Program\nProgram Truncated at (98)\n"
-                       "and 9900 Inserted at (99)\n");
+        SetMesg(*this, kLoadTooManyLinesText);
         WriteWord(memory[99], 9900);
         current_instruct = 0;
     }
-    haltprogram = 0;
-    countexec = 0;
-    count66 = 0;
+    ResetRunCounters(*this);
 }

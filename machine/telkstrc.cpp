@@ -61,16 +61,21 @@ void TTelkStruct::Randomize(unsigned seed)
         random.DrawWord(memory[i]);
         WriteLabel(loc[i], i);
     }
-    haltprogram = 0;
+    ResetRunCounters(*this);
     datasetfileptr = nullptr;
     UseDebugger = 0;
     UseDataSet = 0;
     UseDataName[0] = '\0';
-    countexec = 0;
     memaddr = 0;
-    count66 = 0;
     mesg[0] = '\0';
     editfileptr = nullptr;
+}
+
+void ResetRunCounters(TTelkStruct& machine)
+{
+    machine.haltprogram = 0;
+    machine.countexec = 0;
+    machine.count66 = 0;
 }
 
 void AppendMesg(TTelkStruct& machine, const char* text)
@@ -93,17 +98,6 @@ void FillMachine(TTelkStruct& machine, const char* word)
     CopyWord(machine.inputdata, word);
 }
 
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-} // namespace
-
 int VerifyLine(const char* text)
 {
     char field[5];
@@ -112,8 +106,8 @@ int VerifyLine(const char* text)
         ended = ended || text[i] == '\0';
         field[i] = ended ? ' ' : text[i];
     }
-    const bool valid = IsSpace(field[4]) && (field[0] == '-' || IsDigit(field[0]))
-                       && IsDigit(field[1]) && IsDigit(field[2]) && IsDigit(field[3]);
+    const bool valid = IsWordBlank(field[4]) && (field[0] == '-' || IsWordDigit(field[0]))
+                       && IsWordDigit(field[1]) && IsWordDigit(field[2]) && IsWordDigit(field[3]);
     return valid ? 1 : 0;
 }
 

@@ -7,8 +7,6 @@
 #include "machine/documentlines.h"
 #include "machine/memoryword.h"
 
-class TAsmStruct;
-
 // The whole state of the TELK computer: 100 words, the A and Q registers, the
 // program counter, the counters of the current run, the run options of the
 // active document, the open data set file and the message buffer through
@@ -68,10 +66,9 @@ private:
     void Randomize(unsigned seed);
 };
 
-// Copies the object code of an assembly without errors into memory (a BSS
-// word keeps what its location held), sets the start location and leaves
-// the "Assembly & Load Successful" report in mesg.
-void LoadObjectCode(TTelkStruct& machine, const TAsmStruct& assembler);
+// Readies the machine for a new run: not halted, no instruction and no
+// print counted yet.
+void ResetRunCounters(TTelkStruct& machine);
 
 // Appends text to mesg, cutting it to what fits.
 void AppendMesg(TTelkStruct& machine, const char* text);
@@ -91,5 +88,7 @@ int VerifyLine(const char* text);
 void FieldToWord(char* word, const char* field);
 
 extern TTelkStruct TheMachine;
+
+#include "machine/instructions.h"
 
 #endif

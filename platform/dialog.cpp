@@ -16,6 +16,7 @@
 
 #include "platform/answers.h"
 #include "platform/editcontrol.h"
+#include "platform/fonts.h"
 
 QFont TemplateFont(const char* face, int points)
 {
@@ -25,12 +26,8 @@ QFont TemplateFont(const char* face, int points)
             font.setPointSize(points);
         return font;
     }
-    QFont font(QString::fromLatin1(face), points > 0 ? points : 8);
-    // fontconfig finds a metric-compatible face where the named one is missing.
-    font.setFamilies({QString::fromLatin1(face), QStringLiteral("Courier New"),
-                      QStringLiteral("Liberation Mono")});
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
+    QFont font = FixedPitchFont(QString::fromLatin1(face));
+    font.setPointSize(points > 0 ? points : 8);
     return font;
 }
 

@@ -184,7 +184,7 @@ bool TEditControl::ClipboardHasText()
     return watch.hasText;
 }
 
-void TEditControl::Paint(QPainter& /*dc*/, bool /*erase*/, QRect& /*rect*/) {}
+void TEditControl::Paint(QPainter& /*dc*/, bool /*erase*/, QRect& /*rect*/, TPrintDialogData& /*pages*/) {}
 
 TMinMaxInfo TEditControl::GetMinMaxInfo()
 {

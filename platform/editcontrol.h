@@ -7,6 +7,7 @@
 #include "machine/documentlines.h"
 
 class QPainter;
+struct TPrintDialogData;
 
 // The sizes a window may take, as it is asked before it is resized.
 struct TMinMaxInfo {
@@ -66,10 +67,18 @@ public:
     // clipboard's change signal, so asking costs nothing.
     static bool ClipboardHasText();
 
-    // Draws the control onto a printer's page: rect is the part to draw, in
-    // dc's logical units. The controls that print override it; on the
-    // screen a control draws itself as usual and this draws nothing.
-    virtual void Paint(QPainter& dc, bool erase, QRect& rect);
+    // Draws pages FromPage to ToPage of the control onto a printer's page:
+    // rect is the part to draw, in dc's logical units; the control may set
+    // MinPage and MaxPage to the pages it needs. The controls that print
+    // override it; on the screen a control draws itself as usual and this
+    // draws nothing.
+    virtual void Paint(QPainter& dc, bool erase, QRect& rect, TPrintDialogData& pages);
+
+    // A printout marks the control it prints for as long as its job runs:
+    // only then does a printing control draw pages and grow to a page's size.
+    void BeginPrintJob() { ++printJobs_; }
+    void EndPrintJob() { --printJobs_; }
+    bool InPrintJob() const { return printJobs_ > 0; }
     // The sizes the control may take: its minimum and maximum size, as
     // EvGetMinMaxInfo leaves them.
     TMinMaxInfo GetMinMaxInfo();
@@ -81,6 +90,9 @@ protected:
 
     // The bytes of a line of text as the core reads them.
     virtual QByteArray EncodeText(const QString& text) const;
+
+private:
+    int printJobs_ = 0;
 };
 
 #endif

@@ -7,25 +7,6 @@
 
 class QWidget;
 
-// The fixed captions of the system's message boxes.
-namespace Caption {
-inline constexpr char Telk[] = "TELK";
-inline constexpr char TelkComputer[] = "TELK Computer";
-inline constexpr char TelkAsm[] = "TELK ASM";
-inline constexpr char Load[] = "Load";
-inline constexpr char ProgramHalted[] = "PROGRAM HALTED";
-inline constexpr char ARegister[] = "A-Register";
-inline constexpr char InputData[] = "Input Data";
-inline constexpr char Warning[] = "Warning";
-inline constexpr char OptionsStored[] = "Options Stored";
-inline constexpr char DataSetInfo[] = "Data Set Info";
-inline constexpr char HaltRun[] = "HALT RUN";
-inline constexpr char HaltDebug[] = "HALT DEBUG";
-inline constexpr char Exception[] = "Exception";
-// The application's name, caption of the file and search messages.
-inline constexpr char Application[] = "TELK for Windows";
-} // namespace Caption
-
 // RecoverDiscard offers "Recover" (answered Yes) and "Discard" (answered No).
 enum class TBoxButtons { Ok, YesNo, YesNoCancel, RecoverDiscard };
 enum class TBoxIcon { None, Information, Question, Warning, Stop };

@@ -159,7 +159,7 @@ bool TPrinter::RunPrintDialog(QWidget* owner, int minPage, int maxPage)
     // Without a printer the dialog prints to a file; it offers one in the
     // home folder named after the job rather than the bare folder.
     if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
-        const QString name = printer_.docName().isEmpty() ? QStringLiteral("TELK") : printer_.docName();
+        const QString name = printer_.docName().isEmpty() ? untitledJobName_ : printer_.docName();
         printer_.setOutputFileName(QDir::home().filePath(name + QStringLiteral(".pdf")));
     }
     QPrintDialog dialog(&printer_, owner);

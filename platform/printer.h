@@ -42,6 +42,9 @@ public:
     TPrinter& operator=(const TPrinter&) = delete;
 
     QPrinter& Device() { return printer_; }
+    // The name the print dialog offers a PDF file under for a job without
+    // a title.
+    void SetUntitledJobName(const QString& name) { untitledJobName_ = name; }
     TPrintDialogData& GetSetup() { return data_; }
 
     // The page setup dialog, owned by owner.
@@ -60,6 +63,7 @@ private:
 
     QPrinter printer_;
     TPrintDialogData data_;
+    QString untitledJobName_;
 };
 
 #endif

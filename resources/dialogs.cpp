@@ -2,12 +2,13 @@
 
 #include "resources/commandids.h"
 #include "resources/icons.h"
+#include "resources/strings.h"
 
 const TDialogTemplate kAboutDialog = {
     IDD_ABOUT, "About TELK", "MS Sans Serif", 0, 40, 30, 180, 86, dsCentered,
     {
         {TControlKind::Icon, -1, kFrameIconPath, 10, 10, 24, 24, csNone},
-        {TControlKind::Static, -1, "TELK for Windows", 44, 10, 130, 10, csNone},
+        {TControlKind::Static, -1, kAppName, 44, 10, 130, 10, csNone},
         {TControlKind::Static, -1, "Version 1.0", 44, 22, 130, 10, csNone},
         {TControlKind::Static, -1, "A teaching environment for the TELK computer", 10, 42, 164, 10,
          csNone},

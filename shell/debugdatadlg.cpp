@@ -7,12 +7,11 @@
 #include <QPushButton>
 #include <QValidator>
 
-#include <cstdio>
-
 #include "execution/runoptions.h"
 #include "platform/filedialog.h"
 #include "platform/messagebox.h"
 #include "resources/rundialogs.h"
+#include "resources/strings.h"
 
 namespace {
 
@@ -31,9 +30,9 @@ public:
 
 } // namespace
 
-TDebugDataDlg::TDebugDataDlg(QWidget* parent, const QString& documentFolder, TTelkStruct& machine)
+TDebugDataDlg::TDebugDataDlg(QWidget* parent, TRunOptions& options)
     : TDialog(parent, kDebugDataDialog), edit(new QLineEdit), usedebugcheck(new QCheckBox),
-      usedatasetcheck(new QCheckBox), folder_(documentFolder), machine_(machine)
+      usedatasetcheck(new QCheckBox), folder_(QFile::decodeName(options.Folder.c_str())), options_(options)
 {
     edit->setValidator(new TDataNameValidator(edit));
     Bind(IDC_DATANAME, edit);
@@ -44,9 +43,9 @@ TDebugDataDlg::TDebugDataDlg(QWidget* parent, const QString& documentFolder, TTe
 
 void TDebugDataDlg::SetupWindow()
 {
-    edit->insert(QFile::decodeName(machine_.UseDataName));
-    usedebugcheck->setChecked(machine_.UseDebugger != 0);
-    usedatasetcheck->setChecked(machine_.UseDataSet != 0);
+    edit->insert(QFile::decodeName(options_.DataName.c_str()));
+    usedebugcheck->setChecked(options_.DebugIt != 0);
+    usedatasetcheck->setChecked(options_.DataSet != 0);
 }
 
 bool TDebugDataDlg::CanClose()
@@ -56,10 +55,10 @@ bool TDebugDataDlg::CanClose()
         MessageBox(this, Caption::DataSetInfo, QString::fromLatin1(kNameDataSetText));
         return false;
     }
-    // The name box holds no more than fits, so nothing is cut here.
-    std::snprintf(machine_.UseDataName, sizeof machine_.UseDataName, "%s", name.constData());
-    machine_.UseDebugger = usedebugcheck->isChecked() ? 1 : 0;
-    machine_.UseDataSet = usedatasetcheck->isChecked() ? 1 : 0;
+    // The name box holds no more than the machine takes, so publishing cuts nothing.
+    options_.DataName = name.toStdString();
+    options_.DebugIt = usedebugcheck->isChecked() ? 1 : 0;
+    options_.DataSet = usedatasetcheck->isChecked() ? 1 : 0;
     return true;
 }
 

@@ -1,7 +1,7 @@
 #ifndef TELK_SHELL_DEBUGDATADLG_H
 #define TELK_SHELL_DEBUGDATADLG_H
 
-#include "machine/telkstrc.h"
+#include "execution/runoptions.h"
 #include "platform/dialog.h"
 
 class QCheckBox;
@@ -9,15 +9,15 @@ class QLineEdit;
 
 // The run options of the active document: trace in the step debugger or
 // run straight through, and read numbers from a data set file or ask. It
-// shows the options the machine holds and, on OK, stores them there; the
-// Options command copies them into the document.
+// shows the document's options and, on OK, stores them there; the Options
+// command then publishes them to the machine.
 class TDebugDataDlg : public TDialog {
     Q_OBJECT
 
 public:
-    // documentFolder is the folder of the active document (empty for one
-    // never saved): a relative data set name is looked up there.
-    TDebugDataDlg(QWidget* parent, const QString& documentFolder, TTelkStruct& machine = TheMachine);
+    // options are the active document's; a relative data set name is looked
+    // up in their folder (empty for a document never saved).
+    TDebugDataDlg(QWidget* parent, TRunOptions& options);
 
     // Browse...: picks the data set file; its name is given relative to the
     // document's folder when the file lies there.
@@ -26,7 +26,7 @@ public:
 protected:
     void SetupWindow() override;
     // Refuses the DataSet option without a name; otherwise stores the name
-    // as typed and both options in the machine.
+    // as typed and both options in the document's options.
     bool CanClose() override;
 
 private:
@@ -36,7 +36,7 @@ private:
     QCheckBox* usedebugcheck;
     QCheckBox* usedatasetcheck;
     QString folder_;
-    TTelkStruct& machine_;
+    TRunOptions& options_;
 };
 
 #endif

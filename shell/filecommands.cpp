@@ -1,16 +1,17 @@
 // The file commands of the application: New, Open, Save, Save As, their
 // enablers, and the warning before a seventh document window.
 #include <QFileInfo>
+#include <QLabel>
 #include <QStatusBar>
 #include <QStyle>
 
 #include <algorithm>
 
-#include "machine/telkstrc.h"
 #include "platform/filedialog.h"
 #include "platform/messagebox.h"
 #include "resources/commandids.h"
 #include "resources/icons.h"
+#include "resources/strings.h"
 #include "shell/mainframe.h"
 #include "shell/selvo.h"
 #include "shell/settings.h"
@@ -55,6 +56,7 @@ TMyMDIChild* TSelvoApp::OpenDocument(const QString& fileName)
     TMDIChild* active = Client->GetActiveMDIChild();
     const bool maximized = active != nullptr && active->isMaximized();
     auto* editor = new TMyEditFile(nullptr, fileName);
+    connect(editor, &TMyEditFile::caretTextChanged, tg, &QLabel::setText);
     auto* child = new TMyMDIChild(*Client, "", editor, false);
     child->setWindowIcon(ResourceIcon(IDI_DOCUMENT));
     Client->addSubWindow(child);
@@ -119,8 +121,8 @@ void TSelvoApp::CmFileSaveAs()
 
 void TSelvoApp::CeSaveEnable(TCommandEnabler& ce)
 {
-    const auto* editor = dynamic_cast<const TMyEditFile*>(TheMachine.editfileptr);
-    ce.Enable(Client->NumChildren() > 0 && editor != nullptr && editor->IsModified());
+    const TMyMDIChild* child = Client->ActiveDocument();
+    ce.Enable(child != nullptr && child->tedit->IsModified());
 }
 
 void TSelvoApp::CeSaveAsEnable(TCommandEnabler& ce)

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/messagebox.h"
+#include "resources/strings.h"
 #include "shell/commandline.h"
 #include "shell/extracommands.h"
 #include "shell/selvo.h"
@@ -15,7 +16,7 @@ int OwlMain(int argc, char* argv[])
     if (AnswerWithText(argc, argv, status))
         return status;
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TELK for Windows"));
+    QApplication::setApplicationName(QString::fromLatin1(kAppName));
     QApplication::setOrganizationName(QStringLiteral("TELK"));
     QApplication::setDesktopFileName(QStringLiteral("telk"));
     // Qt has taken its own options out of argv; the rest are files.

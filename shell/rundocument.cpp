@@ -1,27 +1,24 @@
 #include "shell/rundocument.h"
 
+#include <QFile>
 #include <QFileInfo>
 
-#include "machine/telkstrc.h"
 #include "shell/tmyeditf.h"
+#include "shell/tmymdichild.h"
 
-namespace {
-
-const TMyEditFile* RunEditor(const TTelkStruct& machine)
+QString RunDocumentName(const TMyMDIChild* document)
 {
-    return dynamic_cast<const TMyEditFile*>(machine.editfileptr);
+    return document != nullptr ? document->tedit->FileName() : QString();
 }
 
-} // namespace
-
-QString RunDocumentName(const TTelkStruct& machine)
+std::string RunDocumentFolder(const TMyMDIChild* document)
 {
-    const TMyEditFile* editor = RunEditor(machine);
-    return editor != nullptr ? editor->FileName() : QString();
+    return document != nullptr ? document->Options.Folder : std::string();
 }
 
-QString RunDocumentFolder(const TTelkStruct& machine)
+std::string DocumentFolder(const QString& fileName)
 {
-    const QString name = RunDocumentName(machine);
-    return name.isEmpty() ? QString() : QFileInfo(name).absolutePath();
+    if (fileName.isEmpty())
+        return std::string();
+    return QFile::encodeName(QFileInfo(fileName).absolutePath()).toStdString();
 }

@@ -3,16 +3,23 @@
 
 #include <QString>
 
-class TTelkStruct;
+#include <string>
 
-// The document the load, assembler and run commands work on: the one whose
-// editor the machine's editfileptr names (the active document).
+class TMyMDIChild;
+
+// The document the load, assembler and run commands work on is the active
+// document window (null: none is open).
 
 // Its file name; empty for a document never saved (or none).
-QString RunDocumentName(const TTelkStruct& machine);
+QString RunDocumentName(const TMyMDIChild* document);
 
-// The folder a relative data set name is looked up in: the document's own
-// folder; empty (the current folder) for a document never saved.
-QString RunDocumentFolder(const TTelkStruct& machine);
+// The folder a relative data set name is looked up in, as the document's
+// run options hold it; empty (the current folder) for a document never
+// saved (or none).
+std::string RunDocumentFolder(const TMyMDIChild* document);
+
+// The folder of the document file fileName, as the file system spells it;
+// empty for a document never saved.
+std::string DocumentFolder(const QString& fileName);
 
 #endif

@@ -10,8 +10,8 @@
 
 #include <cstring>
 
+#include "machine/dataset.h"
 #include "machine/telkstrc.h"
-#include "platform/printer.h"
 #include "resources/commandids.h"
 #include "resources/icons.h"
 #include "resources/menus.h"
@@ -27,9 +27,6 @@
 
 namespace {
 
-TSelvoApp* currentApp = nullptr;
-
-const char kAppName[] = "TELK for Windows";
 const char kOpenFilter[] =
     "TELK Machine(*.TLK)|*.TLK|TELK Assembler(*.ASM)|*.ASM|Data Files(*.DAT)|*.DAT|All Files (*.*)|*.*|";
 
@@ -40,11 +37,10 @@ const TDecoratedMDIFrame::TLocation kBarLocations[3] = {
 } // namespace
 
 TSelvoApp::TSelvoApp()
-    : Printer(nullptr), Printing(0), tg(nullptr), Client(nullptr), HintMode(PressHints),
+    : tg(nullptr), Client(nullptr), HintMode(PressHints),
       Frame(nullptr), ControlBar(nullptr), ControlBarLoc(0),
       router_(std::make_unique<TCommandRouter>())
 {
-    currentApp = this;
     setObjectName(QString::fromLatin1(kAppName));
     InitResources();
 }
@@ -52,28 +48,17 @@ TSelvoApp::TSelvoApp()
 TSelvoApp::~TSelvoApp()
 {
     extras_.reset();
-    delete Printer;
-    if (TheMachine.datasetfileptr != nullptr) {
-        std::fclose(TheMachine.datasetfileptr);
-        TheMachine.datasetfileptr = nullptr;
-    }
+    CloseDataSet(TheMachine);
     router_->SetChain({});
     if (Client != nullptr)
         disconnect(Client, nullptr, this, nullptr);
     delete Frame;
     TheMachine.editfileptr = nullptr;
-    if (currentApp == this)
-        currentApp = nullptr;
-}
-
-TSelvoApp* TSelvoApp::Current()
-{
-    return currentApp;
 }
 
 void TSelvoApp::InitMainWindow()
 {
-    Client = new TMyMDIClient;
+    Client = new TMyMDIClient(prints_);
     Frame = new TDecoratedMDIFrame(QString::fromLatin1(kAppName), Client, *router_);
     Frame->setObjectName(QStringLiteral("Frame"));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -221,28 +206,9 @@ void TSelvoApp::CmAbout()
     about.Execute();
 }
 
-void TSelvoApp::MakePrinter()
-{
-    delete Printer;
-    printerDevice_ = SystemDefaultPrinter();
-    Printer = new TPrinter(printerDevice_);
-}
-
 void TSelvoApp::EvWinIniChange(const char* section)
 {
-    if (section == nullptr || std::strcmp(section, "windows") != 0 || Printer == nullptr)
-        return;
-    if (SystemDefaultPrinter() != printerDevice_)
-        MakePrinter();
-}
-
-TPrinter* TSelvoApp::GetPrinter()
-{
-    if (Printer == nullptr)
-        MakePrinter();
-    else
-        EvWinIniChange("windows");
-    return Printer;
+    prints_.SettingsChanged(section);
 }
 
 const std::vector<TCommandEntry<TSelvoApp>>& TSelvoApp::CommandTable()

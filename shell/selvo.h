@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/commands.h"
+#include "views/printservice.h"
 
 class QLabel;
 class QMenu;
@@ -18,7 +19,6 @@ class TExtraCommands;
 class TModeIndicators;
 class TMyMDIChild;
 class TMyMDIClient;
-class TPrinter;
 class TToolBarHints;
 
 // Settings and result of the file-open dialog.
@@ -39,7 +39,8 @@ struct TOpenSaveData {
 // position and hint mode, the About box, and the load, assembler, run,
 // options and memory display commands of the documents. Commands reach it
 // last, after the active editor, its document window, the MDI client and
-// the frame. There is one at a time (Current()).
+// the frame. It owns the print service that the windows which print are
+// given, and shows the caret text that the active editor signals.
 class TSelvoApp : public QObject, public TCommandTarget {
     Q_OBJECT
 
@@ -48,9 +49,6 @@ public:
 
     TSelvoApp();
     ~TSelvoApp() override;
-
-    // The application object now running; null when there is none.
-    static TSelvoApp* Current();
 
     // Builds the frame and its decorations and the open dialog's settings.
     void InitMainWindow();
@@ -90,11 +88,8 @@ public:
     void CmMemDisplay();
     void CmOptions();
 
-    // The printer for a print command: made on first use; before every later
-    // use replaced if the system's default printer changed since it was made.
-    TPrinter* GetPrinter();
-    // The default printer the printer object was made for.
-    const QString& PrinterDevice() const { return printerDevice_; }
+    // The printer object and the count of print jobs in progress.
+    TPrintService& Prints() { return prints_; }
 
     // The commands: one action per id, routed down the chain of targets.
     TCommandRouter& Commands() { return *router_; }
@@ -110,8 +105,6 @@ public:
     // Makes a document window for fileName (empty: a new document) and shows it.
     TMyMDIChild* OpenDocument(const QString& fileName);
 
-    TPrinter* Printer;
-    int16_t Printing;
     QLabel* tg;
     TOpenSaveData FileData;
     TMyMDIClient* Client;
@@ -126,16 +119,15 @@ private:
     void ClientActivated();
     void ListWindows(QMenu* menu);
     void SaveActiveDocument(bool saveAs);
-    void MakePrinter();
     std::vector<TCommandTarget*> CommandChain();
 
     static const std::vector<TCommandEntry<TSelvoApp>>& CommandTable();
 
+    TPrintService prints_;
     std::unique_ptr<TCommandRouter> router_;
     TToolBarHints* hints_ = nullptr;
     TModeIndicators* modes_ = nullptr;
     QPointer<TMyMDIChild> activeChild_;
-    QString printerDevice_;
     std::unique_ptr<TExtraCommands> extras_;
 };
 

@@ -2,15 +2,14 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QTextBlock>
 
 #include "platform/filedialog.h"
+#include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "resources/commandids.h"
 #include "resources/strings.h"
 #include "shell/savename.h"
-#include "shell/selvo.h"
 
 namespace {
 
@@ -30,12 +29,10 @@ TMyEditFile::TMyEditFile(QWidget* parent, const QString& fileName)
 
 QFont TMyEditFile::DisplayFont()
 {
-    QFont display(QStringLiteral("Courier New"));
-    display.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    QFont display = FixedPitchFont();
+    display.setStyleStrategy(QFont::PreferOutline);
     display.setPixelSize(14);
     display.setWeight(QFont::Normal);
-    display.setStyleHint(QFont::TypeWriter, QFont::PreferOutline);
-    display.setFixedPitch(true);
     return display;
 }
 
@@ -163,8 +160,7 @@ QString TMyEditFile::CaretText() const
 
 void TMyEditFile::FixPos()
 {
-    if (TSelvoApp* app = TSelvoApp::Current(); app != nullptr && app->tg != nullptr)
-        app->tg->setText(CaretText());
+    emit caretTextChanged(CaretText());
 }
 
 void TMyEditFile::CmEditUndo()

@@ -26,7 +26,7 @@ public:
     // from disk." and leaves an empty, untitled document; the result says so.
     bool SetupWindow();
 
-    // Writes the caret's line and column into the status bar field.
+    // Signals the caret's line and column for the status bar field.
     void FixPos();
     // The caret field's text, "  line:column", both counted from 1.
     QString CaretText() const;
@@ -67,16 +67,18 @@ public:
     static QFont DisplayFont();
 
     enum { kLineBufferSize = 355 };
-    // While a print job is in progress: renders the job's page into dc, the
-    // header naming the document's file or "Untitled". Otherwise it draws
-    // nothing.
-    void Paint(QPainter& dc, bool erase, QRect& rect) override;
+    // While a printout prints the editor: renders the pages of pages into
+    // dc, the header naming the document's file or "Untitled". Otherwise it
+    // draws nothing.
+    void Paint(QPainter& dc, bool erase, QRect& rect, TPrintDialogData& pages) override;
 
 signals:
     void fileNameChanged(const QString& fileName);
+    // The caret moved or the text changed: text is the caret field's text.
+    void caretTextChanged(const QString& text);
 
 protected:
-    // While a print job is in progress the editor may grow to a whole page.
+    // While a printout prints the editor it may grow to a whole page.
     void EvGetMinMaxInfo(TMinMaxInfo& info) override;
     QByteArray EncodeText(const QString& text) const override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,24 +1,20 @@
 #include "shell/tmymdichild.h"
 
-#include <QLabel>
-
-#include <cstdio>
-
 #include "machine/telkstrc.h"
 #include "resources/menus.h"
 #include "resources/strings.h"
 #include "shell/documentkind.h"
-#include "shell/selvo.h"
+#include "shell/rundocument.h"
 #include "shell/tmyeditf.h"
 
 TMyMDIChild::TMyMDIChild(TMDIClient& parent, const char* title, TMyEditFile* clientWnd,
                          bool /*shrinkToClient*/)
-    : TMDIChild(&parent), tedit(clientWnd), DebugIt(0), DataSet(0), DataName{},
+    : TMDIChild(&parent), tedit(clientWnd),
       CaptionFont(std::make_unique<QFont>(TMyEditFile::DisplayFont()))
 {
     setWindowTitle(QString::fromLatin1(title));
     setWidget(tedit);
-    connect(tedit, &TMyEditFile::fileNameChanged, this, &TMyMDIChild::UpdateCaption);
+    connect(tedit, &TMyEditFile::fileNameChanged, this, &TMyMDIChild::FileNameChanged);
 }
 
 TMyMDIChild::~TMyMDIChild()
@@ -32,14 +28,15 @@ bool TMyMDIChild::SetupWindow()
 {
     const bool read = tedit->SetupWindow();
     tedit->setFont(*CaptionFont);
-    UpdateCaption();
+    FileNameChanged();
     return read;
 }
 
-void TMyMDIChild::UpdateCaption()
+void TMyMDIChild::FileNameChanged()
 {
     const QString& name = tedit->FileName();
     setWindowTitle(name.isEmpty() ? QString::fromLatin1(kUntitled) : name);
+    Options.Folder = DocumentFolder(name);
 }
 
 void TMyMDIChild::CheckMenuOptions()
@@ -52,11 +49,7 @@ void TMyMDIChild::EvMDIActivate()
 {
     tedit->FixPos();
     CheckMenuOptions();
-    // DataName never holds more than the machine's 49 characters.
-    std::snprintf(TheMachine.UseDataName, sizeof TheMachine.UseDataName, "%.*s",
-                  int(sizeof TheMachine.UseDataName - 1), DataName);
-    TheMachine.UseDebugger = DebugIt;
-    TheMachine.UseDataSet = DataSet;
+    PublishRunOptions(Options, TheMachine);
     TheMachine.editfileptr = tedit;
 }
 

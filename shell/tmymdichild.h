@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "execution/runoptions.h"
 #include "platform/mdi.h"
 #include "shell/documentkind.h"
 
@@ -13,7 +14,8 @@ class TMyEditFile;
 
 // A document window: one editor control with the document's run options.
 // Its menu follows the document's kind; whenever it becomes active it
-// publishes its options and its editor into the machine.
+// publishes its options and its editor into the machine. The options'
+// folder follows the document's file name.
 class TMyMDIChild : public TMDIChild {
     Q_OBJECT
 
@@ -35,16 +37,16 @@ public:
     bool CanClose() override;
 
     TMyEditFile* tedit;
-    int16_t DebugIt;
-    int16_t DataSet;
-    char DataName[100];
+    // The document's run options; the Options dialog edits them.
+    TRunOptions Options;
     std::unique_ptr<QFont> CaptionFont;
     // The kind of the document while it has no name (File > New Program);
     // once named, the name decides.
     TDocumentKind UntitledKind = TDocumentKind::Other;
 
 private:
-    void UpdateCaption();
+    // The caption and the options' folder follow the file name.
+    void FileNameChanged();
 };
 
 #endif

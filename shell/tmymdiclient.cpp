@@ -3,7 +3,10 @@
 #include "resources/commandids.h"
 #include "shell/tmymdichild.h"
 
-TMyMDIClient::TMyMDIClient(QWidget* parent) : TMDIClient(parent) {}
+TMyMDIClient::TMyMDIClient(TPrintService& prints, QWidget* parent)
+    : TMDIClient(parent), prints_(prints)
+{
+}
 
 TMyMDIChild* TMyMDIClient::ActiveDocument() const
 {

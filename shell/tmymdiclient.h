@@ -4,14 +4,15 @@
 #include "platform/mdi.h"
 
 class TMyMDIChild;
+class TPrintService;
 
 // The frame's MDI client: the document windows, the Window menu's commands,
-// and the two print commands of the File menu.
+// and the two print commands of the File menu, which print through prints.
 class TMyMDIClient : public TMDIClient {
     Q_OBJECT
 
 public:
-    explicit TMyMDIClient(QWidget* parent = nullptr);
+    explicit TMyMDIClient(TPrintService& prints, QWidget* parent = nullptr);
 
     // The active document window; null when none is open.
     TMyMDIChild* ActiveDocument() const;
@@ -26,6 +27,8 @@ public:
     bool EnableCommand(TCommandEnabler& enabler) override;
 
 private:
+    TPrintService& prints_;
+
     static const std::vector<TCommandEntry<TMyMDIClient>>& CommandTable();
 };
 

@@ -76,11 +76,11 @@ std::string TerminalText(const std::string& text)
 {
     std::string out;
     out.reserve(text.size() + 1);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue;
-        out += text[i];
-    }
+    // Whole stretches up to each "\r\n", its carriage return left out.
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 1)
+        out.append(text, start, end - start);
+    out.append(text, start, std::string::npos);
     if (out.empty() || out.back() != '\n')
         out += '\n';
     return out;

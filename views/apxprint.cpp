@@ -41,6 +41,12 @@ APXPrintOut::APXPrintOut(TPrinter* printer, const QString& title, TEditControl* 
     : TPrintout(title), Window(window), Scale(scale), Printer(printer), MapMode(true),
       PrevMode(false)
 {
+    Window->BeginPrintJob();
+}
+
+APXPrintOut::~APXPrintOut()
+{
+    Window->EndPrintJob();
 }
 
 void APXPrintOut::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage)
@@ -112,13 +118,12 @@ void APXPrintOut::PrintPage(int page, QRect& rect, unsigned /*flags*/)
     if (Scale)
         rect = DC->combinedTransform().inverted().mapRect(rect);
     TPrintDialogData& setup = Printer->GetSetup();
-    const int fromPage = setup.FromPage;
-    const int toPage = setup.ToPage;
-    setup.FromPage = page;
-    setup.ToPage = page;
-    Window->Paint(*DC, false, rect);
-    setup.FromPage = fromPage;
-    setup.ToPage = toPage;
+    TPrintDialogData pages = setup;
+    pages.FromPage = page;
+    pages.ToPage = page;
+    Window->Paint(*DC, false, rect, pages);
+    setup.MinPage = pages.MinPage;
+    setup.MaxPage = pages.MaxPage;
     if (Scale)
         rect = DC->combinedTransform().mapRect(rect);
     EndPage();

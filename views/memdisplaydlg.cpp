@@ -8,9 +8,9 @@
 #include "views/printjob.h"
 #include "views/tmyedi.h"
 
-TMemDisplayDlg2::TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine)
+TMemDisplayDlg2::TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine, TPrintService* prints)
     : TDialog(parent, kMemDisplayDialog), edit2(new TMyEdit), edit3(new QLineEdit),
-      edit4(new QLineEdit), machine_(machine)
+      edit4(new QLineEdit), machine_(machine), prints_(prints)
 {
     edit2->SetEditName(QStringLiteral("TELK Computer Memory"));
     Bind(IDC_MEMVIEW, edit2);
@@ -33,5 +33,5 @@ void TMemDisplayDlg2::WriteMem2()
 
 void TMemDisplayDlg2::PrintMem()
 {
-    PrintView(this, edit2, QString::fromLatin1(kPrintJobTitle));
+    PrintView(prints_, this, edit2, QString::fromLatin1(kPrintJobTitle));
 }

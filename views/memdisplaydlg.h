@@ -6,6 +6,7 @@
 
 class QLineEdit;
 class TMyEdit;
+class TPrintService;
 
 // MemDump: a snapshot of the whole memory and both registers, taken when the
 // window opens. It changes nothing in the machine.
@@ -13,7 +14,9 @@ class TMemDisplayDlg2 : public TDialog {
     Q_OBJECT
 
 public:
-    explicit TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine = TheMachine);
+    // The window prints through prints (none: it does not print).
+    explicit TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine = TheMachine,
+                             TPrintService* prints = nullptr);
 
     TMyEdit* MemoryView() const { return edit2; }
 
@@ -30,6 +33,7 @@ private:
     QLineEdit* edit3;
     QLineEdit* edit4;
     const TTelkStruct& machine_;
+    TPrintService* prints_;
 };
 
 #endif

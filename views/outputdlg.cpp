@@ -8,9 +8,9 @@
 #include "views/tmyedi.h"
 
 TOutputDlg::TOutputDlg(QWidget* parent, const QString& documentName, TTelkStruct& machine,
-                       TList<char*>& lines)
+                       TList<char*>& lines, TPrintService* prints)
     : TDialog(parent, kOutputDialog), edit(new TMyEdit), editmem(new TMyEdit), machine_(machine),
-      lines_(lines)
+      lines_(lines), prints_(prints)
 {
     const QString name = documentName.isEmpty() ? QStringLiteral("Untitled") : documentName;
     edit->SetEditName(QStringLiteral("TELK Output for ") + name);
@@ -34,10 +34,10 @@ void TOutputDlg::WriteMem4()
 
 void TOutputDlg::PrintOutput()
 {
-    PrintView(this, edit, QString::fromLatin1(kPrintJobTitle));
+    PrintView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle));
 }
 
 void TOutputDlg::PrintOutMem()
 {
-    PrintView(this, editmem, QString::fromLatin1(kPrintJobTitle));
+    PrintView(prints_, this, editmem, QString::fromLatin1(kPrintJobTitle));
 }

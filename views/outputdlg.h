@@ -6,6 +6,7 @@
 #include "util/mylistln.h"
 
 class TMyEdit;
+class TPrintService;
 
 // The output window of a continuous run: on the left every line the run
 // produced (printed values, warnings and the halt report), on the right the
@@ -16,9 +17,9 @@ class TOutputDlg : public TDialog {
 
 public:
     // documentName is the file name of the document that ran; empty for one
-    // never saved.
+    // never saved. The window prints through prints (none: it does not print).
     TOutputDlg(QWidget* parent, const QString& documentName, TTelkStruct& machine = TheMachine,
-               TList<char*>& lines = OutputLines);
+               TList<char*>& lines = OutputLines, TPrintService* prints = nullptr);
 
     TMyEdit* OutputView() const { return edit; }
     TMyEdit* MemoryView() const { return editmem; }
@@ -39,6 +40,7 @@ private:
     TMyEdit* editmem;
     TTelkStruct& machine_;
     TList<char*>& lines_;
+    TPrintService* prints_;
 };
 
 #endif

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "platform/fonts.h"
 #include "platform/printer.h"
 #include "views/pagelayout.h"
 
@@ -50,10 +51,8 @@ void DrawPage(QPainter& dc, int page, int linesPerPage, int lineHeight, const QS
 
 QFont PageFont()
 {
-    QFont font(QStringLiteral("Courier New"));
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
-    font.setStyleHint(QFont::TypeWriter, QFont::PreferOutline);
-    font.setFixedPitch(true);
+    QFont font = FixedPitchFont();
+    font.setStyleStrategy(QFont::PreferOutline);
     font.setPixelSize(14);
     font.setWeight(QFont::Normal);
     return font;

@@ -3,11 +3,11 @@
 #include <QApplication>
 
 #include "platform/printer.h"
-#include "shell/selvo.h"
 #include "shell/tmyeditf.h"
 #include "shell/tmymdichild.h"
 #include "shell/tmymdiclient.h"
 #include "views/printjob.h"
+#include "views/printservice.h"
 
 void TMyMDIClient::CmFilePrint()
 {
@@ -16,13 +16,12 @@ void TMyMDIClient::CmFilePrint()
         return;
     QWidget* owner = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : window();
     // The job is titled as the client window is: without a title.
-    PrintView(owner, child->tedit, windowTitle());
+    PrintView(&prints_, owner, child->tedit, windowTitle());
 }
 
 void TMyMDIClient::CmPrinterSetup()
 {
-    if (TSelvoApp* app = TSelvoApp::Current(); app != nullptr)
-        app->GetPrinter()->Setup(this);
+    prints_.GetPrinter()->Setup(this);
 }
 
 void TMyMDIClient::CmPrintEnable(TCommandEnabler& enabler)

@@ -2,31 +2,15 @@
 
 #include "platform/editcontrol.h"
 #include "platform/printer.h"
-#include "shell/selvo.h"
 #include "views/apxprint.h"
+#include "views/printservice.h"
 
-void PrintView(QWidget* owner, TEditControl* view, const QString& title)
+void PrintView(TPrintService* prints, QWidget* owner, TEditControl* view, const QString& title)
 {
-    TSelvoApp* app = TSelvoApp::Current();
-    if (app == nullptr || view == nullptr)
+    if (prints == nullptr || view == nullptr)
         return;
-    TPrinter* printer = app->GetPrinter();
+    TPrinter* printer = prints->GetPrinter();
     APXPrintOut printout(printer, title, view, true);
-    ++app->Printing;
+    const TPrintService::TJob job(*prints);
     printer->Print(owner, printout, true);
-    --app->Printing;
-}
-
-bool PrintJobRunning()
-{
-    const TSelvoApp* app = TSelvoApp::Current();
-    return app != nullptr && app->Printing != 0;
-}
-
-TPrintDialogData* PrintJobPages()
-{
-    TSelvoApp* app = TSelvoApp::Current();
-    if (app == nullptr || app->Printing == 0 || app->Printer == nullptr)
-        return nullptr;
-    return &app->Printer->GetSetup();
 }

@@ -3,27 +3,21 @@
 
 #include <QString>
 
+#include "resources/strings.h"
+
 class QWidget;
 class TEditControl;
-struct TPrintDialogData;
+class TPrintService;
 
 // The title of the print jobs of the listing, output and memory windows.
-inline constexpr char kPrintJobTitle[] = "TELK for Windows";
+inline constexpr const char* kPrintJobTitle = kAppName;
 
 // The side a printed view may grow to while a job runs: a whole printer page.
 enum { kPrintedViewSize = 32000 };
 
-// Prints view through the application's one printer (made on first use),
-// with the print dialog first, owned by owner; the job is counted in the
-// application's Printing while it runs. Without an application it does
-// nothing.
-void PrintView(QWidget* owner, TEditControl* view, const QString& title);
-
-// True while a print job is in progress.
-bool PrintJobRunning();
-
-// The page numbers of the print job in progress; null while nothing is
-// being printed.
-TPrintDialogData* PrintJobPages();
+// Prints view through the service's printer (made on first use), with the
+// print dialog first, owned by owner; the job is counted in the service
+// while it runs. Without a service it does nothing.
+void PrintView(TPrintService* prints, QWidget* owner, TEditControl* view, const QString& title);
 
 #endif

@@ -1,12 +1,13 @@
 // The two text views as printed pages: the read-only result view and the
 // document's editor are twins that differ only in the name their pages
-// show and in how long a printed line may be. Both draw only while a print
-// job is in progress, and only then may they grow to the size of a page.
+// show and in how long a printed line may be. Both draw only while a
+// printout prints them, and only then may they grow to the size of a page.
 #include <QByteArray>
 #include <QPainter>
 
 #include <ctime>
 
+#include "platform/printer.h"
 #include "resources/strings.h"
 #include "shell/tmyeditf.h"
 #include "views/pagerender.h"
@@ -23,36 +24,32 @@ void AllowPageSize(TMinMaxInfo& info)
 
 } // namespace
 
-void TMyEdit::Paint(QPainter& dc, bool /*erase*/, QRect& rect)
+void TMyEdit::Paint(QPainter& dc, bool /*erase*/, QRect& rect, TPrintDialogData& pages)
 {
-    const std::time_t now = std::time(nullptr);
-    TPrintDialogData* pages = PrintJobPages();
-    if (pages == nullptr)
+    if (!InPrintJob())
         return;
-    RenderPages(dc, rect, {document(), editname, kLineBufferSize}, *pages, now);
+    RenderPages(dc, rect, {document(), editname, kLineBufferSize}, pages, std::time(nullptr));
 }
 
 void TMyEdit::EvGetMinMaxInfo(TMinMaxInfo& info)
 {
-    if (PrintJobRunning())
+    if (InPrintJob())
         AllowPageSize(info);
     else
         TEditControl::EvGetMinMaxInfo(info);
 }
 
-void TMyEditFile::Paint(QPainter& dc, bool /*erase*/, QRect& rect)
+void TMyEditFile::Paint(QPainter& dc, bool /*erase*/, QRect& rect, TPrintDialogData& pages)
 {
-    const std::time_t now = std::time(nullptr);
-    TPrintDialogData* pages = PrintJobPages();
-    if (pages == nullptr)
+    if (!InPrintJob())
         return;
     const QByteArray name = FileName().isEmpty() ? QByteArray(kUntitled) : FileName().toUtf8();
-    RenderPages(dc, rect, {document(), name.constData(), kLineBufferSize}, *pages, now);
+    RenderPages(dc, rect, {document(), name.constData(), kLineBufferSize}, pages, std::time(nullptr));
 }
 
 void TMyEditFile::EvGetMinMaxInfo(TMinMaxInfo& info)
 {
-    if (PrintJobRunning())
+    if (InPrintJob())
         AllowPageSize(info);
     else
         TEditSearch::EvGetMinMaxInfo(info);

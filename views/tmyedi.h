@@ -31,13 +31,13 @@ public:
     // line; one that is not UTF-8 (a Latin-1 document's remark) is read as Latin-1.
     void DrainOutputLines(TList<char*>& lines);
 
-    // While a print job is in progress: renders the job's page (FromPage to
-    // ToPage) into dc, rect being the page in dc's logical units. Otherwise
-    // it draws nothing.
-    void Paint(QPainter& dc, bool erase, QRect& rect) override;
+    // While a printout prints the view: renders pages FromPage to ToPage of
+    // pages into dc, rect being the page in dc's logical units, and sets the
+    // page count. Otherwise it draws nothing.
+    void Paint(QPainter& dc, bool erase, QRect& rect, TPrintDialogData& pages) override;
 
 protected:
-    // While a print job is in progress the view may grow to a whole page.
+    // While a printout prints the view it may grow to a whole page.
     void EvGetMinMaxInfo(TMinMaxInfo& info) override;
 
 private:

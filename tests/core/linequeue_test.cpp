@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "util/mylistln.h"
+#include "util/textlines.h"
 
 namespace {
 
@@ -75,3 +76,20 @@ TEST(LineQueue, EarlierBatchComesFirst)
 }
 
 } // namespace
+
+// The terminal form of the system's texts, as telk-cli writes them.
+TEST(TerminalText, EachCarriageReturnBeforeALineFeedGoesAndTheTextEndsWithOne)
+{
+    struct Case { const char* text; const char* terminal; };
+    const Case cases[] = {
+        {"", "\n"},
+        {"Halt\r\n", "Halt\n"},
+        {"a\r\nb", "a\nb\n"},
+        {"a\r\r\nb\r\n", "a\r\nb\n"},
+        {"trailing\r", "trailing\r\n"},
+        {"\r\n\r\n", "\n\n"},
+        {"lone\rreturn\n", "lone\rreturn\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TerminalText(c.text), c.terminal) << c.text;
+}

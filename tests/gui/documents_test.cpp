@@ -309,9 +309,9 @@ private slots:
     {
         TAppFixture fx;
         TMyMDIChild* traced = fx.New();
-        traced->DebugIt = 1;
-        traced->DataSet = 1;
-        std::snprintf(traced->DataName, sizeof traced->DataName, "%s", "in.dat");
+        traced->Options.DebugIt = 1;
+        traced->Options.DataSet = 1;
+        traced->Options.DataName = "in.dat";
         TMyMDIChild* plain = fx.New();
         QCOMPARE(TheMachine.UseDebugger, int16_t(0));
         QCOMPARE(TheMachine.editfileptr, static_cast<TDocumentLines*>(plain->tedit));

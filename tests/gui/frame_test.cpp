@@ -188,19 +188,19 @@ private slots:
     void printerIsReplacedOnlyWhenTheDefaultChanges()
     {
         TAppFixture fx;
-        QVERIFY(fx.app->Printer == nullptr);
+        QVERIFY(fx.app->Prints().CurrentPrinter() == nullptr);
         fx.app->EvWinIniChange("windows");
-        QVERIFY(fx.app->Printer == nullptr);
+        QVERIFY(fx.app->Prints().CurrentPrinter() == nullptr);
         OverrideSystemDefaultPrinter(QStringLiteral("office"));
-        TPrinter* first = fx.app->GetPrinter();
-        QCOMPARE(fx.app->PrinterDevice(), QStringLiteral("office"));
+        TPrinter* first = fx.app->Prints().GetPrinter();
+        QCOMPARE(fx.app->Prints().PrinterDevice(), QStringLiteral("office"));
         first->Device().setDocName(QStringLiteral("kept"));
-        QCOMPARE(fx.app->GetPrinter()->Device().docName(), QStringLiteral("kept"));
+        QCOMPARE(fx.app->Prints().GetPrinter()->Device().docName(), QStringLiteral("kept"));
         OverrideSystemDefaultPrinter(QStringLiteral("lab"));
         fx.app->EvWinIniChange("devices");
-        QCOMPARE(fx.app->Printer->Device().docName(), QStringLiteral("kept"));
-        QCOMPARE(fx.app->GetPrinter()->Device().docName(), QString());
-        QCOMPARE(fx.app->PrinterDevice(), QStringLiteral("lab"));
+        QCOMPARE(fx.app->Prints().CurrentPrinter()->Device().docName(), QStringLiteral("kept"));
+        QCOMPARE(fx.app->Prints().GetPrinter()->Device().docName(), QString());
+        QCOMPARE(fx.app->Prints().PrinterDevice(), QStringLiteral("lab"));
     }
 
     void modeIndicatorsFollowLocksAndOvertype()

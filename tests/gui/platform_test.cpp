@@ -14,6 +14,7 @@
 #include "platform/editcontrol.h"
 #include "platform/menus.h"
 #include "platform/messagebox.h"
+#include "resources/strings.h"
 
 namespace {
 

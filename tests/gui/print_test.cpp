@@ -59,7 +59,7 @@ int PrintLineHeight()
 
 void UsePage(TSelvoApp& app, double height = kPageHeight)
 {
-    app.GetPrinter()->Device().setPageLayout(
+    app.Prints().GetPrinter()->Device().setPageLayout(
         QPageLayout(QPageSize(QSizeF(kPageWidth, height), QPageSize::Point, QStringLiteral("test")),
                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
 }
@@ -111,7 +111,7 @@ public:
     TPrintedPdf PrintView(TEditControl& view, const QString& name)
     {
         TNextAnswer::PrintTo(Pdf(name));
-        ::PrintView(app->Frame, &view, QString::fromLatin1(kPrintJobTitle));
+        ::PrintView(&app->Prints(), app->Frame, &view, QString::fromLatin1(kPrintJobTitle));
         return ReadPdf(Pdf(name));
     }
 
@@ -130,18 +130,19 @@ public:
 // A result view that notes, while it renders a page, what the job looks like.
 class TWatchedView : public TMyEdit {
 public:
-    explicit TWatchedView(QWidget* parent) : TMyEdit(parent) {}
+    TWatchedView(QWidget* parent, const TPrintService& prints) : TMyEdit(parent), prints_(prints) {}
 
-    void Paint(QPainter& dc, bool erase, QRect& rect) override
+    void Paint(QPainter& dc, bool erase, QRect& rect, TPrintDialogData& pages) override
     {
-        if (TPrintDialogData* pages = PrintJobPages(); pages != nullptr && printingSeen < 0) {
-            printingSeen = TSelvoApp::Current()->Printing;
-            firstMaxPage = pages->MaxPage;
+        if (printingSeen < 0) {
+            printingSeen = prints_.JobCount();
+            firstMaxPage = pages.MaxPage;
             sizeWhilePrinting = size();
         }
-        TMyEdit::Paint(dc, erase, rect);
+        TMyEdit::Paint(dc, erase, rect, pages);
     }
 
+    const TPrintService& prints_;
     int printingSeen = -1;
     int firstMaxPage = 0;
     QSize sizeWhilePrinting;
@@ -270,7 +271,7 @@ private slots:
         QCOMPARE(memory.Rows(1).size(), 1 + 20);
         for (int r = 0; r < 20; ++r)
             QCOMPARE(memory.Row(1, kFirstTextRow + r), dumpRows.at(r));
-        QCOMPARE(fx.app->Printing, int16_t(0));
+        QCOMPARE(fx.app->Prints().JobCount(), int16_t(0));
     }
 
     void outputOfAnUntitledDocumentNamesItUntitled()
@@ -393,7 +394,7 @@ private slots:
         TPrintApp fx;
         UsePage(*fx.app);
         QWidget window;
-        TWatchedView view(&window);
+        TWatchedView view(&window, fx.app->Prints());
         view.resize(300, 200);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -412,7 +413,7 @@ private slots:
                      std::abs(view.sizeWhilePrinting.height() - page.height() - frame.height()) <= 1,
                  qPrintable(QStringLiteral("%1x%2").arg(view.sizeWhilePrinting.width()).arg(view.sizeWhilePrinting.height())));
         QCOMPARE(view.size(), QSize(300, 200));
-        QCOMPARE(fx.app->Printing, int16_t(0));
+        QCOMPARE(fx.app->Prints().JobCount(), int16_t(0));
     }
 
     void cancelledOrFailedJobLeavesPrintingAsItWas()
@@ -421,14 +422,14 @@ private slots:
         TMyEdit view;
         view.SetText(QStringLiteral("text"));
         TNextAnswer::CancelPrint();
-        ::PrintView(fx.app->Frame, &view, QString::fromLatin1(kPrintJobTitle));
-        QCOMPARE(fx.app->Printing, int16_t(0));
+        ::PrintView(&fx.app->Prints(), fx.app->Frame, &view, QString::fromLatin1(kPrintJobTitle));
+        QCOMPARE(fx.app->Prints().JobCount(), int16_t(0));
         QVERIFY(TNextAnswer::Shown().empty());
 
         TNextAnswer::PrintTo(fx.folder.filePath(QStringLiteral("no such folder/x.pdf")));
         TNextAnswer::Box(TBoxAnswer::Ok);
-        ::PrintView(fx.app->Frame, &view, QString::fromLatin1(kPrintJobTitle));
-        QCOMPARE(fx.app->Printing, int16_t(0));
+        ::PrintView(&fx.app->Prints(), fx.app->Frame, &view, QString::fromLatin1(kPrintJobTitle));
+        QCOMPARE(fx.app->Prints().JobCount(), int16_t(0));
         QCOMPARE(TNextAnswer::Shown().size(), size_t(1));
         QCOMPARE(TNextAnswer::Shown().front().caption, QStringLiteral("Print Error"));
         QCOMPARE(TNextAnswer::Shown().front().text,
@@ -438,7 +439,9 @@ private slots:
     void viewDrawsNothingOutsideAJob()
     {
         TPrintApp fx;
-        TPrintDialogData& pages = fx.app->GetPrinter()->GetSetup();
+        TPrintDialogData pages;
+        pages.FromPage = 1;
+        pages.ToPage = 1;
         pages.MaxPage = 7;
         TMyEdit view;
         view.SetText(QStringLiteral("text"));
@@ -446,7 +449,7 @@ private slots:
         page.fill(Qt::white);
         QPainter dc(&page);
         QRect rect(0, 0, 400, 400);
-        view.Paint(dc, false, rect);
+        view.Paint(dc, false, rect, pages);
         dc.end();
         QImage blank(400, 400, QImage::Format_RGB32);
         blank.fill(Qt::white);
@@ -484,35 +487,35 @@ private slots:
     void onePrinterObjectMadeOnFirstUseAndKept()
     {
         TPrintApp fx;
-        QVERIFY(fx.app->Printer == nullptr);
+        QVERIFY(fx.app->Prints().CurrentPrinter() == nullptr);
         QVERIFY(fx.New());
         // Printer Setup makes it and sets it up: landscape pages.
         TNextAnswer::Dialog([&fx](QDialog& dialog) {
             auto* setup = qobject_cast<QPageSetupDialog*>(&dialog);
             QVERIFY(setup != nullptr);
-            QVERIFY(fx.app->Printer != nullptr);
-            QCOMPARE(setup->printer(), &fx.app->Printer->Device());
+            QVERIFY(fx.app->Prints().CurrentPrinter() != nullptr);
+            QCOMPARE(setup->printer(), &fx.app->Prints().CurrentPrinter()->Device());
             auto* landscape = setup->findChild<QRadioButton*>(QStringLiteral("landscape"));
             QVERIFY(landscape != nullptr);
             landscape->click();
             setup->accept();
         });
         QVERIFY(fx.Trigger(CM_FILEPRINTERSETUP));
-        TPrinter* first = fx.app->Printer;
+        TPrinter* first = fx.app->Prints().CurrentPrinter();
         QVERIFY(first != nullptr);
 
         const TPrintedPdf pdf = fx.PrintDocument(QStringLiteral("first"));
         QVERIFY2(pdf.Error().isEmpty(), qPrintable(pdf.Error()));
         const TPrintedPdf again = fx.PrintDocument(QStringLiteral("again"));
         QVERIFY2(again.Error().isEmpty(), qPrintable(again.Error()));
-        QCOMPARE(fx.app->Printer, first);
+        QCOMPARE(fx.app->Prints().CurrentPrinter(), first);
         QVERIFY(again.PageSize().width() > again.PageSize().height());
 
         // Another default printer: the next print command makes the printer anew.
         OverrideSystemDefaultPrinter(QStringLiteral("Another Printer"));
         const TPrintedPdf changed = fx.PrintDocument(QStringLiteral("changed"));
         QVERIFY2(changed.Error().isEmpty(), qPrintable(changed.Error()));
-        QCOMPARE(fx.app->PrinterDevice(), QStringLiteral("Another Printer"));
+        QCOMPARE(fx.app->Prints().PrinterDevice(), QStringLiteral("Another Printer"));
         QVERIFY(changed.PageSize().width() < changed.PageSize().height());
     }
 };

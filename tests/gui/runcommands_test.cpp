@@ -349,15 +349,15 @@ private slots:
         QVERIFY(run.Trigger(CM_OPTIONS));
         QCOMPARE(Captions(), (QStringList{"Data Set Info", "Options Stored"}));
         QCOMPARE(BoxText(1), QStringLiteral("Input from Data Set \nNumbers.dat\nNo Trace"));
-        QCOMPARE(first->DataName, "Numbers.dat");
-        QCOMPARE(first->DataSet, int16_t(1));
+        QCOMPARE(first->Options.DataName, std::string("Numbers.dat"));
+        QCOMPARE(first->Options.DataSet, int16_t(1));
 
         TMyMDIChild* second = run.Open("second.tlk", kAddProgram);
         QVERIFY(second && second != first);
         run.SetOptions(true, false, "kept.dat");
         QCOMPARE(TNextAnswer::Shown().back().text, QStringLiteral("Input is Interactive\nTrace"));
-        QCOMPARE(second->DebugIt, int16_t(1));
-        QCOMPARE(first->DebugIt, int16_t(0));
+        QCOMPARE(second->Options.DebugIt, int16_t(1));
+        QCOMPARE(first->Options.DebugIt, int16_t(0));
 
         run.app->Client->setActiveSubWindow(first);
         TNextAnswer::Dialog([](QDialog& dialog) {

@@ -407,8 +407,8 @@ private slots:
 
     void optionsRefuseADataSetWithoutAName()
     {
-        TMachineFixture f;
-        TDebugDataDlg dlg(nullptr, QString(), *f.machine);
+        TRunOptions options;
+        TDebugDataDlg dlg(nullptr, options);
         TNextAnswer::Dialog([&](QDialog&) {
             dlg.CheckBox(IDC_USEDATASET)->setChecked(true);
             TNextAnswer::Box(TBoxAnswer::Ok);
@@ -421,18 +421,18 @@ private slots:
             dlg.Button(TDialog::IdOk)->click();
         });
         QCOMPARE(dlg.Execute(), int(TDialog::IdOk));
-        QCOMPARE(f.machine->UseDataName, "Sub/Numbers.dat");
-        QCOMPARE(f.machine->UseDataSet, int16_t(1));
-        QCOMPARE(f.machine->UseDebugger, int16_t(1));
+        QCOMPARE(options.DataName, std::string("Sub/Numbers.dat"));
+        QCOMPARE(options.DataSet, int16_t(1));
+        QCOMPARE(options.DebugIt, int16_t(1));
     }
 
-    void optionsShowTheMachinesOptionsAndCancelKeepsThem()
+    void optionsShowTheDocumentsOptionsAndCancelKeepsThem()
     {
-        TMachineFixture f;
-        std::strcpy(f.machine->UseDataName, "kept.dat");
-        f.machine->UseDataSet = 0;
-        f.machine->UseDebugger = 1;
-        TDebugDataDlg dlg(nullptr, QString(), *f.machine);
+        TRunOptions options;
+        options.DataName = "kept.dat";
+        options.DataSet = 0;
+        options.DebugIt = 1;
+        TDebugDataDlg dlg(nullptr, options);
         TNextAnswer::Dialog([&](QDialog&) {
             QCOMPARE(dlg.LineEdit(IDC_DATANAME)->text(), QStringLiteral("kept.dat"));
             QVERIFY(!dlg.CheckBox(IDC_USEDATASET)->isChecked());
@@ -442,15 +442,15 @@ private slots:
             dlg.Button(TDialog::IdCancel)->click();
         });
         QCOMPARE(dlg.Execute(), int(TDialog::IdCancel));
-        QCOMPARE(f.machine->UseDataName, "kept.dat");
-        QCOMPARE(f.machine->UseDebugger, int16_t(1));
+        QCOMPARE(options.DataName, std::string("kept.dat"));
+        QCOMPARE(options.DebugIt, int16_t(1));
         QVERIFY(TNextAnswer::Shown().empty());
     }
 
     void optionsNameBoxHoldsAtMost49Bytes()
     {
-        TMachineFixture f;
-        TDebugDataDlg dlg(nullptr, QString(), *f.machine);
+        TRunOptions options;
+        TDebugDataDlg dlg(nullptr, options);
         QLineEdit* name = dlg.LineEdit(IDC_DATANAME);
         QTest::keyClicks(name, QString(60, QLatin1Char('x')));
         QCOMPARE(name->text().size(), 49);
@@ -465,8 +465,9 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("data")));
         const QString inside = WriteFile(dir, "data/in.dat", "0001\n");
-        TMachineFixture f;
-        TDebugDataDlg dlg(nullptr, dir.path(), *f.machine);
+        TRunOptions options;
+        options.Folder = QFile::encodeName(dir.path()).toStdString();
+        TDebugDataDlg dlg(nullptr, options);
         TNextAnswer::File(inside);
         dlg.Button(IDC_BROWSEDATA)->click();
         QCOMPARE(dlg.LineEdit(IDC_DATANAME)->text(), QStringLiteral("data/in.dat"));

@@ -4,10 +4,9 @@
 
 #include "assembler/telkasm.h"
 #include "machine/telkstrc.h"
+#include "machine/texts.h"
 
 namespace {
-
-bool IsEndWord(const char* word) { return word[0] == ' ' && word[1] == '9' && word[2] == '9'; }
 
 // An object word as a memory word: "0123" gives " 0123", "-045" gives "-0045".
 void StoreObjectWord(char* word, const char* code)
@@ -26,10 +25,10 @@ void LoadObjectCode(TTelkStruct& m, const TAsmStruct& a)
     const int rows = a.asmcount < 100 ? a.asmcount : 100;
     for (int j = 0; j < rows && next < 100; ++j) {
         const char* code = a.objcode[j];
-        if (std::strcmp(code, "&&&&") == 0)
+        if (std::strcmp(code, kNoWordMark) == 0)
             continue;
         // A reserved word keeps whatever the location held.
-        if (std::strcmp(code, "????") == 0) {
+        if (std::strcmp(code, kReservedWordMark) == 0) {
             ++next;
             continue;
         }
@@ -41,12 +40,8 @@ void LoadObjectCode(TTelkStruct& m, const TAsmStruct& a)
     // kept in range for any other call.
     const int last = next > 0 ? next - 1 : 0;
     std::snprintf(m.mesg, sizeof m.mesg,
-                  "Assembly & Load Successful\n99 at %s\nBegin Execution At Loc (%s)", m.loc[last],
+                  kAssemblyLoadedText, m.loc[last],
                   m.memory[last] + 3);
     m.current_instruct = static_cast<int16_t>(WordAddress(m.memory[last]));
-    m.haltprogram = 0;
-    m.countexec = 0;
-    m.count66 = 0;
+    ResetRunCounters(m);
 }
-
-void TTelkStruct::LoadMem(int) { LoadObjectCode(*this, TheAssembler); }

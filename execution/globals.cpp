@@ -1,5 +1,6 @@
 // The program's three global objects, defined in one place so that they are
-// constructed in this order: the assembler, the machine, the line queue.
+// constructed in this order: the assembler, the machine, the line queue; and
+// the machine's member that works on them.
 #include "assembler/telkasm.h"
 #include "machine/telkstrc.h"
 #include "util/mylistln.h"
@@ -7,3 +8,5 @@
 TAsmStruct TheAssembler;
 TTelkStruct TheMachine;
 TList<char*> OutputLines;
+
+void TTelkStruct::LoadMem(int) { LoadObjectCode(*this, TheAssembler); }

@@ -1,0 +1,89 @@
+// The data set reader: opening, reading line by line, rewinding, closing.
+#include "machine/dataset.h"
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "machine/telkstrc.h"
+#include "machine/texts.h"
+
+int getliner(FILE* file, char* buffer, int max)
+{
+    int count = 0;
+    bool ended = file == nullptr;
+    bool pendingReturn = false;
+    while (!ended) {
+        const int c = std::fgetc(file);
+        if (c == EOF) {
+            ended = true;
+            break;
+        }
+        if (c == '\n')
+            break;
+        // A carriage return counts only when something other than the line
+        // feed follows it.
+        if (pendingReturn && count < max)
+            buffer[count++] = '\r';
+        pendingReturn = c == '\r';
+        if (!pendingReturn && count < max)
+            buffer[count++] = static_cast<char>(c);
+    }
+    if (pendingReturn && ended && count < max)
+        buffer[count++] = '\r';
+    buffer[count] = '\0';
+    return ended && count == 0 && !pendingReturn ? -1 : count;
+}
+
+void CloseDataSet(TTelkStruct& machine)
+{
+    if (machine.datasetfileptr) {
+        std::fclose(machine.datasetfileptr);
+        machine.datasetfileptr = nullptr;
+    }
+}
+
+namespace {
+
+std::string DataSetPath(const char* name, const char* folder)
+{
+    if (name[0] == '/' || folder == nullptr || folder[0] == '\0')
+        return name;
+    std::string path = folder;
+    if (path.back() != '/')
+        path += '/';
+    return path + name;
+}
+
+// Opens a regular file for reading; a folder is refused, though fopen
+// would accept it.
+FILE* OpenForReading(const std::string& path)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+        return nullptr;
+    return std::fopen(path.c_str(), "rb");
+}
+
+} // namespace
+
+bool OpenDataSet(TTelkStruct& machine, const char* folder)
+{
+    return OpenDataSetFile(machine, DataSetPath(machine.UseDataName, folder));
+}
+
+bool OpenDataSetFile(TTelkStruct& machine, const std::string& path)
+{
+    CloseDataSet(machine);
+    machine.datasetfileptr = OpenForReading(path);
+    if (machine.datasetfileptr)
+        return true;
+    SetMesg(machine, kCannotOpenDataSetText);
+    return false;
+}
+
+void RewindDataSet(TTelkStruct& machine)
+{
+    if (machine.datasetfileptr)
+        std::rewind(machine.datasetfileptr);
+}

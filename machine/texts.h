@@ -1,0 +1,95 @@
+#ifndef TELK_MACHINE_TEXTS_H
+#define TELK_MACHINE_TEXTS_H
+
+// The texts of the core, the words the student sees from the machine, the
+// loaders, the assembler, the run and the data input, in one place. The
+// desktop program and telk-cli both show them. They are the system's own:
+// blanks, capitals and line ends are part of each text. "%s" and "%d" are
+// filled in where the text is used, as the comment beside each says.
+// The desktop program's own texts (menus, hints, dialogs) are in resources/.
+
+// The machine's halt and warning reports.
+// The halt line: the word, its label, the instructions executed.
+inline constexpr char kHaltReportText[] = "Halt%s Encountered at Loc %s\r\n%d Instructions Executed\r\n";
+// The instructions executed.
+inline constexpr char kRanPastText[] = "Program Ran Past Location (99)\r\n%d Instructions Executed\r\n";
+inline constexpr char kInstructionLimitText[] = "Number of Instructions\r\nExceeds Maximum of 9999\r\n";
+inline constexpr char kPrintLimitText[] = "Number of Print Instructions\r\nExceeds Maximum of 999\r\n";
+inline constexpr char kInvalidReadText[] = "Invalid Read\r\n";
+inline constexpr char kDivisionByZeroText[] = "Illegal Division by Zero\r\n";
+inline constexpr char kIllegalOperationText[] = "Illegal Operation Code\r\n";
+// An overflow or underflow warning: one of the two, the label, the tail.
+inline constexpr char kOverflowText[] = "Overflow at ";
+inline constexpr char kUnderflowText[] = "Underflow at ";
+inline constexpr char kExecutionContinuedText[] = "  Execution Continued\r\n";
+
+// The data set.
+inline constexpr char kEndOfDataText[] = "Unexpected End of Data File\r\n";
+inline constexpr char kIllegalDataText[] = "Illegal Data in Data File\r\n";
+inline constexpr char kCannotOpenDataSetText[] = "Can't Open Data File for Reading\r\n"
+                                                 "   Choose Another Data Set, or \r\n"
+                                                 " Run the Program without a Data Set";
+
+// The machine-code loader's reports. The label of the bad line, then "".
+inline constexpr char kLoadErrorText[] = "Program Error Loading %s\n9900 Inserted\nBegin Execution At (00)%s";
+// The label of the end word, then its address digits.
+inline constexpr char kLoadSuccessfulText[] = "Load Successful\n99 at %s\nBegin Execution At Loc (%s)";
+// The label where 9900 went, then "".
+inline constexpr char kLoadMissingEndText[] =
+    "Program Missing End\n9900 Inserted at Loc %s\nBegin Execution at (00)%s";
+inline constexpr char kLoadTooManyLinesText[] = "Too Many Lines in Program\nProgram Truncated at (98)\n"
+                                                "and 9900 Inserted at (99)\n";
+
+// The object code loader's report: the label of the end word, its address digits.
+inline constexpr char kAssemblyLoadedText[] =
+    "Assembly & Load Successful\n99 at %s\nBegin Execution At Loc (%s)";
+
+// The assembler's listing.
+inline constexpr char kListingTitlesText[] = "             OBJ  LINE    SOURCE CODE     REMARKS\r\n";
+inline constexpr char kListingFieldsText[] = "ERROR   ADDR CODE  NO  LLLLBBOOOBAAAASNBBB\r\n";
+inline constexpr char kListingRuleText[] = "==========================================="
+                                           "============================================\r\n";
+inline constexpr char kAsmTooManyLinesText[] = "Too Many Lines in Program\r\nProgram Truncated at Line No 100\r\n";
+inline constexpr char kAsmMemoryOverflowText[] = "Memory Overflow in Previous Instruction\r\n";
+inline constexpr char kAsmMissingEndText[] = "Program Missing End\r\n";
+inline constexpr char kAssemblySuccessfulText[] = "Assembly Successful\r\n";
+// The error count, then kErrorWord or kErrorsWord.
+inline constexpr char kErrorCountText[] = "%d %s exceeds maximum allowed of 0\r\n\r\n";
+inline constexpr char kErrorWord[] = "error";
+inline constexpr char kErrorsWord[] = "errors";
+inline constexpr char kErrorLegendText1[] = "Error Codes: \r\n"
+                                            "  L=Location Field     B=Blank Field   M=Multiply Defined Symbol\r\n";
+inline constexpr char kErrorLegendText2[] = "  O=OpCode             A=Address       X=Address out of Range\r\n"
+                                            "  U=Undefined Symbol   S=Sign Field    N=Number Field\r\n";
+inline constexpr char kErrorLegendText3[] = "  T=Too Many Symbols\r\n\r\n";
+inline constexpr char kAssemblyNotSuccessfulText[] = "Assembly Not Successful\r\n";
+
+// The step debugger's boxes.
+inline constexpr char kHaltedCaption[] = "PROGRAM HALTED";
+inline constexpr char kRegisterACaption[] = "A-Register";
+inline constexpr char kRestartProgramText[] = "Restart Program";
+
+// The data input and the run options.
+inline constexpr char kIncorrectDataText[] = "          Incorrect Data \n"
+                                             "You Must Choose a Number\n"
+                                             "    Between 9999 and -999\n\n"
+                                             "      Ex: 0001,-023,7823\n";
+inline constexpr char kIncorrectDataCaption[] = "Input Data";
+inline constexpr char kNameDataSetText[] = " You Must Name a Data Set\n            OR\nYou Must Uncheck DATA SET";
+inline constexpr char kDataSetNameTooLongText[] = "The Name of This Data Set is Longer\n"
+                                                  "than 49 Characters.\n"
+                                                  "Move it into the Program's Folder,\n"
+                                                  "or Give it a Shorter Name";
+// The data set name, then kTraceWord or kNoTraceWord.
+inline constexpr char kDataSetInputText[] = "Input from Data Set \n%s\n%s";
+// kTraceWord or kNoTraceWord.
+inline constexpr char kInteractiveInputText[] = "Input is Interactive\n%s";
+inline constexpr char kTraceWord[] = "Trace";
+inline constexpr char kNoTraceWord[] = "No Trace";
+inline constexpr char kHaltDebugCaption[] = "HALT DEBUG";
+inline constexpr char kHaltRunCaption[] = "HALT RUN";
+
+// The documents: the file name.
+inline constexpr char kUnableToReadText[] = "Unable to read file %s from disk.";
+
+#endif

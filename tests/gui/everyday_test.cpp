@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -12,6 +14,8 @@
 #include <QToolBar>
 
 #include "appfixture.h"
+#include "resources/rundialogs.h"
+#include "shell/debugdatadlg.h"
 #include "machine/telkstrc.h"
 #include "programrun.h"
 #include "shell/commandline.h"
@@ -110,13 +114,35 @@ private slots:
             // Run works at once, and prints what the core says the skeleton prints.
             const TProgramRun expected = RunProgram(skeleton.toStdString(), kind == int(TProgramKind::Assembly));
             QCOMPARE(expected.errors, 0);
-            QCOMPARE(OutputOf(run, runCommand).replace("\n", "\r\n").toStdString() + "",
-                     QString::fromStdString(expected.output).replace("\n", "\r\n").toStdString());
+            QCOMPARE(OutputOf(run, runCommand), QString::fromStdString(expected.output));
         }
         // Save As offers the kind's filter first.
         TNextAnswer::CancelFile();
         QVERIFY(run.Trigger(CM_FILESAVEAS));
         QCOMPARE(TNextAnswer::LastFileFilterOffered(), ProgramKindInfo(TProgramKind(kind)).saveFilter);
+        QCOMPARE(TNextAnswer::Misses(), QStringList());
+    }
+
+    void anUntitledProgramReadsARelativeDataSetFromTheCurrentFolder()
+    {
+        QVERIFY(WriteFile(Path("numbers.dat"), "0012\n-003\n1234\n"));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir_.path()));
+        TAppFixture run;
+        QVERIFY(run.Trigger(CM_NEWMACHINECODE));
+        run.Active()->tedit->SetText(QStringLiteral("6510\n6511\n6512\n1210\n1411\n1412\n2013\n6613\n0000\n9900\n"));
+        TNextAnswer::Dialog([](QDialog& dialog) {
+            auto* options = qobject_cast<TDebugDataDlg*>(&dialog);
+            QVERIFY(options != nullptr);
+            options->CheckBox(IDC_USEDATASET)->setChecked(true);
+            options->LineEdit(IDC_DATANAME)->setText(QStringLiteral("numbers.dat"));
+            options->Button(TDialog::IdOk)->click();
+        });
+        TNextAnswer::Box(TBoxAnswer::Ok);
+        QVERIFY(run.Trigger(CM_OPTIONS));
+        const QString output = OutputOf(run, CM_RUNR);
+        QDir::setCurrent(before);
+        QCOMPARE(output, QStringLiteral("(13) 1243\nHalt 0000 Encountered at Loc (08)\n9 Instructions Executed\n"));
         QCOMPARE(TNextAnswer::Misses(), QStringList());
     }
 

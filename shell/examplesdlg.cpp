@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/answers.h"
@@ -80,7 +81,8 @@ TExamplesDlg::TExamplesDlg(QWidget* owner) : QDialog(owner), list_(new QListWidg
     layout->addWidget(heading);
     layout->addWidget(list_);
     layout->addWidget(buttons);
-    resize(720, 480);
+    resize(QSize(720, 480).boundedTo(owner != nullptr ? owner->screen()->availableGeometry().size() * 9 / 10
+                                                       : QSize(720, 480)));
 }
 
 int TExamplesDlg::Execute()

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScreen>
 #include <QListWidget>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -93,7 +94,8 @@ THelpWindow::THelpWindow(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(bar);
     layout->addWidget(splitter);
-    resize(960, 720);
+    resize(QSize(960, 720).boundedTo(owner != nullptr ? owner->screen()->availableGeometry().size() * 9 / 10
+                                                       : QSize(960, 720)));
     browser_->setSource(PageUrl(QString::fromLatin1(HelpPages().front().file)));
 }
 

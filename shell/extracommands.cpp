@@ -193,6 +193,8 @@ TMyMDIChild* TExtraCommands::NewCopy(const QString& exampleName, const QString& 
     const TProgramKindInfo& info = ProgramKindInfo(ProgramKindOfName(exampleName));
     TMyMDIChild* child = app_.OpenDocument(QString());
     child->UntitledKind = info.documentKind;
+    // Even the save that closing asks for offers the kind's filter.
+    child->tedit->SetFilter(app_.FileData.Filter);
     child->tedit->SetOfferedFilter(info.saveFilter);
     child->tedit->SetText(text);
     child->tedit->ClearModify();

@@ -120,6 +120,13 @@ private slots:
         TNextAnswer::CancelFile();
         QVERIFY(run.Trigger(CM_FILESAVEAS));
         QCOMPARE(TNextAnswer::LastFileFilterOffered(), ProgramKindInfo(TProgramKind(kind)).saveFilter);
+        // So does the save that closing the changed document asks for.
+        QTest::keyClicks(child->tedit, QStringLiteral("0000"));
+        TNextAnswer::Box(TBoxAnswer::Yes);
+        TNextAnswer::CancelFile();
+        QVERIFY(!child->CanClose());
+        QCOMPARE(TNextAnswer::LastFileFilter(), QString::fromLatin1(kOpenFilter));
+        QCOMPARE(TNextAnswer::LastFileFilterOffered(), ProgramKindInfo(TProgramKind(kind)).saveFilter);
         QCOMPARE(TNextAnswer::Misses(), QStringList());
     }
 

@@ -124,6 +124,60 @@ bool DesktopHasIconTheme()
     return !theme.isEmpty() && theme != QLatin1String("hicolor");
 }
 
+// An icon whose disabled pictures are the style's disabled mode of its
+// normal ones, faded further; each made when it is first drawn.
+class TGreyedEngine : public QIconEngine {
+public:
+    TGreyedEngine(QIcon icon, const QStyle& style) : icon_(std::move(icon)), style_(style) {}
+
+    QIconEngine* clone() const override { return new TGreyedEngine(icon_, style_); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State state) override
+    {
+        return icon_.availableSizes(QIcon::Normal, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State state) override
+    {
+        return icon_.actualSize(size, QIcon::Normal, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        if (mode != QIcon::Disabled)
+            return icon_.pixmap(size, 1.0, mode, state);
+        const QString key = QStringLiteral("telk-greyed-%1-%2x%3-%4")
+                                .arg(icon_.cacheKey()).arg(size.width()).arg(size.height()).arg(int(state));
+        QPixmap faded;
+        if (QPixmapCache::find(key, &faded))
+            return faded;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        const QPixmap disabled =
+            style_.generatedIconPixmap(QIcon::Disabled, icon_.pixmap(size, 1.0, QIcon::Normal, state), &option);
+        faded = QPixmap(disabled.size());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(0.3);
+        painter.drawPixmap(0, 0, disabled);
+        painter.end();
+        QPixmapCache::insert(key, faded);
+        return faded;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, picture);
+    }
+
+private:
+    QIcon icon_;
+    const QStyle& style_;
+};
+
 } // namespace
 
 QIcon CommandIcon(int id)
@@ -137,6 +191,13 @@ QIcon CommandIcon(int id)
         return QIcon::fromTheme(QString::fromLatin1(picture.themeName), own);
     }
     return QIcon();
+}
+
+QIcon GreyedWhenDisabled(const QIcon& icon, const QStyle& style)
+{
+    if (icon.isNull())
+        return icon;
+    return QIcon(new TGreyedEngine(icon, style));
 }
 
 QIcon ResourceIcon(int id)

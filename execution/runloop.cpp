@@ -30,7 +30,7 @@ void RunToHalt(TTelkStruct& m, TList<char*>& lines, TNumberSource& input, TRunOb
         const TCycleResult result = RunCycle(m, line, input);
         if (result.outcome != TCycleOutcome::Nothing)
             RouteOutcome(m, result.outcome, line, lines);
-        if (observer && result.code != -1)
+        if (observer && result.code != kNoInstruction)
             observer->AfterInstruction(m, location, word);
     }
 }

@@ -23,7 +23,8 @@ QString SaveFileName(QWidget* owner, const QString& filterList, const QString& s
 QString SaveFileNameWithFilter(QWidget* owner, const QString& filterList, const QString& startName,
                                int& filter);
 
-// The filter list as the dialog shows it: "TELK Machine(*.TLK) (*.TLK *.tlk)" entries.
+// The filter list as the dialog shows it: "TELK Machine(*.TLK) (*.TLK *.tlk)"
+// entries; "*.*" becomes "*", every file, names without a dot included.
 QStringList DialogFilters(const QString& filterList);
 
 #endif

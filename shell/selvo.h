@@ -118,6 +118,8 @@ private:
     void ChildActivated(TMyMDIChild* child);
     void ClientActivated();
     void ListWindows(QMenu* menu);
+    // The window that holds fileName (the same file by its canonical path); null if none.
+    TMyMDIChild* FindDocument(const QString& fileName) const;
     void SaveActiveDocument(bool saveAs);
     std::vector<TCommandTarget*> CommandChain();
 

@@ -146,6 +146,19 @@ void TExtraCommands::Watch(TMyMDIChild* child)
             });
 }
 
+TMyMDIChild* TExtraCommands::OpenAsOpenWould(const QString& path)
+{
+    // A file already open in a window is not opened twice.
+    if (TMyMDIChild* open = app_.FindDocument(path)) {
+        app_.Client->setActiveSubWindow(open);
+        open->tedit->setFocus();
+        return open;
+    }
+    if (!MayOpenAnother())
+        return nullptr;
+    return app_.OpenDocument(path);
+}
+
 bool TExtraCommands::MayOpenAnother()
 {
     return !(app_.Client->NumChildren() > kWindowsBeforeWarning && app_.CheckNumFile());
@@ -164,9 +177,8 @@ void TExtraCommands::OpenAtStart(const QStringList& files)
 void TExtraCommands::OpenFiles(const QStringList& files)
 {
     for (const QString& file : files) {
-        if (!MayOpenAnother())
+        if (OpenAsOpenWould(QFileInfo(file).absoluteFilePath()) == nullptr)
             return;
-        app_.OpenDocument(QFileInfo(file).absoluteFilePath());
     }
 }
 
@@ -179,10 +191,8 @@ void TExtraCommands::OpenRecent(const QString& path)
         recent_->Remove(path);
         return;
     }
-    if (!MayOpenAnother())
-        return;
-    TMyMDIChild* child = app_.OpenDocument(path);
-    if (child->tedit->FileName().isEmpty())
+    TMyMDIChild* child = OpenAsOpenWould(path);
+    if (child != nullptr && child->tedit->FileName().isEmpty())
         recent_->Remove(path);
 }
 

@@ -69,6 +69,8 @@ private:
     void OfferRecovered(const std::vector<TRecoveredDocument>& documents);
     TMyMDIChild* OpenRecovered(const TRecoveredDocument& document);
     bool MayOpenAnother();
+    // Activates the window that holds path, or opens it (null: not opened).
+    TMyMDIChild* OpenAsOpenWould(const QString& path);
 
     static const std::vector<TCommandEntry<TExtraCommands>>& CommandTable();
 

@@ -104,6 +104,8 @@ public:
     TExtraCommands* Extras() const { return extras_.get(); }
     // Makes a document window for fileName (empty: a new document) and shows it.
     TMyMDIChild* OpenDocument(const QString& fileName);
+    // The window that holds fileName (the same file by its canonical path); null if none.
+    TMyMDIChild* FindDocument(const QString& fileName) const;
 
     QLabel* tg;
     TOpenSaveData FileData;
@@ -118,8 +120,6 @@ private:
     void ChildActivated(TMyMDIChild* child);
     void ClientActivated();
     void ListWindows(QMenu* menu);
-    // The window that holds fileName (the same file by its canonical path); null if none.
-    TMyMDIChild* FindDocument(const QString& fileName) const;
     void SaveActiveDocument(bool saveAs);
     std::vector<TCommandTarget*> CommandChain();
 

@@ -306,7 +306,7 @@ private slots:
 
         QVERIFY(WriteFile(Path("cmd.asm"), "      HLT\n      END\n"));
         TAppFixture run;
-        run.app->Extras()->OpenAtStart({Path("cmd.asm"), Path("missing.tlk")});
+        run.app->Extras()->OpenAtStart({Path("cmd.asm"), Path("missing.tlk"), dir_.path() + "/./cmd.asm"});
         TNextAnswer::Box(TBoxAnswer::Ok);
         QTRY_COMPARE(run.Documents(), 2);
         const std::vector<TMDIChild*> children = run.app->Client->Children();

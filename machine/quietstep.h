@@ -33,7 +33,15 @@ public:
         text_ = uint64_t{head} | uint64_t{static_cast<unsigned char>(word[4])} << 32;
     }
     // CopyWord(word, AReg).
-    void Store(char* word) const { std::memcpy(word, &text_, kWordSize); }
+    // Copied in two pieces of whole variables, so that text_ stays in a
+    // register: a six-byte copy of an eight-byte variable keeps it in memory.
+    void Store(char* word) const
+    {
+        const uint32_t head = static_cast<uint32_t>(text_);
+        const uint16_t tail = static_cast<uint16_t>(text_ >> 32);
+        std::memcpy(word, &head, 4);
+        std::memcpy(word + 4, &tail, 2);
+    }
     // WriteWord(AReg, v).
     void Write(TTelkStruct& m, long v)
     {

@@ -4,6 +4,7 @@
 
 #include "platform/fonts.h"
 #include "resources/rundialogs.h"
+#include "views/printfilename.h"
 #include "views/printjob.h"
 #include "views/tmyedi.h"
 
@@ -24,11 +25,12 @@ QFont ListingFont()
 TAsmDlg::TAsmDlg(QWidget* parent, const QString& documentName, TList<char*>& lines,
                  TPrintService* prints)
     : TDialog(parent, kAssemblerDialog), edit(new TMyEdit), CaptionFont(ListingFont()),
-      lines_(lines), prints_(prints)
+      lines_(lines), prints_(prints), documentName_(documentName)
 {
     edit->SetEditName(QStringLiteral("Assembly of Program ") + documentName);
     Bind(IDC_LISTING, edit);
     connect(Button(IDC_PRINTLISTING), &QPushButton::clicked, this, &TAsmDlg::PrintAsm);
+    connect(Button(IDC_PREVIEWLISTING), &QPushButton::clicked, this, &TAsmDlg::PreviewAsm);
 }
 
 void TAsmDlg::SetupWindow()
@@ -39,5 +41,11 @@ void TAsmDlg::SetupWindow()
 
 void TAsmDlg::PrintAsm()
 {
-    PrintView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle));
+    PrintView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle),
+              PrintFileName(documentName_, QStringLiteral("listing")));
+}
+
+void TAsmDlg::PreviewAsm()
+{
+    PreviewView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle));
 }

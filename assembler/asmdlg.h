@@ -26,6 +26,8 @@ public:
 
     // "Print Output...": prints the listing; the window stays open.
     void PrintAsm();
+    // "Preview": the pages Print Output... would print.
+    void PreviewAsm();
 
 protected:
     void SetupWindow() override;
@@ -35,6 +37,7 @@ private:
     QFont CaptionFont;
     TList<char*>& lines_;
     TPrintService* prints_;
+    QString documentName_;
 };
 
 #endif

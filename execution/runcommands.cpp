@@ -11,6 +11,7 @@
 #include "shell/mainframe.h"
 #include "shell/rundocument.h"
 #include "shell/selvo.h"
+#include "shell/tmymdichild.h"
 #include "shell/tmymdiclient.h"
 #include "util/mylistln.h"
 #include "views/outputdlg.h"
@@ -34,8 +35,12 @@ void TSelvoApp::CheckForRun(int fromAssembler)
 {
     CloseDataSet(TheMachine);
     if (TheMachine.UseDataSet) {
-        const std::string folder = RunDocumentFolder(Client->ActiveDocument());
-        if (!OpenDataSet(TheMachine, folder.c_str())) {
+        // The document keeps the data set's whole name; the machine's field
+        // may hold only its start.
+        const TMyMDIChild* document = Client->ActiveDocument();
+        const std::string folder = RunDocumentFolder(document);
+        const std::string name = document != nullptr ? document->Options.DataName : TheMachine.UseDataName;
+        if (!OpenNamedDataSet(TheMachine, name, folder.c_str())) {
             MessageBox(Frame, QString::fromLatin1(DataSetErrorCaption(TheMachine.UseDebugger)),
                        QString::fromLatin1(TheMachine.mesg));
             return;

@@ -23,21 +23,19 @@ struct TRunOptions {
 
 // Makes options the machine's run options (UseDebugger, UseDataSet,
 // UseDataName), as the active document's are whenever it becomes active. A
-// name longer than the machine holds is cut to its 49 characters.
+// name longer than the machine holds is cut to the whole characters that fit
+// its 49 bytes; the data set itself is opened by the document's whole name.
 void PublishRunOptions(const TRunOptions& options, TTelkStruct& machine);
 
 // The confirmation the Options command shows once the options are stored:
 // "Input is Interactive" or "Input from Data Set \n" and the name as typed,
 // then "\n" and "Trace" or "No Trace".
 void OptionsConfirmation(const TTelkStruct& machine, char* text, size_t size);
+// The same with dataName, of any length, as the data set's name.
+void OptionsConfirmation(const TTelkStruct& machine, const char* dataName, char* text, size_t size);
 
-// The box texts (machine/texts.h): kNameDataSetText for a data set option
-// without a name; kDataSetNameTooLongText for a data set file picked with
-// Browse whose name, even relative to the program's folder, is longer than a
-// data set name may be.
-
-// The longest data set name, in bytes.
-enum { kDataSetNameMax = 49 };
+// The box text for a data set option without a name: kNameDataSetText
+// (machine/texts.h).
 
 // The caption of the box that reports a data set file that cannot be
 // opened, for a continuous run or a debugger run.

@@ -69,7 +69,12 @@ FILE* OpenForReading(const std::string& path)
 
 bool OpenDataSet(TTelkStruct& machine, const char* folder)
 {
-    return OpenDataSetFile(machine, DataSetPath(machine.UseDataName, folder));
+    return OpenNamedDataSet(machine, machine.UseDataName, folder);
+}
+
+bool OpenNamedDataSet(TTelkStruct& machine, const std::string& name, const char* folder)
+{
+    return OpenDataSetFile(machine, DataSetPath(name.c_str(), folder));
 }
 
 bool OpenDataSetFile(TTelkStruct& machine, const std::string& path)

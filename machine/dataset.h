@@ -20,6 +20,9 @@ int getliner(FILE* file, char* buffer, int max);
 // mesg holds the "Can't Open Data File for Reading" text and the result is false.
 bool OpenDataSet(TTelkStruct& machine, const char* folder);
 
+// Opens the data set called name (of any length) for a run, as OpenDataSet.
+bool OpenNamedDataSet(TTelkStruct& machine, const std::string& name, const char* folder);
+
 // Opens the data set file at path for a run, closing one left open; on
 // failure as OpenDataSet.
 bool OpenDataSetFile(TTelkStruct& machine, const std::string& path);

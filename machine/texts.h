@@ -76,10 +76,6 @@ inline constexpr char kIncorrectDataText[] = "          Incorrect Data \n"
                                              "      Ex: 0001,-023,7823\n";
 inline constexpr char kIncorrectDataCaption[] = "Input Data";
 inline constexpr char kNameDataSetText[] = " You Must Name a Data Set\n            OR\nYou Must Uncheck DATA SET";
-inline constexpr char kDataSetNameTooLongText[] = "The Name of This Data Set is Longer\n"
-                                                  "than 49 Characters.\n"
-                                                  "Move it into the Program's Folder,\n"
-                                                  "or Give it a Shorter Name";
 // The data set name, then kTraceWord or kNoTraceWord.
 inline constexpr char kDataSetInputText[] = "Input from Data Set \n%s\n%s";
 // kTraceWord or kNoTraceWord.

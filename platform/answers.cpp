@@ -14,6 +14,8 @@ struct TAnswer {
     TBoxAnswer box = TBoxAnswer::Ok;
     QString path;
     TNextAnswer::TDialogAction action;
+    bool toPrinter = false;
+    std::function<void()> meanwhile;
 };
 
 struct TAnswerState {
@@ -95,6 +97,14 @@ void TNextAnswer::CancelPrint()
     PrintTo(QString());
 }
 
+void TNextAnswer::PrintToPrinter(std::function<void()> meanwhile)
+{
+    TAnswer answer{TAnswerKind::Print, TBoxAnswer::Ok, {}, {}};
+    answer.toPrinter = true;
+    answer.meanwhile = std::move(meanwhile);
+    State().queue.push_back(std::move(answer));
+}
+
 void TNextAnswer::SetUnattended(bool on)
 {
     State().unattended = on;
@@ -162,13 +172,21 @@ bool TNextAnswer::TakeDialog(TDialogAction& action, const QString& what)
     return true;
 }
 
-bool TNextAnswer::TakePrint(QString& path, const QString& what)
+bool TNextAnswer::TakePrint(TPrintAnswer& answer, const QString& what)
 {
     TAnswer front;
     if (!TakeFront(TAnswerKind::Print, what, front))
         return false;
-    path = front.path;
+    answer.path = front.path;
+    answer.toPrinter = front.toPrinter;
+    answer.meanwhile = std::move(front.meanwhile);
     return true;
+}
+
+bool TNextAnswer::DialogIsNext()
+{
+    const auto& queue = State().queue;
+    return !queue.empty() && queue.front().kind == TAnswerKind::Dialog;
 }
 
 void TNextAnswer::RecordShown(const QString& caption, const QString& text)

@@ -41,6 +41,9 @@ public:
     // The print dialog: print to a PDF file at path; CancelPrint cancels it.
     static void PrintTo(const QString& path);
     static void CancelPrint();
+    // The print dialog: print to the printer it offers, as set; meanwhile
+    // runs while the dialog would be open (the world may change then).
+    static void PrintToPrinter(std::function<void()> meanwhile = {});
 
     static void SetUnattended(bool on);
     static bool Unattended();
@@ -60,7 +63,16 @@ public:
     static bool TakeBox(TBoxAnswer& answer, const QString& what);
     static bool TakeFile(QString& path, const QString& what, const QString& filterList);
     static bool TakeDialog(TDialogAction& action, const QString& what);
-    static bool TakePrint(QString& path, const QString& what);
+    // A print answer: to the printer as set (toPrinter), else to the PDF
+    // file path; an empty path cancels.
+    struct TPrintAnswer {
+        QString path;
+        bool toPrinter = false;
+        std::function<void()> meanwhile;
+    };
+    static bool TakePrint(TPrintAnswer& answer, const QString& what);
+    // True when the next queued answer is a dialog action.
+    static bool DialogIsNext();
     static void RecordShown(const QString& caption, const QString& text);
     static void RecordMiss(const QString& what);
 };

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/answers.h"
@@ -170,6 +171,7 @@ void TDialog::MakeControls()
             widget->lower();
         if (control.id != -1)
             controls_.insert(control.id, widget);
+        placed_.append({widget, &control});
     }
 }
 
@@ -270,9 +272,44 @@ void TDialog::ApplyTemplate(QWidget* widget, const TControlTemplate& control)
         widget->setEnabled(false);
 }
 
+void TDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (made_ && (template_.style & dsResizable))
+        LayOutControls();
+}
+
+void TDialog::LayOutControls()
+{
+    const int growX = std::max(0, width() - UnitsToPixelsX(template_.cx));
+    const int growY = std::max(0, height() - UnitsToPixelsY(template_.cy));
+    for (const auto& [widget, control] : placed_) {
+        QRect place(UnitsToPixelsX(control->x), UnitsToPixelsY(control->y),
+                    UnitsToPixelsX(control->cx), UnitsToPixelsY(control->cy));
+        const unsigned style = control->style;
+        if (style & csMoveRight)
+            place.translate(growX, 0);
+        if (style & csMoveDown)
+            place.translate(0, growY);
+        if (style & csGrowRight)
+            place.setWidth(place.width() + growX);
+        if (style & csGrowDown)
+            place.setHeight(place.height() + growY);
+        widget->setGeometry(place);
+    }
+}
+
 void TDialog::PlaceDialog()
 {
-    setFixedSize(UnitsToPixelsX(template_.cx), UnitsToPixelsY(template_.cy));
+    const QSize size(UnitsToPixelsX(template_.cx), UnitsToPixelsY(template_.cy));
+    if (template_.style & dsResizable) {
+        setMinimumSize(size);
+        resize(size);
+        setSizeGripEnabled(true);
+        setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    } else {
+        setFixedSize(size);
+    }
     if (template_.style & dsCentered)
         return;
     QPoint origin(0, 0);

@@ -68,6 +68,9 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+protected:
     // Fills the controls; runs once, before the dialog is first shown.
     virtual void SetupWindow() {}
     // Asked by OK; false keeps the dialog open.
@@ -78,6 +81,8 @@ private:
     QWidget* MakeControl(const TControlTemplate& control);
     void ApplyTemplate(QWidget* widget, const TControlTemplate& control);
     void PlaceDialog();
+    // Places every control for the dialog's present size.
+    void LayOutControls();
 
     const TDialogTemplate& template_;
     QFont font_;
@@ -87,6 +92,8 @@ private:
     bool setUp_ = false;
     QMap<int, QWidget*> bound_;
     QMap<int, QWidget*> controls_;
+    // Each made control with its template, in template order.
+    QList<QPair<QWidget*, const TControlTemplate*>> placed_;
 };
 
 // The font a dialog template names: the system's dialog font for

@@ -33,6 +33,13 @@ enum TControlStyle : unsigned {
     csRight = 1u << 5,
     csDisabled = 1u << 6,
     csGroupStart = 1u << 7,
+    // How a control follows a resizable dialog's growth beyond its template
+    // size: its right or bottom edge moves with the dialog's (it grows), or
+    // the whole control moves with that edge.
+    csGrowRight = 1u << 8,
+    csGrowDown = 1u << 9,
+    csMoveRight = 1u << 10,
+    csMoveDown = 1u << 11,
 };
 
 struct TControlTemplate {
@@ -50,6 +57,9 @@ enum TDialogStyle : unsigned {
     dsAbsolute = 1u << 0,
     // Centred over the owner; the place is ignored.
     dsCentered = 1u << 1,
+    // The user may make it larger than its template size, never smaller;
+    // the controls follow as their csGrow/csMove styles say.
+    dsResizable = 1u << 2,
 };
 
 struct TDialogTemplate {

@@ -1,13 +1,32 @@
 #include "platform/mdi.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QStyleOptionTitleBar>
 #include <QScrollBar>
 
 #include "platform/standardids.h"
+#include "platform/titleendstyle.h"
 
-TMDIChild::TMDIChild(QWidget* parent) : QMdiSubWindow(parent)
+TMDIChild::TMDIChild(QWidget* parent) : QMdiSubWindow(parent), titleStyle_(new TTitleEndStyle)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    titleStyle_->setParent(this);
+    setStyle(titleStyle_);
+}
+
+QString TMDIChild::ShownTitle() const
+{
+    const QFont barFont = QApplication::font("QMdiSubWindowTitleBar");
+    QStyleOptionTitleBar option;
+    option.initFrom(this);
+    option.fontMetrics = QFontMetrics(barFont);
+    option.titleBarFlags = windowFlags();
+    option.titleBarState = windowState();
+    option.subControls = QStyle::SC_All;
+    const int height = titleStyle_->pixelMetric(QStyle::PM_TitleBarHeight, &option, this);
+    option.rect = QRect(0, 0, width(), height);
+    return titleStyle_->ShownTitle(windowTitle(), option, barFont, this);
 }
 
 void TMDIChild::closeEvent(QCloseEvent* event)

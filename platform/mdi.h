@@ -9,6 +9,8 @@
 #include "platform/commands.h"
 #include "platform/menus.h"
 
+class TTitleEndStyle;
+
 // A document window inside the MDI client. It carries the menu description
 // merged into the frame's bar while it is active, and asks CanClose before
 // it closes (unless the close was agreed already, as by Close All or Exit).
@@ -23,6 +25,8 @@ public:
     // The next close needs no more asking.
     void ConfirmClose() { closeConfirmed_ = true; }
     bool IsClosed() const { return closed_; }
+    // The title as the title bar shows it: its end when it is too long.
+    QString ShownTitle() const;
 
     void SetMenuDescr(const TMenuDescr& descr) { menuDescr_ = descr; }
     const TMenuDescr& GetMenuDescr() const { return menuDescr_; }
@@ -35,6 +39,7 @@ protected:
 
 private:
     TMenuDescr menuDescr_;
+    TTitleEndStyle* titleStyle_;
     bool closeConfirmed_ = false;
     bool closed_ = false;
 };

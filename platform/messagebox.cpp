@@ -1,6 +1,13 @@
 #include "platform/messagebox.h"
 
+#include <algorithm>
+
+#include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 namespace {
 
@@ -78,6 +85,29 @@ TBoxAnswer FromStandard(int button)
 
 } // namespace
 
+int CaptionRoom(const QString& caption, const QWidget& window)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    QStyleOptionTitleBar option;
+    option.initFrom(&window);
+    const int bar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window);
+    // The window manager's face is not known here: a quarter to spare, and
+    // room for the icon, three buttons and the margins between them.
+    return metrics.horizontalAdvance(caption) * 5 / 4 + 5 * std::max(bar, metrics.height() + 8);
+}
+
+void MakeRoomForCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    const int room = CaptionRoom(box.windowTitle(), box);
+    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 TBoxAnswer MessageBox(QWidget* owner, const QString& caption, const QString& text,
                       TBoxButtons buttons, TBoxIcon icon)
 {
@@ -98,5 +128,6 @@ TBoxAnswer MessageBox(QWidget* owner, const QString& caption, const QString& tex
 
     QMessageBox box(StandardIcon(icon), caption, shownText, StandardButtons(buttons), owner);
     box.setTextFormat(Qt::PlainText);
+    MakeRoomForCaption(box);
     return FromStandard(box.exec());
 }

@@ -5,6 +5,7 @@
 
 #include "platform/answers.h"
 
+class QMessageBox;
 class QWidget;
 
 enum class TBoxButtons { Ok, YesNo, YesNoCancel };
@@ -17,5 +18,13 @@ enum class TBoxIcon { None, Information, Question, Warning, Stop };
 // recorded in TNextAnswer::Shown().
 TBoxAnswer MessageBox(QWidget* owner, const QString& caption, const QString& text,
                       TBoxButtons buttons = TBoxButtons::Ok, TBoxIcon icon = TBoxIcon::None);
+
+// The width a window needs for its title bar to show caption whole: the
+// caption in the title bar's (bold) face and the bar's icon and buttons.
+int CaptionRoom(const QString& caption, const QWidget& window);
+
+// Makes box at least as wide as its caption's room (a message box sizes
+// itself to its text alone, so a short text cut its caption).
+void MakeRoomForCaption(QMessageBox& box);
 
 #endif

@@ -2,15 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QProgressDialog>
 
 #include <algorithm>
 
 #include "platform/answers.h"
+#include "platform/cupsqueue.h"
 #include "platform/messagebox.h"
 #include "platform/printout.h"
 
@@ -96,6 +99,12 @@ std::optional<TPrintFailure> PrintCopies(QPrinter& printer, TPrintout& printout,
     return std::nullopt;
 }
 
+// The print system queue a job goes to; empty for a PDF file.
+QString QueueOf(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
+}
+
 } // namespace
 
 QString SystemDefaultPrinter()
@@ -112,10 +121,12 @@ void OverrideSystemDefaultPrinter(std::optional<QString> name)
 
 TPrinter::TPrinter(const QString& device) : printer_(QPrinter::HighResolution)
 {
-    if (!device.isEmpty() && !QPrinterInfo::printerInfo(device).isNull())
+    if (!device.isEmpty() && !QPrinterInfo::printerInfo(device).isNull()) {
+        device_ = device;
         printer_.setPrinterName(device);
-    else
+    } else {
         printer_.setOutputFormat(QPrinter::PdfFormat);
+    }
 }
 
 void TPrinter::Setup(QWidget* owner)
@@ -132,7 +143,7 @@ bool TPrinter::Print(QWidget* owner, TPrintout& printout, bool prompt)
     const bool offersRange = data_.MinPage > 0;
     printer_.setDocName(printout.GetTitle());
     printer_.setPrintRange(QPrinter::AllPages);
-    if (prompt && !RunPrintDialog(owner, data_.MinPage, data_.MaxPage))
+    if (prompt && !RunPrintDialog(owner, data_.MinPage, data_.MaxPage, printout.GetFileName()))
         return false;
     int firstPage = 1;
     int lastPage = TPrintout::kMaxPages;
@@ -143,26 +154,63 @@ bool TPrinter::Print(QWidget* owner, TPrintout& printout, bool prompt)
     return PrintPages(owner, printout, firstPage, lastPage);
 }
 
-bool TPrinter::RunPrintDialog(QWidget* owner, int minPage, int maxPage)
+void TPrinter::Preview(QWidget* owner, TPrintout& printout)
 {
-    QString path;
-    if (TNextAnswer::TakePrint(path, QStringLiteral("print dialog"))) {
-        if (path.isEmpty())
-            return false;
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(path);
-        return true;
+    int selFromPage = 0;
+    int selToPage = 0;
+    printout.GetDialogInfo(data_.MinPage, data_.MaxPage, selFromPage, selToPage);
+    printer_.setDocName(printout.GetTitle());
+    QPrintPreviewDialog dialog(&printer_, owner);
+    dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    // The preview asks for its pages whenever the page setup changes; each
+    // time they are painted exactly as a print job paints them.
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&printout](QPrinter* device) { PaintAllPages(*device, printout); });
+    RunModal(dialog);
+}
+
+void TPrinter::PaintAllPages(QPrinter& device, TPrintout& printout)
+{
+    QPainter dc;
+    if (!dc.begin(&device))
+        return;
+    printout.SetPrintParams(&dc, QSize(device.width(), device.height()));
+    printout.BeginPrinting();
+    printout.BeginDocument(1, TPrintout::kMaxPages, 0);
+    for (int page = 1; page <= TPrintout::kMaxPages && printout.HasPage(page); ++page) {
+        if (page > 1 && !device.newPage())
+            break;
+        QRect band(QPoint(0, 0), QSize(device.width(), device.height()));
+        printout.PrintPage(page, band, 0);
     }
-    if (TNextAnswer::Unattended())
+    printout.EndDocument();
+    printout.EndPrinting();
+    dc.end();
+    printout.SetPrintParams(nullptr, QSize());
+}
+
+bool TPrinter::RunPrintDialog(QWidget* owner, int minPage, int maxPage, const QString& fileName)
+{
+    TNextAnswer::TPrintAnswer answer;
+    if (!TNextAnswer::DialogIsNext() && TNextAnswer::TakePrint(answer, QStringLiteral("print dialog")))
+        return TakeAnswer(answer);
+    // Unattended, with no answer: cancelled (TakePrint noted the miss).
+    if (TNextAnswer::Unattended() && !TNextAnswer::DialogIsNext())
         return false;
 
-    // Without a printer the dialog prints to a file; it offers one in the
-    // home folder named after the job rather than the bare folder.
-    if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
+    // The file the dialog offers is the job's own, every time, whether the
+    // device prints to a file or a printer is chosen in the dialog; a job
+    // without one is offered a file in the home folder named after it.
+    QString offered = fileName;
+    if (offered.isEmpty()) {
         const QString name = printer_.docName().isEmpty() ? untitledJobName_ : printer_.docName();
-        printer_.setOutputFileName(QDir::home().filePath(name + QStringLiteral(".pdf")));
+        offered = QDir::home().filePath(name + QStringLiteral(".pdf"));
     }
+    if (printer_.outputFormat() == QPrinter::PdfFormat)
+        printer_.setOutputFileName(offered);
     QPrintDialog dialog(&printer_, owner);
+    if (auto* fileField = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+        fileField->setText(offered);
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
                                                        QAbstractPrintDialog::PrintShowPageSize |
                                                        QAbstractPrintDialog::PrintCollateCopies;
@@ -172,13 +220,35 @@ bool TPrinter::RunPrintDialog(QWidget* owner, int minPage, int maxPage)
         dialog.setMinMax(minPage, maxPage);
     }
     dialog.setOptions(options);
-    return dialog.exec() == QDialog::Accepted;
+    return RunModal(dialog) == QDialog::Accepted;
+}
+
+bool TPrinter::TakeAnswer(TNextAnswer::TPrintAnswer& answer)
+{
+    if (answer.toPrinter) {
+        if (answer.meanwhile)
+            answer.meanwhile();
+        printer_.setOutputFileName(QString());
+        if (!device_.isEmpty())
+            printer_.setPrinterName(device_);
+        return true;
+    }
+    if (answer.path.isEmpty())
+        return false;
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setOutputFileName(answer.path);
+    return true;
 }
 
 bool TPrinter::PrintPages(QWidget* owner, TPrintout& printout, int firstPage, int lastPage)
 {
+    // Qt hands the finished pages to the print system without saying whether
+    // it took them; the queue is asked before and after instead, so that a
+    // refused job (queue rejecting, server gone, queue deleted) is reported.
+    const QString queue = QueueOf(printer_);
+    const int jobsBefore = queue.isEmpty() ? 0 : CupsLatestJob(queue);
     QPainter dc;
-    if (!dc.begin(&printer_)) {
+    if (jobsBefore < 0 || (!queue.isEmpty() && !CupsQueueAcceptsJobs(queue)) || !dc.begin(&printer_)) {
         ReportPrintError(owner, printout.GetTitle(), TPrintFailure::Error);
         return false;
     }
@@ -193,6 +263,8 @@ bool TPrinter::PrintPages(QWidget* owner, TPrintout& printout, int firstPage, in
     if (failure)
         printer_.abort();
     if ((!dc.end() || printer_.printerState() == QPrinter::Error) && !failure)
+        failure = TPrintFailure::Error;
+    if (!failure && !queue.isEmpty() && CupsJobTakenSince(queue, jobsBefore) == 0)
         failure = TPrintFailure::Error;
     printout.SetPrintParams(nullptr, QSize());
     if (failure)

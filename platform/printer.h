@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "platform/answers.h"
+
 class QWidget;
 class TPrintout;
 
@@ -57,11 +59,19 @@ public:
     // True when the job printed.
     bool Print(QWidget* owner, TPrintout& printout, bool prompt);
 
+    // The print preview, owned by owner: the pages Print would print, on
+    // this printer's page, painted by the same printout.
+    void Preview(QWidget* owner, TPrintout& printout);
+
 private:
-    bool RunPrintDialog(QWidget* owner, int minPage, int maxPage);
+    static void PaintAllPages(QPrinter& device, TPrintout& printout);
+    // The print dialog, offering fileName as the file to print to.
+    bool RunPrintDialog(QWidget* owner, int minPage, int maxPage, const QString& fileName);
+    bool TakeAnswer(TNextAnswer::TPrintAnswer& answer);
     bool PrintPages(QWidget* owner, TPrintout& printout, int firstPage, int lastPage);
 
     QPrinter printer_;
+    QString device_;  // the installed printer; empty when printing to a file
     TPrintDialogData data_;
     QString untitledJobName_;
 };

@@ -40,8 +40,13 @@ public:
 
     const QString& GetTitle() const { return Title; }
 
+    // The file the print dialog offers when printing to a file.
+    void SetFileName(const QString& fileName) { FileName = fileName; }
+    const QString& GetFileName() const { return FileName; }
+
 protected:
     QString Title;
+    QString FileName;
     QPainter* DC = nullptr;
     QSize PageSize;
     bool Banding = false;

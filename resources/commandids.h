@@ -18,6 +18,8 @@ enum TTelkCommand {
     CM_LOADR = 119,
     CM_FILESAVE = 120,
     CM_ABOUT = 158,
+    // File > Print Preview: the pages Print would print.
+    CM_FILEPRINTPREVIEW = 24339,
 };
 
 // Resource ids of the frame and its documents.

@@ -1,5 +1,10 @@
 #include "resources/icons.h"
 
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
 #include "resources/commandids.h"
 
 namespace {
@@ -40,6 +45,30 @@ QIcon CommandIcon(int id)
         return QIcon::fromTheme(QString::fromLatin1(picture.themeName), own);
     }
     return QIcon();
+}
+
+QIcon GreyedWhenDisabled(const QIcon& icon, const QStyle& style)
+{
+    if (icon.isNull())
+        return icon;
+    QIcon greyed;
+    QStyleOption option;
+    option.palette = QApplication::palette();
+    // Sizes for the bar's 20 pixels at scales up to 2.5.
+    for (const int side : {16, 20, 24, 32, 40, 50}) {
+        const QPixmap normal = icon.pixmap(QSize(side, side), 1.0);
+        greyed.addPixmap(normal, QIcon::Normal);
+        greyed.addPixmap(icon.pixmap(QSize(side, side), 1.0, QIcon::Active), QIcon::Active);
+        const QPixmap disabled = style.generatedIconPixmap(QIcon::Disabled, normal, &option);
+        QPixmap faded(disabled.size());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(0.3);
+        painter.drawPixmap(0, 0, disabled);
+        painter.end();
+        greyed.addPixmap(faded, QIcon::Disabled);
+    }
+    return greyed;
 }
 
 QIcon ResourceIcon(int id)

@@ -37,6 +37,7 @@ const TMenuTemplate kFrameMenu = {
                                MenuSeparator(),
                                MenuCommand(CM_FILEPRINT, "&Print..."),
                                MenuCommand(CM_FILEPRINTERSETUP, "P&rinter Setup..."),
+                               MenuCommand(CM_FILEPRINTPREVIEW, "Print Pre&view"),
                                MenuSeparator(),
                                MenuCommand(CM_EXIT, "E&xit"),
                            }),

@@ -44,6 +44,11 @@ enum TRunControlId {
     // TELK Assembler
     IDC_LISTING = 155,
     IDC_PRINTLISTING = 156,
+    // The Preview buttons beside the print buttons of the result windows.
+    IDC_PREVIEWMEM = 180,
+    IDC_PREVIEWOUTPUT = 181,
+    IDC_PREVIEWOUTMEM = 182,
+    IDC_PREVIEWLISTING = 183,
 };
 
 extern const TDialogTemplate kDebugDataDialog;

@@ -21,6 +21,7 @@ const THint kHints[] = {
     {CM_EDITCLEAR, "Clear the document"},
     {CM_FILENEW, "Creates a new document"},
     {CM_FILEOPEN, "Opens an existing document"},
+    {CM_FILEPRINTPREVIEW, "Shows the pages Print would print"},
     {CM_EDITFIND, "Find the specified text"},
     {CM_EDITREPLACE, "Find the specified text and change it"},
     {CM_EDITFINDNEXT, "Find the next match"},

@@ -11,6 +11,7 @@ packages=(
   fonts-liberation
   xvfb xauth x11-utils xdotool imagemagick
   poppler-utils
+  cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev
   clang libclang-rt-14-dev
   time hyperfine
 )

@@ -45,7 +45,7 @@ QToolBar* BuildControlBar(QMainWindow* parent, Qt::Orientation direction, TComma
             continue;
         }
         QAction* action = router.Action(id);
-        action->setIcon(CommandIcon(id));
+        action->setIcon(GreyedWhenDisabled(CommandIcon(id), *bar->style()));
         bar->addAction(action);
         if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
             button->setAutoRepeat(false);

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 
 #include "execution/runoptions.h"
 #include "platform/filedialog.h"
@@ -17,24 +16,12 @@ namespace {
 
 const char kDataSetFilter[] = "Data Files(*.DAT)|*.DAT|All Files (*.*)|*.*|";
 
-// Lets no more into the name box than the machine can hold: 49 bytes of the
-// name as the file system spells it.
-class TDataNameValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        return QFile::encodeName(input).size() <= kDataSetNameMax ? Acceptable : Invalid;
-    }
-};
-
 } // namespace
 
 TDebugDataDlg::TDebugDataDlg(QWidget* parent, TRunOptions& options)
     : TDialog(parent, kDebugDataDialog), edit(new QLineEdit), usedebugcheck(new QCheckBox),
       usedatasetcheck(new QCheckBox), folder_(QFile::decodeName(options.Folder.c_str())), options_(options)
 {
-    edit->setValidator(new TDataNameValidator(edit));
     Bind(IDC_DATANAME, edit);
     Bind(IDC_USEDEBUG, usedebugcheck);
     Bind(IDC_USEDATASET, usedatasetcheck);
@@ -55,7 +42,7 @@ bool TDebugDataDlg::CanClose()
         MessageBox(this, Caption::DataSetInfo, QString::fromLatin1(kNameDataSetText));
         return false;
     }
-    // The name box holds no more than the machine takes, so publishing cuts nothing.
+    // Kept whole, however long; the machine gets what its field holds.
     options_.DataName = name.toStdString();
     options_.DebugIt = usedebugcheck->isChecked() ? 1 : 0;
     options_.DataSet = usedatasetcheck->isChecked() ? 1 : 0;
@@ -78,11 +65,6 @@ void TDebugDataDlg::CmBrowse()
     const QString path = OpenFileName(this, QString::fromLatin1(kDataSetFilter), folder_);
     if (path.isEmpty())
         return;
-    const QString name = NameFor(path);
-    if (QFile::encodeName(name).size() > kDataSetNameMax) {
-        MessageBox(this, Caption::DataSetInfo, QString::fromLatin1(kDataSetNameTooLongText));
-        return;
-    }
-    edit->setText(name);
+    edit->setText(NameFor(path));
     usedatasetcheck->setChecked(true);
 }

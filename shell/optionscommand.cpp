@@ -2,6 +2,8 @@
 // window, published to the machine and confirmed in a box.
 #include <QFile>
 
+#include <vector>
+
 #include "execution/runoptions.h"
 #include "machine/telkstrc.h"
 #include "platform/messagebox.h"
@@ -21,7 +23,9 @@ void TSelvoApp::CmOptions()
     if (options.Execute() != TDialog::IdOk)
         return;
     PublishRunOptions(child->Options, TheMachine);
-    char confirmation[sizeof TheMachine.UseDataName + 64];
-    OptionsConfirmation(TheMachine, confirmation, sizeof confirmation);
-    MessageBox(Frame, Caption::OptionsStored, QFile::decodeName(confirmation));
+    // The box names the data set as the document keeps it: whole.
+    std::vector<char> confirmation(child->Options.DataName.size() + 64);
+    OptionsConfirmation(TheMachine, child->Options.DataName.c_str(), confirmation.data(),
+                        confirmation.size());
+    MessageBox(Frame, Caption::OptionsStored, QFile::decodeName(confirmation.data()));
 }

@@ -18,6 +18,7 @@ const std::vector<TCommandEntry<TMyMDIClient>>& TMyMDIClient::CommandTable()
     static const std::vector<TCommandEntry<TMyMDIClient>> table = {
         {CM_FILEPRINT, &TMyMDIClient::CmFilePrint, &TMyMDIClient::CmPrintEnable},
         {CM_FILEPRINTERSETUP, &TMyMDIClient::CmPrinterSetup, &TMyMDIClient::CmPrintEnable},
+        {CM_FILEPRINTPREVIEW, &TMyMDIClient::CmFilePrintPreview, &TMyMDIClient::CmPrintEnable},
     };
     return table;
 }

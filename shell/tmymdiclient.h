@@ -19,6 +19,8 @@ public:
 
     void CmFilePrint();
     void CmPrinterSetup();
+    // File > Print Preview: the active document's pages as Print prints them.
+    void CmFilePrintPreview();
     // Print and Printer Setup: while at least one document is open.
     void CmPrintEnable(TCommandEnabler& enabler);
     void CmPrinterSetupEnable(TCommandEnabler& enabler);

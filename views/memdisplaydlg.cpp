@@ -5,18 +5,22 @@
 
 #include "resources/rundialogs.h"
 #include "views/memorydumptext.h"
+#include "views/memoryprintout.h"
+#include "views/printfilename.h"
 #include "views/printjob.h"
 #include "views/tmyedi.h"
 
-TMemDisplayDlg2::TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine, TPrintService* prints)
+TMemDisplayDlg2::TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine, TPrintService* prints,
+                                 const QString& programName)
     : TDialog(parent, kMemDisplayDialog), edit2(new TMyEdit), edit3(new QLineEdit),
-      edit4(new QLineEdit), machine_(machine), prints_(prints)
+      edit4(new QLineEdit), machine_(machine), prints_(prints), programName_(programName)
 {
     edit2->SetEditName(QStringLiteral("TELK Computer Memory"));
     Bind(IDC_MEMVIEW, edit2);
     Bind(IDC_MEMQREG, edit3);
     Bind(IDC_MEMAREG, edit4);
     connect(Button(IDC_PRINTMEM), &QPushButton::clicked, this, &TMemDisplayDlg2::PrintMem);
+    connect(Button(IDC_PREVIEWMEM), &QPushButton::clicked, this, &TMemDisplayDlg2::PreviewMem);
 }
 
 void TMemDisplayDlg2::SetupWindow()
@@ -29,9 +33,18 @@ void TMemDisplayDlg2::WriteMem2()
     edit2->SetText(MemoryDumpText(machine_));
     edit3->setText(QString::fromLatin1(machine_.QReg));
     edit4->setText(QString::fromLatin1(machine_.AReg));
+    const QString program = programName_.isEmpty() ? QStringLiteral("none") : programName_;
+    edit2->SetPrintTrailer(MemoryPrintTrailer(program, machine_));
 }
 
 void TMemDisplayDlg2::PrintMem()
 {
-    PrintView(prints_, this, edit2, QString::fromLatin1(kPrintJobTitle));
+    const QString document = programName_ == QStringLiteral("Untitled") ? QString() : programName_;
+    PrintView(prints_, this, edit2, QString::fromLatin1(kPrintJobTitle),
+              PrintFileName(document, QStringLiteral("memory")));
+}
+
+void TMemDisplayDlg2::PreviewMem()
+{
+    PreviewView(prints_, this, edit2, QString::fromLatin1(kPrintJobTitle));
 }

@@ -15,13 +15,17 @@ class TMemDisplayDlg2 : public TDialog {
 
 public:
     // The window prints through prints (none: it does not print).
+    // programName names the active document's program in the printout
+    // ("Untitled" for one never saved); empty when no document is open.
     explicit TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine = TheMachine,
-                             TPrintService* prints = nullptr);
+                             TPrintService* prints = nullptr, const QString& programName = QString());
 
     TMyEdit* MemoryView() const { return edit2; }
 
     // "Print...": prints the memory; the window stays open.
     void PrintMem();
+    // "Preview": the pages Print... would print.
+    void PreviewMem();
 
 protected:
     void SetupWindow() override;
@@ -34,6 +38,7 @@ private:
     QLineEdit* edit4;
     const TTelkStruct& machine_;
     TPrintService* prints_;
+    QString programName_;
 };
 
 #endif

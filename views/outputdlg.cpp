@@ -4,13 +4,15 @@
 
 #include "resources/rundialogs.h"
 #include "views/memorydumptext.h"
+#include "views/memoryprintout.h"
+#include "views/printfilename.h"
 #include "views/printjob.h"
 #include "views/tmyedi.h"
 
 TOutputDlg::TOutputDlg(QWidget* parent, const QString& documentName, TTelkStruct& machine,
                        TList<char*>& lines, TPrintService* prints)
     : TDialog(parent, kOutputDialog), edit(new TMyEdit), editmem(new TMyEdit), machine_(machine),
-      lines_(lines), prints_(prints)
+      lines_(lines), prints_(prints), documentName_(documentName)
 {
     const QString name = documentName.isEmpty() ? QStringLiteral("Untitled") : documentName;
     edit->SetEditName(QStringLiteral("TELK Output for ") + name);
@@ -19,6 +21,8 @@ TOutputDlg::TOutputDlg(QWidget* parent, const QString& documentName, TTelkStruct
     Bind(IDC_OUTPUTMEM, editmem);
     connect(Button(IDC_PRINTOUTPUT), &QPushButton::clicked, this, &TOutputDlg::PrintOutput);
     connect(Button(IDC_PRINTOUTMEM), &QPushButton::clicked, this, &TOutputDlg::PrintOutMem);
+    connect(Button(IDC_PREVIEWOUTPUT), &QPushButton::clicked, this, &TOutputDlg::PreviewOutput);
+    connect(Button(IDC_PREVIEWOUTMEM), &QPushButton::clicked, this, &TOutputDlg::PreviewOutMem);
 }
 
 void TOutputDlg::SetupWindow()
@@ -30,14 +34,28 @@ void TOutputDlg::SetupWindow()
 void TOutputDlg::WriteMem4()
 {
     editmem->SetText(MemoryDumpText(machine_));
+    const QString program = documentName_.isEmpty() ? QStringLiteral("Untitled") : documentName_;
+    editmem->SetPrintTrailer(MemoryPrintTrailer(program, machine_));
 }
 
 void TOutputDlg::PrintOutput()
 {
-    PrintView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle));
+    PrintView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle),
+              PrintFileName(documentName_, QStringLiteral("output")));
 }
 
 void TOutputDlg::PrintOutMem()
 {
-    PrintView(prints_, this, editmem, QString::fromLatin1(kPrintJobTitle));
+    PrintView(prints_, this, editmem, QString::fromLatin1(kPrintJobTitle),
+              PrintFileName(documentName_, QStringLiteral("memory")));
+}
+
+void TOutputDlg::PreviewOutput()
+{
+    PreviewView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle));
+}
+
+void TOutputDlg::PreviewOutMem()
+{
+    PreviewView(prints_, this, editmem, QString::fromLatin1(kPrintJobTitle));
 }

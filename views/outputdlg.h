@@ -28,6 +28,9 @@ public:
     // the memory view; the window stays open.
     void PrintOutput();
     void PrintOutMem();
+    // The Preview buttons: the pages each print button would print.
+    void PreviewOutput();
+    void PreviewOutMem();
 
 protected:
     // Fills the output view from the queue, then the memory view.
@@ -38,6 +41,7 @@ private:
 
     TMyEdit* edit;
     TMyEdit* editmem;
+    QString documentName_;
     TTelkStruct& machine_;
     TList<char*>& lines_;
     TPrintService* prints_;

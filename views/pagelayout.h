@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <ctime>
+#include <string>
 
 // The layout of a printed page of a text view, in lines of the print font's
 // line height h: three empty lines, the header line, one empty line, the
@@ -21,6 +22,33 @@ enum {
 // time of now as "Www Mmm dd hh:mm:ss yyyy" with English day and month
 // names whatever the locale. Written into text (size bytes), cut to fit.
 void FormatPageHeader(char* text, size_t size, const char* name, std::time_t now);
+
+// The characters of the header other than its name: five blanks, "DATE: "
+// and the 24 characters of the time.
+enum { kHeaderDateColumns = 35 };
+
+// The page header fitted into columns characters (columns of the fixed-pitch
+// print font across the page): unchanged when it fits; otherwise the name
+// is shortened from its start so that the whole date fits. A name holds a
+// leading label (the text before its first '/', as "TELK Output for ") and a
+// path: the label stays while the path's end can keep the whole file name;
+// the start of the path gives way to "…" and the cut is made at a folder
+// boundary when one lies within what is kept. Where even the file name does
+// not fit, its end is kept. Names are UTF-8; a character is one column.
+void FormatFittedPageHeader(char* text, size_t size, const char* name, std::time_t now, int columns);
+
+// The name as a header of columns characters leaves room for it.
+std::string FittedHeaderName(const std::string& name, int room);
+
+// The number of characters (UTF-8 code points) of text.
+int TextColumns(const std::string& text);
+
+// The foot of page page of pages: "Page N of M".
+void FormatPageFooter(char* text, size_t size, int page, int pages);
+
+// The top of a page's footer, in the page's units: the spare line below
+// the page's linesPerPage lines, or higher where the page would cut it.
+int FooterTop(int pageHeight, int lineHeight, int linesPerPage);
 
 // Lines of text on a page pageHeight units high with lines lineHeight units
 // apart: the rounded number of lines that fit, less the six rows around the

@@ -37,14 +37,71 @@ int LineHeight(const QFontMetrics& metrics)
     return height > 0 ? height : 10;
 }
 
-void DrawPage(QPainter& dc, int page, int linesPerPage, int lineHeight, const QString& header,
-              const TPrintedText& view)
+// Line n of what is printed for view: the view's own lines, then the
+// trailer. A final empty line of the view (its text ended with a line
+// break) is left out before a trailer.
+class TPrintedLines {
+public:
+    explicit TPrintedLines(const TPrintedText& view)
+        : view_(view),
+          trailerSize_(view.trailer != nullptr ? static_cast<int>(view.trailer->size()) : 0),
+          endsEmpty_(view.text->lastBlock().text().isEmpty()),
+          ownLines_(view.text->blockCount() - (trailerSize_ > 0 && endsEmpty_ ? 1 : 0))
+    {
+    }
+
+    int Count() const { return ownLines_ + trailerSize_; }
+    // Whether the last printed line is an empty final line of the view.
+    bool EndsEmpty() const { return trailerSize_ == 0 && endsEmpty_; }
+    bool Has(int n) const { return n < Count(); }
+    QString Line(int n) const
+    {
+        if (n < ownLines_)
+            return view_.text->findBlockByNumber(n).text();
+        return view_.trailer->at(n - ownLines_);
+    }
+
+private:
+    const TPrintedText& view_;
+    int trailerSize_;
+    bool endsEmpty_;
+    int ownLines_;
+};
+
+struct TPageGeometry {
+    int width;
+    int height;
+    int lineHeight;
+    int linesPerPage;
+};
+
+void DrawFooter(QPainter& dc, const TPageGeometry& page, int number, int pages)
 {
-    DrawLine(dc, kHeaderRow * lineHeight, header);
-    QTextBlock block = view.text->findBlockByNumber((page - 1) * linesPerPage);
-    for (int i = 0; i < linesPerPage && block.isValid(); ++i, block = block.next())
-        DrawLine(dc, (kFirstTextRow + i) * lineHeight,
-                 PrintedLine(block.text(), view.lineBufferSize));
+    char footer[48];
+    FormatPageFooter(footer, sizeof footer, number, pages);
+    const QString text = QString::fromLatin1(footer);
+    const int left = page.width - kPageLeft - dc.fontMetrics().horizontalAdvance(text);
+    const int top = FooterTop(page.height, page.lineHeight, page.linesPerPage);
+    dc.drawText(QPoint(left, top + dc.fontMetrics().ascent()), text);
+}
+
+void DrawPage(QPainter& dc, const TPageGeometry& geometry, int page, int pages,
+              const QString& header, const TPrintedLines& lines, int lineBufferSize)
+{
+    DrawLine(dc, kHeaderRow * geometry.lineHeight, header);
+    const int first = (page - 1) * geometry.linesPerPage;
+    for (int i = 0; i < geometry.linesPerPage && lines.Has(first + i); ++i)
+        DrawLine(dc, (kFirstTextRow + i) * geometry.lineHeight,
+                 PrintedLine(lines.Line(first + i), lineBufferSize));
+    DrawFooter(dc, geometry, page, pages);
+}
+
+// How many characters of the print font fit across a page width wide,
+// right of the left margin and left of as wide a margin on the right.
+int HeaderColumns(const QFontMetricsF& metrics, int width)
+{
+    const qreal advance = metrics.horizontalAdvance(QLatin1Char('0'));
+    return advance > 0 ? static_cast<int>((width - 2 * kPageLeft) / advance) : 0;
 }
 
 } // namespace
@@ -75,15 +132,17 @@ void RenderPages(QPainter& dc, const QRect& rect, const TPrintedText& view,
         dc.setFont(previous);
         return;
     }
-    const QTextDocument& text = *view.text;
-    pages.MaxPage = PrintedPageCount(text.blockCount(), text.lastBlock().text().isEmpty(), linesPerPage);
+    const TPrintedLines lines(view);
+    pages.MaxPage = PrintedPageCount(lines.Count(), lines.EndsEmpty(), linesPerPage);
     const int first = pages.FromPage == -1 ? 1 : pages.FromPage;
     const int last = pages.ToPage == -1 ? 1 : pages.ToPage;
 
     char header[kPageHeaderSize];
-    FormatPageHeader(header, sizeof header, view.name, now);
+    FormatFittedPageHeader(header, sizeof header, view.name, now,
+                           HeaderColumns(QFontMetricsF(dc.font(), dc.device()), rect.width()));
     const QString headerText = QString::fromUtf8(header);
+    const TPageGeometry geometry{rect.width(), rect.height(), lineHeight, linesPerPage};
     for (int page = first; page <= last; ++page)
-        DrawPage(dc, page, linesPerPage, lineHeight, headerText, view);
+        DrawPage(dc, geometry, page, pages.MaxPage, headerText, lines, view.lineBufferSize);
     dc.setFont(previous);
 }

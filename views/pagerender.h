@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QStringList>
 
 #include <ctime>
 
@@ -15,6 +16,9 @@ struct TPrintedText {
     const QTextDocument* text;  // the view's lines
     const char* name;           // the name at the left of each header, UTF-8
     int lineBufferSize;         // a printed line holds at most lineBufferSize - 1 characters
+    // Lines printed after the view's own (null: none); they count as lines
+    // of the view for the pages.
+    const QStringList* trailer = nullptr;
 };
 
 // The face of printed pages: "Courier New" (or the fixed-pitch face that
@@ -23,9 +27,10 @@ QFont PageFont();
 
 // Renders pages FromPage to ToPage of view (-1 meaning page 1) onto dc,
 // rect being the page in dc's logical units. Each page shows the header
-// (the name, five blanks and "DATE: " with the time now) and the page's
-// share of the lines, tabs printed as blanks and a line too long for the
-// buffer printed cut. Sets MinPage to 1 and MaxPage to the number of pages
+// (the name, five blanks and "DATE: " with the time now; the name shortened
+// from its start where the whole header would not fit across the page), the
+// page's share of the lines, tabs printed as blanks and a line too long for
+// the buffer printed cut, and "Page N of M" right-aligned at its foot. Sets MinPage to 1 and MaxPage to the number of pages
 // the view needs; a page with no room for text stays blank and is the last.
 // An empty rect draws nothing and changes no page numbers.
 void RenderPages(QPainter& dc, const QRect& rect, const TPrintedText& view,

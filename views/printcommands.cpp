@@ -6,6 +6,7 @@
 #include "shell/tmyeditf.h"
 #include "shell/tmymdichild.h"
 #include "shell/tmymdiclient.h"
+#include "views/printfilename.h"
 #include "views/printjob.h"
 #include "views/printservice.h"
 
@@ -16,7 +17,17 @@ void TMyMDIClient::CmFilePrint()
         return;
     QWidget* owner = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : window();
     // The job is titled as the client window is: without a title.
-    PrintView(&prints_, owner, child->tedit, windowTitle());
+    PrintView(&prints_, owner, child->tedit, windowTitle(),
+              PrintFileName(child->tedit->FileName(), QString()));
+}
+
+void TMyMDIClient::CmFilePrintPreview()
+{
+    TMyMDIChild* child = ActiveDocument();
+    if (child == nullptr)
+        return;
+    QWidget* owner = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : window();
+    PreviewView(&prints_, owner, child->tedit, windowTitle());
 }
 
 void TMyMDIClient::CmPrinterSetup()

@@ -5,12 +5,24 @@
 #include "views/apxprint.h"
 #include "views/printservice.h"
 
-void PrintView(TPrintService* prints, QWidget* owner, TEditControl* view, const QString& title)
+void PrintView(TPrintService* prints, QWidget* owner, TEditControl* view, const QString& title,
+               const QString& fileName)
+{
+    if (prints == nullptr || view == nullptr)
+        return;
+    TPrinter* printer = prints->GetPrinter();
+    APXPrintOut printout(printer, title, view, true);
+    printout.SetFileName(fileName);
+    const TPrintService::TJob job(*prints);
+    printer->Print(owner, printout, true);
+}
+
+void PreviewView(TPrintService* prints, QWidget* owner, TEditControl* view, const QString& title)
 {
     if (prints == nullptr || view == nullptr)
         return;
     TPrinter* printer = prints->GetPrinter();
     APXPrintOut printout(printer, title, view, true);
     const TPrintService::TJob job(*prints);
-    printer->Print(owner, printout, true);
+    printer->Preview(owner, printout);
 }

@@ -17,7 +17,13 @@ enum { kPrintedViewSize = 32000 };
 
 // Prints view through the service's printer (made on first use), with the
 // print dialog first, owned by owner; the job is counted in the service
-// while it runs. Without a service it does nothing.
-void PrintView(TPrintService* prints, QWidget* owner, TEditControl* view, const QString& title);
+// while it runs. Without a service it does nothing. fileName is the file the
+// print dialog offers when printing to a file.
+void PrintView(TPrintService* prints, QWidget* owner, TEditControl* view, const QString& title,
+               const QString& fileName = QString());
+
+// The print preview of view: the pages PrintView would print, through the
+// same printer and printout, counted in the service while it is open.
+void PreviewView(TPrintService* prints, QWidget* owner, TEditControl* view, const QString& title);
 
 #endif

@@ -28,7 +28,8 @@ void TMyEdit::Paint(QPainter& dc, bool /*erase*/, QRect& rect, TPrintDialogData&
 {
     if (!InPrintJob())
         return;
-    RenderPages(dc, rect, {document(), editname, kLineBufferSize}, pages, std::time(nullptr));
+    RenderPages(dc, rect, {document(), editname, kLineBufferSize, &printTrailer_}, pages,
+                std::time(nullptr));
 }
 
 void TMyEdit::EvGetMinMaxInfo(TMinMaxInfo& info)

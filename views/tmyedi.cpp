@@ -4,8 +4,10 @@
 #include <QStringDecoder>
 
 #include <cstring>
+#include <string>
 
 #include "util/mylistln.h"
+#include "views/pagelayout.h"
 
 namespace {
 
@@ -41,7 +43,14 @@ TMyEdit::TMyEdit(QWidget* parent) : TEditControl(parent)
 
 void TMyEdit::SetEditName(const QString& name)
 {
-    const QByteArray bytes = name.toUtf8();
+    // A name with a path too long for editname gives way from the path's
+    // start, as a page header does, so that the file name stays; any other
+    // name is cut at its end.
+    std::string kept = name.toStdString();
+    const bool hasPath = name.contains(QLatin1Char('/'));
+    for (int room = kEditNameSize - 1; hasPath && kept.size() >= size_t(kEditNameSize) && room > 0; --room)
+        kept = FittedHeaderName(name.toStdString(), room);
+    const QByteArray bytes = QByteArray::fromStdString(kept);
     const int length = FittingLength(bytes, kEditNameSize);
     std::memcpy(editname, bytes.constData(), static_cast<size_t>(length));
     editname[length] = '\0';

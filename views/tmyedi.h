@@ -2,6 +2,7 @@
 #define TELK_VIEWS_TMYEDI_H
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/editcontrol.h"
 
@@ -22,9 +23,16 @@ public:
 
     explicit TMyEdit(QWidget* parent = nullptr);
 
-    // Sets editname, cut to kEditNameSize - 1 bytes at a character boundary.
+    // Sets editname. A name longer than kEditNameSize - 1 bytes is shortened
+    // as a page header shortens it ("…" and the end of its path) when it
+    // holds a path, else cut to its start at a character boundary.
     void SetEditName(const QString& name);
     const char* EditName() const { return editname; }
+
+    // Lines printed after the view's own, which the screen does not show
+    // (the memory printout's program and register lines).
+    void SetPrintTrailer(const QStringList& lines) { printTrailer_ = lines; }
+    const QStringList& PrintTrailer() const { return printTrailer_; }
 
     // Appends the queue's texts at the caret, emptying the queue: Head, then
     // Retrieve and Remove while entries are left. Each text ends its own
@@ -42,6 +50,7 @@ protected:
 
 private:
     char editname[kEditNameSize];
+    QStringList printTrailer_;
 };
 
 #endif

@@ -2,6 +2,7 @@
 // number of pages a view takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -108,6 +109,76 @@ TEST(PageCount, LinesDividedByLinesPerPageRoundedUp)
     };
     for (const CountCase& c : cases)
         EXPECT_EQ(PrintedPageCount(c.numLines, c.lastLineEmpty, L), c.pages) << c.name;
+}
+
+struct FitCase {
+    const char* name;
+    const char* full;
+    int room;
+    const char* fitted;
+};
+
+TEST(HeaderName, ShortenedFromItsStartKeepingTheFileName)
+{
+    const char* const path = "/home/student/cs101/hw/week03/squares.asm";  // 41 characters
+    const FitCase cases[] = {
+        {"fits exactly", path, 41, path},
+        {"fits with room to spare", path, 200, path},
+        {"one short: the cut falls on a folder boundary", path, 40, "\u2026/student/cs101/hw/week03/squares.asm"},
+        {"just the last folder", path, 21, "\u2026/week03/squares.asm"},
+        {"only the file name", path, 13, "\u2026/squares.asm"},
+        {"the file name's end", path, 8, "\u2026res.asm"},
+        {"one column", path, 1, "\u2026"},
+        {"no room", path, 0, ""},
+        {"the label stays while the file name fits",
+         "TELK Output for /home/student/cs101/hw/week03/squares.asm", 37,
+         "TELK Output for \u2026/week03/squares.asm"},
+        {"the label gives way before the file name",
+         "TELK Output for /home/student/cs101/hw/week03/squares.asm", 16, "\u2026/squares.asm"},
+        {"a name without folders", "averyveryverylongname.asm", 10, "\u2026gname.asm"},
+        {"characters, not bytes, are counted", "/h/\u00e9t\u00e9/\u00e9t\u00e9.asm", 9,
+         "\u2026/\u00e9t\u00e9.asm"},
+    };
+    for (const FitCase& c : cases) {
+        const std::string fitted = FittedHeaderName(c.full, c.room);
+        EXPECT_EQ(fitted, c.fitted) << c.name;
+        EXPECT_LE(TextColumns(fitted), std::max(c.room, 0)) << c.name;
+    }
+}
+
+TEST_F(PageHeader, FittedHeaderKeepsTheWholeDate)
+{
+    // Names of 10 to 300 characters on a page of 80 columns.
+    for (int length = 10; length <= 300; length += 7) {
+        std::string name = "/course";
+        while (static_cast<int>(name.size()) < length - 8)
+            name += "/week03";
+        name.resize(length - 8, 'x');
+        name += "/sq.asm";
+        name.resize(length, 'm');
+        char text[kPageHeaderSize];
+        FormatFittedPageHeader(text, sizeof text, name.c_str(), 1709193909, 80);
+        const std::string header = text;
+        const std::string date = "     DATE: Thu Feb 29 08:05:09 2024";
+        ASSERT_GE(header.size(), date.size()) << length;
+        EXPECT_EQ(header.substr(header.size() - date.size()), date) << length;
+        EXPECT_LE(TextColumns(header), 80) << length;
+        if (length + kHeaderDateColumns <= 80)
+            EXPECT_EQ(header, name + date) << length;
+        else
+            EXPECT_EQ(header.rfind("\u2026", 0), 0u) << length;
+    }
+}
+
+TEST(PageFooter, PageNOfMAtTheSpareLine)
+{
+    char text[32];
+    FormatPageFooter(text, sizeof text, 3, 12);
+    EXPECT_STREQ(text, "Page 3 of 12");
+    // 68 rows of 16: 62 lines of text, the footer on row 67.
+    EXPECT_EQ(FooterTop(1095, 16, LinesPerPage(1095, 16)), 67 * 16);
+    // Rounded up to 69 rows, the spare row would stick out of the page.
+    EXPECT_EQ(FooterTop(1096, 16, LinesPerPage(1096, 16)), 1096 - 16);
 }
 
 } // namespace

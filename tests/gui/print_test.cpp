@@ -93,6 +93,30 @@ bool IsHeaderOf(const QString& row, const QString& name)
     return row.startsWith(name) && HeaderDate().match(row.mid(name.size())).capturedStart() == 0;
 }
 
+// The page's footer: "Page N of M" at the right end of its last row.
+const QRegularExpression& FooterText()
+{
+    static const QRegularExpression footer(QStringLiteral("^ +Page (\\d+) of (\\d+)$"));
+    return footer;
+}
+
+// The rows of a page above its footer.
+QMap<int, QString> Body(const TPrintedPdf& pdf, int page)
+{
+    QMap<int, QString> rows = pdf.Rows(page);
+    if (!rows.isEmpty() && FooterText().match(rows.last()).hasMatch())
+        rows.erase(std::prev(rows.end()));
+    return rows;
+}
+
+// The footer of a page; empty when it has none.
+QString Footer(const TPrintedPdf& pdf, int page)
+{
+    const QMap<int, QString> rows = pdf.Rows(page);
+    return !rows.isEmpty() && FooterText().match(rows.last()).hasMatch() ? rows.last().trimmed()
+                                                                       : QString();
+}
+
 // The running application, a folder for its files and its PDFs.
 class TPrintApp : public TAppFixture {
 public:
@@ -165,7 +189,7 @@ private slots:
         view.SetText(NumberedLines(300));
         const TPrintedPdf pdf = fx.PrintView(view, QStringLiteral("long"));
         QVERIFY2(pdf.Error().isEmpty(), qPrintable(pdf.Error()));
-        const QMap<int, QString> rows = pdf.Rows(1);
+        const QMap<int, QString> rows = Body(pdf, 1);
         QVERIFY(!rows.isEmpty());
         pageLines_ = rows.lastKey() - kFirstTextRow + 1;
         // The rounded number of lines the page holds, less the six rows around the text.
@@ -190,7 +214,7 @@ private slots:
         QVERIFY2(pdf.Error().isEmpty(), qPrintable(pdf.Error()));
         QCOMPARE(pdf.PageCount(), 3);
         for (int page = 1; page <= 3; ++page) {
-            const QMap<int, QString> rows = pdf.Rows(page);
+            const QMap<int, QString> rows = Body(pdf, page);
             // Three empty rows, the header, an empty row, then the text.
             QCOMPARE(rows.firstKey(), kHeaderRow);
             QVERIFY2(IsHeaderOf(rows.value(kHeaderRow), QStringLiteral("Numbers")),
@@ -201,6 +225,8 @@ private slots:
             QCOMPARE(rows.size(), 1 + count);
             for (int i = 0; i < count; ++i)
                 QCOMPARE(rows.value(kFirstTextRow + i), QStringLiteral("line %1").arg(first + i, 3, 10, QLatin1Char('0')));
+            QCOMPARE(Footer(pdf, page), QStringLiteral("Page %1 of 3").arg(page));
+            QCOMPARE(pdf.Rows(page).lastKey(), kFirstTextRow + pageLines_);
         }
         QCOMPARE(pdf.Row(1, kHeaderRow), pdf.Row(3, kHeaderRow));
     }
@@ -233,7 +259,7 @@ private slots:
         const TPrintedPdf pdf = fx.PrintView(view, QStringLiteral("count"));
         QVERIFY2(pdf.Error().isEmpty(), qPrintable(pdf.Error()));
         QCOMPARE(pdf.PageCount(), pages);
-        QCOMPARE(pdf.Rows(pages).size(), 1 + (lines - (pages - 1) * pageLines_));
+        QCOMPARE(Body(pdf, pages).size(), 1 + (lines - (pages - 1) * pageLines_));
     }
 
     void outputWindowPrintsTheOutputAndTheMemory()
@@ -268,9 +294,16 @@ private slots:
         char dump[kMemoryDumpSize];
         BuildMemoryDump(TheMachine, dump, sizeof dump);
         const QStringList dumpRows = QString::fromLatin1(dump).split(QStringLiteral("\r\n"));
-        QCOMPARE(memory.Rows(1).size(), 1 + 20);
+        // The header, the dump, and after an empty line whose memory it is.
+        QCOMPARE(Body(memory, 1).size(), 1 + 20 + 3);
         for (int r = 0; r < 20; ++r)
             QCOMPARE(memory.Row(1, kFirstTextRow + r), dumpRows.at(r));
+        QVERIFY(memory.Row(1, kFirstTextRow + 20).isEmpty());
+        QCOMPARE(memory.Row(1, kFirstTextRow + 21), QStringLiteral("Program: ") + path);
+        QCOMPARE(memory.Row(1, kFirstTextRow + 22),
+                 QStringLiteral("Q-Register ") + QString::fromLatin1(TheMachine.QReg));
+        QCOMPARE(memory.Row(1, kFirstTextRow + 23), QStringLiteral("A-Register  0009"));
+        QCOMPARE(Footer(memory, 1), QStringLiteral("Page 1 of 1"));
         QCOMPARE(fx.app->Prints().JobCount(), int16_t(0));
     }
 
@@ -325,7 +358,7 @@ private slots:
         QVERIFY2(listing.Error().isEmpty(), qPrintable(listing.Error()));
         QVERIFY2(IsHeaderOf(listing.Row(1, kHeaderRow), QStringLiteral("Assembly of Program ") + path),
                  qPrintable(listing.Row(1, kHeaderRow)));
-        QVERIFY(listing.Rows(1).size() > 9);
+        QVERIFY(Body(listing, 1).size() > 9);
     }
 
     void fileprintNamesTheDocumentAndPrintsTabsAsBlanks()
@@ -467,7 +500,7 @@ private slots:
         const TPrintedPdf pdf = fx.PrintView(view, QStringLiteral("short"));
         QVERIFY2(pdf.Error().isEmpty(), qPrintable(pdf.Error()));
         QCOMPARE(pdf.PageCount(), 1);
-        QVERIFY(pdf.Rows(1).isEmpty());
+        QVERIFY(Body(pdf, 1).isEmpty());
     }
 
     void printCommandsNeedAnOpenDocument()

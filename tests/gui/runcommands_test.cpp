@@ -3,6 +3,7 @@
 // dialog answered by the test.
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -280,6 +281,47 @@ private slots:
             QVERIFY(run.Trigger(CM_RUNR));
             QVERIFY2(output.startsWith("(13) 1243\r\n"), qPrintable(output));
         }
+    }
+
+    void aDataSetNameLongerThanTheMachinesFieldIsReadWhole_data()
+    {
+        QTest::addColumn<bool>("debug");
+        QTest::newRow("continuous run") << false;
+        QTest::newRow("debugger") << true;
+    }
+
+    void aDataSetNameLongerThanTheMachinesFieldIsReadWhole()
+    {
+        QFETCH(bool, debug);
+        TRunApp run;
+        // 53 characters, relative to the document's folder.
+        const QString name = QStringLiteral("course_data/week03/inputs/averages/average_inputs.dat");
+        QVERIFY(QDir(run.folder.path()).mkpath(QStringLiteral("course_data/week03/inputs/averages")));
+        QCOMPARE(name.size(), 53);
+        run.Write(name, "0012\n-003\n1234\n");
+        QVERIFY(run.Open("readsum.tlk", kReadSum));
+        run.SetOptions(debug, true, name);
+        QCOMPARE(run.Active()->Options.DataName, name.toStdString());
+        // The machine's field holds what fits of it.
+        QCOMPARE(QString::fromLatin1(TheMachine.UseDataName), name.left(49));
+        if (debug) {
+            TNextAnswer::Dialog([](QDialog& dialog) {
+                auto& debugger = static_cast<TDialog&>(dialog);
+                for (int i = 0; i < 8; ++i)
+                    debugger.Button(IDC_DEBUGSTEP)->click();
+                QCOMPARE(debugger.ListBox(IDC_DEBUGOUTPUT)->item(0)->text(), QStringLiteral("(13) 1243"));
+            });
+            TNextAnswer::Box(TBoxAnswer::Ok);  // the load report
+            QVERIFY(run.Trigger(CM_RUNR));
+        } else {
+            QString output;
+            TNextAnswer::Box(TBoxAnswer::Ok);
+            ExpectOutput(output);
+            QVERIFY(run.Trigger(CM_RUNR));
+            QVERIFY2(output.startsWith("(13) 1243\r\n"), qPrintable(output));
+        }
+        for (const TShownBox& box : TNextAnswer::Shown())
+            QVERIFY2(!box.caption.startsWith(QStringLiteral("HALT")), qPrintable(box.text));
     }
 
     void readsWithoutADataSetAskThroughTheInputDialog()

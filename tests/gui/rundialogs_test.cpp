@@ -447,17 +447,23 @@ private slots:
         QVERIFY(TNextAnswer::Shown().empty());
     }
 
-    void optionsNameBoxHoldsAtMost49Bytes()
+    void optionsNameBoxKeepsANameOfAnyLength()
     {
         TRunOptions options;
         TDebugDataDlg dlg(nullptr, options);
-        QLineEdit* name = dlg.LineEdit(IDC_DATANAME);
-        QTest::keyClicks(name, QString(60, QLatin1Char('x')));
-        QCOMPARE(name->text().size(), 49);
-        name->clear();
-        for (int i = 0; i < 30; ++i)
-            name->insert(QString(QChar(0x00e9))); // two bytes each, as a paste would come
-        QCOMPARE(name->text().size(), 24);
+        TNextAnswer::Dialog([](QDialog& dialog) {
+            auto& options = static_cast<TDebugDataDlg&>(dialog);
+            QLineEdit* name = options.LineEdit(IDC_DATANAME);
+            QTest::keyClicks(name, QString(60, QLatin1Char('x')));
+            QCOMPARE(name->text().size(), 60);
+            for (int i = 0; i < 30; ++i)
+                name->insert(QString(QChar(0x00e9)));
+            options.CheckBox(IDC_USEDATASET)->setChecked(true);
+            options.Button(TDialog::IdOk)->click();
+        });
+        QCOMPARE(dlg.Execute(), int(TDialog::IdOk));
+        QCOMPARE(options.DataName, std::string(60, 'x') + QString(30, QChar(0x00e9)).toStdString());
+        QVERIFY(TNextAnswer::Shown().empty());
     }
 
     void browseNamesTheFileRelativeToTheDocumentsFolder()
@@ -478,17 +484,16 @@ private slots:
         dlg.Button(IDC_BROWSEDATA)->click();
         QCOMPARE(dlg.LineEdit(IDC_DATANAME)->text(), QStringLiteral("/tmp/elsewhere.dat"));
 
-        const QString longPath = QStringLiteral("/tmp/") + QString(50, QLatin1Char('y')) + ".dat";
+        // A name longer than the machine's field is taken whole, without a box.
+        const QString longPath = QStringLiteral("/home/student/course_data/week03/inputs/average_input.dat");
         TNextAnswer::File(longPath);
-        TNextAnswer::Box(TBoxAnswer::Ok);
         dlg.Button(IDC_BROWSEDATA)->click();
-        QCOMPARE(LastCaption(), QStringLiteral("Data Set Info"));
-        QCOMPARE(LastText(), QString::fromLatin1(kDataSetNameTooLongText));
-        QCOMPARE(dlg.LineEdit(IDC_DATANAME)->text(), QStringLiteral("/tmp/elsewhere.dat"));
+        QVERIFY(TNextAnswer::Shown().empty());
+        QCOMPARE(dlg.LineEdit(IDC_DATANAME)->text(), longPath);
 
         TNextAnswer::CancelFile();
         dlg.Button(IDC_BROWSEDATA)->click();
-        QCOMPARE(dlg.LineEdit(IDC_DATANAME)->text(), QStringLiteral("/tmp/elsewhere.dat"));
+        QCOMPARE(dlg.LineEdit(IDC_DATANAME)->text(), longPath);
     }
 };
 

@@ -1,0 +1,136 @@
+// Pictures of the printing and window layout for docs/: a document window
+// with a long path, the output window made larger, the debugger, a print
+// preview and the tool bar with no document open.
+//
+//   telk_screenshots FOLDER [dark]
+//
+// Run it under Xvfb or the offscreen platform, with QT_SCALE_FACTOR=2 for
+// the 2x pictures; "dark" gives the program a dark palette first.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPalette>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QToolBar>
+
+#include "execution/debugdlg.h"
+#include "machine/telkstrc.h"
+#include "platform/answers.h"
+#include "resources/commandids.h"
+#include "resources/rundialogs.h"
+#include "shell/mainframe.h"
+#include "shell/selvo.h"
+#include "shell/tmyeditf.h"
+#include "shell/tmymdichild.h"
+#include "shell/tmymdiclient.h"
+#include "util/mylistln.h"
+#include "views/memdisplaydlg.h"
+#include "views/outputdlg.h"
+#include "views/printjob.h"
+#include "views/tmyedi.h"
+
+namespace {
+
+QString g_folder;
+QString g_suffix;
+
+void Save(QWidget& widget, const QString& name)
+{
+    QApplication::processEvents();
+    widget.grab().save(QDir(g_folder).filePath(name + g_suffix + QStringLiteral(".png")));
+}
+
+QPalette DarkPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(45, 45, 48));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, QColor(30, 30, 30));
+    palette.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Button, QColor(53, 53, 56));
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(110, 110, 110));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(110, 110, 110));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(110, 110, 110));
+    return palette;
+}
+
+QString WriteLongPathProgram(const QString& root)
+{
+    const QString folder = root + QStringLiteral("/home/student/course_data/cs101/hw/week03");
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/squares.tlk");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("1205 LDA\n1406 IAD\n2007 STA\n6607 PRI\n0000 HLT\n0012\n-003\n9900\n");
+    return path;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        qWarning("usage: telk_screenshots FOLDER [dark]");
+        return 2;
+    }
+    g_folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(g_folder);
+    const bool dark = argc > 2 && qstrcmp(argv[2], "dark") == 0;
+    if (dark)
+        QApplication::setPalette(DarkPalette());
+    const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
+    g_suffix = (dark ? QStringLiteral("-dark") : QString()) +
+               (scale > 1 ? QStringLiteral("-%1x").arg(scale) : QString());
+
+    TNextAnswer::SetUnattended(true);
+    TSelvoApp app;
+    app.InitMainWindow();
+    app.Frame->resize(1100, 700);
+    app.Frame->show();
+    QApplication::processEvents();
+    Save(*app.Frame, QStringLiteral("toolbar-no-document"));
+
+    const QString path = WriteLongPathProgram(QDir::tempPath() + QStringLiteral("/telk-shots"));
+    TNextAnswer::File(path);
+    app.Commands().UpdateCommands();
+    app.Commands().Action(CM_FILEOPEN)->trigger();
+    if (TMyMDIChild* child = app.Client->ActiveDocument()) {
+        child->resize(420, 260);
+        Save(*app.Frame, QStringLiteral("document-title-end"));
+    }
+
+    FillMachine(TheMachine, " 0000");
+    OutputLines.Clear();
+    for (const char* line : {"(07) 0009\r\n", "Halt 0000 Encountered at Loc (04)\r\n"}) {
+        OutputLines.Tail();
+        OutputLines.InsertAfter(line);
+    }
+    TOutputDlg output(app.Frame, path, TheMachine, OutputLines, &app.Prints());
+    output.show();
+    output.resize(output.minimumSize() + QSize(320, 200));
+    Save(output, QStringLiteral("output-resized"));
+    output.hide();
+
+    TMemDisplayDlg2 memory(app.Frame, TheMachine, &app.Prints(), path);
+    memory.show();
+    Save(memory, QStringLiteral("memory"));
+    TNextAnswer::Dialog([](QDialog& dialog) {
+        dialog.resize(900, 700);
+        Save(dialog, QStringLiteral("print-preview"));
+    });
+    memory.Button(IDC_PREVIEWMEM)->click();
+    memory.hide();
+
+    TNextAnswer::Reset();
+    TTELKDebugDlg debugger(app.Frame, 0);
+    debugger.show();
+    Save(debugger, QStringLiteral("debugger"));
+    debugger.hide();
+    return 0;
+}

@@ -1,0 +1,232 @@
+// Windows that fit their content and texts that show whole: the result
+// windows and the debugger open centred over the frame at their template
+// size, may grow with their views, never shrink below it; captions, titles,
+// labels and disabled tool bar buttons read as they should. Run at 1x and,
+// by a second CTest entry, at QT_SCALE_FACTOR=2.
+#include <QImage>
+#include <QScreen>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "appfixture.h"
+#include "assembler/asmdlg.h"
+#include "execution/debugdlg.h"
+#include "machine/telkstrc.h"
+#include "platform/editcontrol.h"
+#include "platform/messagebox.h"
+#include "resources/strings.h"
+#include "resources/rundialogs.h"
+#include "util/mylistln.h"
+#include "views/memdisplaydlg.h"
+#include "views/outputdlg.h"
+#include "views/tmyedi.h"
+
+namespace {
+
+using TMakeDialog = std::function<std::unique_ptr<TDialog>(QWidget* frame)>;
+
+struct TWindowCase {
+    const TDialogTemplate* layout;
+    int growingView;  // the control that takes the window's growth
+    TMakeDialog make;
+};
+
+QSize TemplateSize(const TDialog& dialog, const TDialogTemplate& layout)
+{
+    return QSize(dialog.UnitsToPixelsX(layout.cx), dialog.UnitsToPixelsY(layout.cy));
+}
+
+// True when every control lies inside the dialog.
+bool ControlsInside(TDialog& dialog, const TDialogTemplate& layout)
+{
+    for (const TControlTemplate& control : layout.controls) {
+        if (control.id == -1)
+            continue;
+        QWidget* widget = dialog.Control(control.id);
+        if (widget != nullptr && !dialog.rect().contains(widget->geometry()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TWindowCase)
+
+class TWindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        QVERIFY2(TNextAnswer::Misses().isEmpty(), qPrintable(TNextAnswer::Misses().join("; ")));
+        TNextAnswer::Reset();
+    }
+
+    void resultWindowsOpenCentredAndGrowWithTheirViews_data()
+    {
+        QTest::addColumn<TWindowCase>("window");
+        QTest::newRow("output") << TWindowCase{&kOutputDialog, IDC_OUTPUTVIEW, [](QWidget* frame) {
+            return std::make_unique<TOutputDlg>(frame, QStringLiteral("/home/student/add.tlk"));
+        }};
+        QTest::newRow("memory") << TWindowCase{&kMemDisplayDialog, IDC_MEMVIEW, [](QWidget* frame) {
+            return std::make_unique<TMemDisplayDlg2>(frame);
+        }};
+        QTest::newRow("listing") << TWindowCase{&kAssemblerDialog, IDC_LISTING, [](QWidget* frame) {
+            return std::make_unique<TAsmDlg>(frame, QStringLiteral("/home/student/add.asm"));
+        }};
+        QTest::newRow("debugger") << TWindowCase{&kDebuggerDialog, IDC_DEBUGMEM, [](QWidget* frame) {
+            TNextAnswer::Box(TBoxAnswer::Ok);  // the load report
+            return std::make_unique<TTELKDebugDlg>(frame, 0);
+        }};
+    }
+
+    void resultWindowsOpenCentredAndGrowWithTheirViews()
+    {
+        QFETCH(TWindowCase, window);
+        TAppFixture fx;
+        OutputLines.Clear();
+        QVERIFY(fx.New());
+        std::unique_ptr<TDialog> dialog = window.make(fx.app->Frame);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+        const QSize least = TemplateSize(*dialog, *window.layout);
+        QCOMPARE(dialog->size(), least);
+        QCOMPARE(dialog->minimumSize(), least);
+        QVERIFY(dialog->maximumWidth() > least.width() && dialog->maximumHeight() > least.height());
+        // Centred over the frame, as far as the screen lets it.
+        const QRect screen = dialog->screen()->availableGeometry();
+        QRect expected(QPoint(0, 0), dialog->frameGeometry().size());
+        expected.moveCenter(fx.app->Frame->frameGeometry().center());
+        expected.moveLeft(std::max(screen.left(), std::min(expected.left(), screen.right() - expected.width() + 1)));
+        expected.moveTop(std::max(screen.top(), std::min(expected.top(), screen.bottom() - expected.height() + 1)));
+        const QPoint offset = dialog->frameGeometry().topLeft() - expected.topLeft();
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2 off the frame's centre").arg(offset.x()).arg(offset.y())));
+        QVERIFY(ControlsInside(*dialog, *window.layout));
+
+        QWidget* view = dialog->Control(window.growingView);
+        QVERIFY(view != nullptr);
+        const QSize viewBefore = view->size();
+        const QSize growth(240, 160);
+        dialog->resize(least + growth);
+        QCOMPARE(view->size(), viewBefore + growth);
+        QVERIFY(ControlsInside(*dialog, *window.layout));
+        dialog->resize(least - QSize(100, 100));
+        QCOMPARE(dialog->size(), least);
+        QCOMPARE(view->size(), viewBefore);
+    }
+
+    void debuggerLabelStandsClearOfTheEdge()
+    {
+        TAppFixture fx;
+        QVERIFY(fx.New());
+        TNextAnswer::Box(TBoxAnswer::Ok);
+        TTELKDebugDlg debugger(fx.app->Frame, 0);
+        debugger.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&debugger));
+        QLabel* label = nullptr;
+        for (QLabel* candidate : debugger.findChildren<QLabel*>()) {
+            if (candidate->text() == QStringLiteral("Next Instruction:"))
+                label = candidate;
+        }
+        QVERIFY(label != nullptr);
+        const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(textWidth <= label->width(), qPrintable(QStringLiteral("%1 > %2").arg(textWidth).arg(label->width())));
+        // A margin of at least one character before the dialog's edge.
+        const int margin = debugger.width() - (label->x() + textWidth);
+        QVERIFY2(margin >= label->fontMetrics().horizontalAdvance(QLatin1Char('0')),
+                 qPrintable(QString::number(margin)));
+    }
+
+    void messageBoxesAreWideEnoughForTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("TELK ASM") << QString::fromLatin1(Caption::TelkAsm) << QStringLiteral("OK");
+        QTest::newRow("Options Stored") << QString::fromLatin1(Caption::OptionsStored) << QStringLiteral("Yes");
+        QTest::newRow("PROGRAM HALTED") << QStringLiteral("PROGRAM HALTED") << QStringLiteral("Halt");
+        QTest::newRow("Print Error") << QStringLiteral("Print Error") << QStringLiteral("x");
+    }
+
+    void messageBoxesAreWideEnoughForTheirCaptions()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+        MakeRoomForCaption(box);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+        bold.setBold(true);
+        QVERIFY(CaptionRoom(caption, box) > QFontMetrics(bold).horizontalAdvance(caption));
+        QVERIFY2(box.width() >= CaptionRoom(caption, box),
+                 qPrintable(QStringLiteral("%1 < %2").arg(box.width()).arg(CaptionRoom(caption, box))));
+    }
+
+    void documentTitleShowsTheEndOfALongPath()
+    {
+        TAppFixture fx;
+        QTemporaryDir folder;
+        QString path = folder.path();
+        for (int i = 0; i < 8; ++i)
+            path += QStringLiteral("/course_data_week0%1").arg(i);
+        QVERIFY(QDir().mkpath(path));
+        path += QStringLiteral("/squares.asm");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("      HLT\n") > 0);
+        file.close();
+        TMyMDIChild* document = fx.Open(path);
+        QVERIFY(document != nullptr);
+        document->showNormal();
+        document->resize(360, 240);
+        QCOMPARE(document->windowTitle(), path);
+        const QString shown = document->ShownTitle();
+        QVERIFY2(shown.endsWith(QStringLiteral("/squares.asm")) && shown.size() < path.size(), qPrintable(shown));
+        QVERIFY(shown.startsWith(QChar(0x2026)));
+    }
+
+    void disabledToolBarButtonsAreClearlyGreyed()
+    {
+        TAppFixture fx;
+        auto* bar = fx.app->Frame->findChild<QToolBar*>();
+        QVERIFY(bar != nullptr);
+        fx.app->Commands().UpdateCommands();
+        QAction* print = fx.Action(CM_FILEPRINT);
+        QVERIFY(!print->isEnabled());
+        const QSize side = bar->iconSize();
+        const QImage enabled = print->icon().pixmap(side, QIcon::Normal).toImage();
+        const QImage disabled = print->icon().pixmap(side, QIcon::Disabled).toImage();
+        // Laid on the bar's background, the disabled picture stands out from
+        // it far less than the enabled one.
+        const QColor background = bar->palette().color(QPalette::Window);
+        auto contrast = [&background](const QImage& image) {
+            double sum = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor pixel = QColor::fromRgba(image.pixel(x, y));
+                    const double shown = pixel.alphaF() * pixel.lightnessF() +
+                                         (1 - pixel.alphaF()) * background.lightnessF();
+                    sum += std::abs(shown - background.lightnessF());
+                }
+            }
+            return sum;
+        };
+        QVERIFY2(contrast(disabled) < 0.6 * contrast(enabled),
+                 qPrintable(QStringLiteral("%1 vs %2").arg(contrast(disabled)).arg(contrast(enabled))));
+    }
+};
+
+QTEST_MAIN(TWindowLayoutTest)
+#include "windowlayout_test.moc"

@@ -31,9 +31,13 @@ inline int16_t StoreSum(TTelkStruct& m, long s)
     return result;
 }
 
-// The jump to the address field of the instruction, which the cycle has
-// decoded into memaddr.
-inline void JumpTo(TTelkStruct& m) { m.current_instruct = m.memaddr; }
+// The jump to the address field of the instruction. Decoded again from the
+// word rather than taken from memaddr: reading memaddr back from the store
+// the cycle has just made measured slower.
+inline void JumpTo(TTelkStruct& m)
+{
+    m.current_instruct = static_cast<int16_t>(StoredAddress(m.memory[m.current_instruct]));
+}
 
 // The eight-digit product p of two words: high four digits in Q, low four in
 // A, the sign on Q when its digits are not all zero, otherwise on A.

@@ -2,6 +2,7 @@
 // the whole listing; Load (and Run, through CallLoadA) loads the object code
 // of an assembly without errors and shows the listing only when there are.
 #include "assembler/asmdlg.h"
+#include "assembler/linemap.h"
 #include "assembler/telkasm.h"
 #include "machine/telkstrc.h"
 #include "platform/messagebox.h"
@@ -9,6 +10,7 @@
 #include "shell/mainframe.h"
 #include "shell/rundocument.h"
 #include "shell/selvo.h"
+#include "shell/tmymdichild.h"
 #include "shell/tmymdiclient.h"
 #include "util/mylistln.h"
 
@@ -22,11 +24,23 @@ void ShowAssembly(QWidget* owner, const QString& documentName, TPrintService& pr
     listing.Execute();
 }
 
+// After an assembly without errors the document learns which location each
+// of its lines fills, for its breakpoints.
+void KeepAssembledLines(TMyMDIClient* client)
+{
+    TMyMDIChild* document = client != nullptr ? client->ActiveDocument() : nullptr;
+    if (document == nullptr)
+        return;
+    document->AssembledLines = AssembledLines(TheAssembler);
+    document->ShowBreakpoints();
+}
+
 } // namespace
 
 void TSelvoApp::CmAssemble()
 {
-    TheAssembler.Assm();
+    if (TheAssembler.Assm() == 0)
+        KeepAssembledLines(Client);
     ShowAssembly(Frame, RunDocumentName(Client->ActiveDocument()), Prints());
 }
 
@@ -36,6 +50,7 @@ int TSelvoApp::CallLoadA()
         ShowAssembly(Frame, RunDocumentName(Client->ActiveDocument()), Prints());
         return 0;
     }
+    KeepAssembledLines(Client);
     // Nobody is shown the listing of a correct program loaded this way.
     OutputLines.Clear();
     TheMachine.LoadMem(1);

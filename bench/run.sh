@@ -10,3 +10,4 @@ cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTELK_GUI=OFF -DTELK_TESTS
 cmake --build build-bench -j "$(nproc)"
 build-bench/bench/telk_bench "$@"
 bench/cli_run.sh
+bench/test_command.sh

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assembler/telkasm.h"
+#include "cli/output.h"
 #include "cli/report.h"
 #include "cli/terminalinput.h"
 #include "execution/datainput.h"
@@ -28,24 +29,44 @@ bool IsAssemblyName(const std::string& name)
 
 namespace {
 
+// Reports a failure on standard error and, with --json, as a JSON object on
+// standard output too; returns status.
+int Fail(const std::string& message, int status, bool asJson)
+{
+    WriteText(stderr, message);
+    if (asJson)
+        WriteErrorJson(message, status);
+    return status;
+}
+
 // Reads PROGRAM into lines; false (with the message) when it cannot be read.
-bool ReadProgram(const std::string& path, std::string& text)
+bool ReadProgram(const std::string& path, std::string& text, bool asJson)
 {
     if (ReadDocumentFile(path, text))
         return true;
-    std::fprintf(stderr, kUnableToReadText, path.c_str());
-    std::fputc('\n', stderr);
+    std::string message = kUnableToReadText;
+    message.replace(message.find("%s"), 2, path);
+    Fail(message + "\n", kExitUsage, asJson);
+    return false;
+}
+
+// An option given with an empty value is a usage error, never "not given".
+bool CheckNotEmpty(const char* option, bool given, const std::string& value, const char* what)
+{
+    if (!given || !value.empty())
+        return true;
+    WriteText(stderr, std::string(option) + ": empty, but it must name " + what + "\n");
     return false;
 }
 
 // Applies --fill; false (with a usage message) for a word that fails the check.
-bool ApplyFill(const std::string& fill, TTelkStruct& machine)
+bool ApplyFill(const TCliOptions& options, TTelkStruct& machine)
 {
-    if (fill.empty())
+    const std::string& fill = options.fill;
+    if (!options.fillGiven)
         return true;
     if (fill.size() != 4 || !VerifyLine(fill.c_str())) {
-        std::fprintf(stderr, "--fill: %s is not a word (four digits, or a minus sign and three digits)\n",
-                     fill.c_str());
+        WriteText(stderr, "--fill: " + fill + " is not a word (four digits, or a minus sign and three digits)\n");
         return false;
     }
     char word[kWordSize];
@@ -82,9 +103,12 @@ int AssembleForLoad(const std::string& text, bool asJson)
 // document.
 int Prepare(const TCliOptions& options, std::string& text, bool asJson)
 {
-    if (!ReadProgram(options.program, text))
+    if (!CheckNotEmpty("--fill", options.fillGiven, options.fill, "a word (e.g. 0000, -012)") ||
+        !CheckNotEmpty("--data", options.dataGiven, options.data, "a data set file"))
         return kExitUsage;
-    if (!ApplyFill(options.fill, TheMachine))
+    if (!ReadProgram(options.program, text, asJson))
+        return kExitUsage;
+    if (!ApplyFill(options, TheMachine))
         return kExitUsage;
     if (IsAssemblyName(options.program))
         return AssembleForLoad(text, asJson);
@@ -108,15 +132,17 @@ void LoadProgram(const TCliOptions& options, const std::string& text)
 // Opens --data; false (with the message in mesg) when it cannot be opened.
 bool OpenData(const TCliOptions& options)
 {
-    TheMachine.UseDataSet = options.data.empty() ? 0 : 1;
-    return options.data.empty() || OpenDataSetFile(TheMachine, options.data);
+    TheMachine.UseDataSet = options.dataGiven ? 1 : 0;
+    return !options.dataGiven || OpenDataSetFile(TheMachine, options.data);
 }
 
 class TTraceWriter : public TRunObserver {
 public:
     void AfterInstruction(const TTelkStruct& m, int location, const char* word) override
     {
-        std::fprintf(stderr, "%s%s  A=%s  Q=%s\n", m.loc[location], word, m.AReg, m.QReg);
+        char line[64];
+        std::snprintf(line, sizeof line, "%s%s  A=%s  Q=%s\n", m.loc[location], word, m.AReg, m.QReg);
+        WriteText(stderr, line);
     }
 };
 
@@ -125,7 +151,7 @@ public:
 int CommandAsm(const TCliOptions& options)
 {
     std::string text;
-    if (!ReadProgram(options.program, text))
+    if (!ReadProgram(options.program, text, false))
         return kExitUsage;
     const int errors = AssembleText(text);
     WriteListing(OutputLines);
@@ -149,13 +175,11 @@ int CommandRun(const TCliOptions& options)
     const int prepared = Prepare(options, text, options.json);
     if (prepared != kExitDone)
         return prepared;
-    if (!OpenData(options)) {
-        std::fputs(TerminalText(TheMachine.mesg).c_str(), stderr);
-        return kExitDataSet;
-    }
+    if (!OpenData(options))
+        return Fail(TerminalText(TheMachine.mesg), kExitDataSet, options.json);
     LoadProgram(options, text);
     const std::string loadReport = TerminalText(TheMachine.mesg);
-    std::fputs(loadReport.c_str(), stderr);
+    WriteText(stderr, loadReport);
 
     TTerminalInput input(stdin, stderr);
     TTraceWriter trace;

@@ -9,12 +9,15 @@ enum TExitStatus {
     kExitAsmErrors = 1,
     kExitUsage = 2,
     kExitDataSet = 3,
+    kExitOutput = 4,
 };
 
 struct TCliOptions {
     std::string program;
-    std::string data;     // empty: read instructions ask on the terminal
-    std::string fill;     // empty: random start values
+    std::string data;     // not given: read instructions ask on the terminal
+    std::string fill;     // not given: random start values
+    bool dataGiven = false;
+    bool fillGiven = false;
     bool memory = false;
     bool json = false;
     bool trace = false;

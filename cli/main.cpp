@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "cli/commands.h"
+#include "cli/output.h"
+#include "cli/testcommand.h"
 
 namespace {
 
@@ -13,15 +15,23 @@ void AddProgram(CLI::App& command, TCliOptions& options)
         ->required();
 }
 
-void AddFill(CLI::App& command, TCliOptions& options)
+void AddTest(CLI::App& command, TTestOptions& options)
 {
-    command.add_option("--fill", options.fill,
-                       "Set memory, registers and input word to WORD (e.g. 0000, -012) before loading");
+    command.add_option("CASES", options.cases, "Cases file (TOML)")->required();
+    command.add_option("PROGRAM", options.programs, "Programs to grade")->required();
+    command.add_flag("--json", options.json, "Write one JSON object instead of the table");
+    command.add_option("--junit", options.junit, "Also write JUnit XML to FILE");
+    command.add_option("--gradescope", options.gradescope, "Also write the autograder results to FILE (one PROGRAM)");
+    command.add_option("--jobs", options.jobs, "Worker threads (default: one per core)")->check(CLI::Range(1, 4096));
 }
 
-} // namespace
+CLI::Option* AddFill(CLI::App& command, TCliOptions& options)
+{
+    return command.add_option("--fill", options.fill,
+                              "Set memory, registers and input word to WORD (e.g. 0000, -012) before loading");
+}
 
-int main(int argc, char** argv)
+int RunCommand(int argc, char** argv)
 {
     CLI::App app{"telk-cli: the TELK machine from the command line"};
     app.set_version_flag("--version", "telk-cli " TELK_VERSION);
@@ -33,15 +43,20 @@ int main(int argc, char** argv)
 
     CLI::App* load = app.add_subcommand("load", "Load PROGRAM and print the load report and memory");
     AddProgram(*load, options);
-    AddFill(*load, options);
+    CLI::Option* loadFill = AddFill(*load, options);
 
     CLI::App* run = app.add_subcommand("run", "Run PROGRAM to its halt and print its output");
     AddProgram(*run, options);
-    run->add_option("--data", options.data, "Read instructions take their numbers from DATASET");
-    AddFill(*run, options);
+    CLI::Option* data = run->add_option("--data", options.data,
+                                        "Read instructions take their numbers from DATASET");
+    CLI::Option* runFill = AddFill(*run, options);
     run->add_flag("--memory", options.memory, "Also print the memory dump and the registers");
     run->add_flag("--json", options.json, "Write one JSON object instead of the texts");
     run->add_flag("--trace", options.trace, "Trace every instruction on standard error");
+
+    CLI::App* test = app.add_subcommand("test", "Grade PROGRAMs against the cases in CASES");
+    TTestOptions testOptions;
+    AddTest(*test, testOptions);
 
     try {
         app.parse(argc, argv);
@@ -49,9 +64,21 @@ int main(int argc, char** argv)
         const int status = app.exit(e);
         return status == 0 ? kExitDone : kExitUsage;
     }
+    options.fillGiven = loadFill->count() > 0 || runFill->count() > 0;
+    options.dataGiven = data->count() > 0;
     if (assemble->parsed())
         return CommandAsm(options);
     if (load->parsed())
         return CommandLoad(options);
+    if (test->parsed())
+        return CommandTest(testOptions);
     return CommandRun(options);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    PrepareStandardStreams();
+    return FinishOutput(RunCommand(argc, argv));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/output.h"
 #include "machine/telkstrc.h"
 #include "util/textlines.h"
 #include "views/memorydump.h"
@@ -21,8 +22,8 @@ std::string MemoryDump(const TTelkStruct& m)
 
 void WriteMemoryAndRegisters(const TTelkStruct& m)
 {
-    std::fputs(TerminalText(MemoryDump(m)).c_str(), stdout);
-    std::printf("Q-Register %s\nA-Register %s\n", m.QReg, m.AReg);
+    WriteText(stdout, TerminalText(MemoryDump(m)));
+    WriteText(stdout, std::string("Q-Register ") + m.QReg + "\nA-Register " + m.AReg + "\n");
 }
 
 nlohmann::json RunJson(const TTelkStruct& m, const std::string& output, const std::string& loadReport)
@@ -46,7 +47,7 @@ nlohmann::json RunJson(const TTelkStruct& m, const std::string& output, const st
 void WriteJson(const nlohmann::json& object)
 {
     const std::string json = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    std::printf("%s\n", json.c_str());
+    WriteText(stdout, json + "\n");
 }
 
 } // namespace
@@ -66,7 +67,7 @@ std::vector<std::string> SplitLines(const std::string& text)
 
 void WriteListing(TList<char*>& lines)
 {
-    std::fputs(TerminalText(DrainLines(lines)).c_str(), stdout);
+    WriteText(stdout, TerminalText(DrainLines(lines)));
 }
 
 void WriteAssemblyErrors(TList<char*>& lines, int errors, bool asJson)
@@ -81,9 +82,16 @@ void WriteAssemblyErrors(TList<char*>& lines, int errors, bool asJson)
 
 void WriteLoadText(const TTelkStruct& m)
 {
-    std::fputs(TerminalText(m.mesg).c_str(), stdout);
-    std::fputs("\n", stdout);
+    WriteText(stdout, TerminalText(m.mesg) + "\n");
     WriteMemoryAndRegisters(m);
+}
+
+void WriteErrorJson(const std::string& message, int status)
+{
+    std::string text = message;
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    WriteJson({{"error", text}, {"status", status}});
 }
 
 void WriteRunResult(const TTelkStruct& m, TList<char*>& lines, const std::string& loadReport,
@@ -94,7 +102,7 @@ void WriteRunResult(const TTelkStruct& m, TList<char*>& lines, const std::string
         WriteJson(RunJson(m, output, loadReport));
         return;
     }
-    std::fputs(TerminalText(output).c_str(), stdout);
+    WriteText(stdout, TerminalText(output));
     if (withMemory)
         WriteMemoryAndRegisters(m);
 }

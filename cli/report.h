@@ -23,6 +23,10 @@ void WriteListing(TList<char*>& lines);
 // JSON object with the listing's lines and the error count; drains lines.
 void WriteAssemblyErrors(TList<char*>& lines, int errors, bool asJson);
 
+// With --json, for a PROGRAM that cannot be read or a data set that cannot
+// be opened: {"error": message without its final line end, "status": status}.
+void WriteErrorJson(const std::string& message, int status);
+
 // Splits a text of the system's into lines without their line ends.
 std::vector<std::string> SplitLines(const std::string& text);
 

@@ -7,9 +7,13 @@
 
 // Read instructions answered from a stream: each asks on standard error and
 // reads one line; a line the Input dialog would refuse brings its text and
-// the question again; the end of input cancels.
+// the question again; the end of input cancels, and so do
+// kRefusalsBeforeCancel refused answers in a row (input that never gives a
+// number, such as "yes abc |", ends instead of asking forever).
 class TTerminalInput : public TNumberSource {
 public:
+    enum { kRefusalsBeforeCancel = 100 };
+
     TTerminalInput(FILE* in, FILE* prompts) : in_(in), prompts_(prompts) {}
     bool AskNumber(TTelkStruct& machine) override;
 

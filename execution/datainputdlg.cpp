@@ -1,10 +1,14 @@
 #include "execution/datainputdlg.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
 #include "execution/datainput.h"
+#include "execution/debugdlgplace.h"
+#include "execution/debugsession.h"
 #include "platform/messagebox.h"
 #include "resources/rundialogs.h"
 
@@ -17,6 +21,23 @@ TDataInputDlg::TDataInputDlg(QWidget* parent, TTelkStruct& machine)
     edit->setValidator(new QRegularExpressionValidator(picture, edit));
     edit->setMaxLength(4);
     Bind(IDC_INPUTNUMBER, edit);
+    Static(IDC_INPUTREADER)->setWordWrap(true);
+}
+
+void TDataInputDlg::NameReader(const QString& text)
+{
+    Static(IDC_INPUTREADER)->setText(text);
+}
+
+void TDataInputDlg::OpenClearOf(QWidget* keepClear)
+{
+    QWidget* owner = keepClear->window();
+    // The frame around the dialog's client area: a title bar and borders.
+    const QSize frame(8, 32);
+    const QSize size = QSize(UnitsToPixelsX(kInputDialog.cx), UnitsToPixelsY(kInputDialog.cy)) + frame;
+    const QRect clear(keepClear->mapToGlobal(QPoint(0, 0)), keepClear->size());
+    const QRect screen = owner->screen() != nullptr ? owner->screen()->availableGeometry() : QRect();
+    move(PlaceClearOf(owner->frameGeometry(), clear, size, screen));
 }
 
 bool TDataInputDlg::CanClose()
@@ -31,5 +52,11 @@ bool TDataInputDlg::CanClose()
 bool TInputDialogSource::AskNumber(TTelkStruct& machine)
 {
     TDataInputDlg dialog(owner_, machine);
+    if (keepClear_ != nullptr) {
+        char reader[80];
+        ReadingInstructionText(machine, reader, sizeof reader);
+        dialog.NameReader(QString::fromLatin1(reader));
+        dialog.OpenClearOf(keepClear_);
+    }
     return dialog.Execute() == TDialog::IdOk;
 }

@@ -17,6 +17,11 @@ class TDataInputDlg : public TDialog {
 public:
     TDataInputDlg(QWidget* parent, TTelkStruct& machine);
 
+    // Names the instruction that reads, in the line under the labels.
+    void NameReader(const QString& text);
+    // Opens beside keepClear's window and covers nothing of keepClear.
+    void OpenClearOf(QWidget* keepClear);
+
 protected:
     // Refuses an incomplete number with the "Input Data" box; the dialog
     // then stays open with the text as typed.
@@ -28,14 +33,18 @@ private:
 };
 
 // Read instructions without a data set ask through the Input dialog, owned
-// by the given window (the main window, or the step debugger).
+// by the given window (the main window, or the step debugger). Given a
+// widget to keep clear (the debugger's memory box), the dialog also names
+// the reading instruction and opens beside that widget's window.
 class TInputDialogSource : public TNumberSource {
 public:
-    explicit TInputDialogSource(QWidget* owner) : owner_(owner) {}
+    explicit TInputDialogSource(QWidget* owner, QWidget* keepClear = nullptr)
+        : owner_(owner), keepClear_(keepClear) {}
     bool AskNumber(TTelkStruct& machine) override;
 
 private:
     QWidget* owner_;
+    QWidget* keepClear_;
 };
 
 #endif

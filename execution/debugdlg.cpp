@@ -1,5 +1,6 @@
 #include "execution/debugdlg.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,10 +16,13 @@
 #include "resources/strings.h"
 #include "views/memorydumptext.h"
 
-TTELKDebugDlg::TTELKDebugDlg(QWidget* parent, int fromAssembler, TTelkStruct& machine)
+TTELKDebugDlg::TTELKDebugDlg(QWidget* parent, int fromAssembler, TTelkStruct& machine,
+                             TBreakpoints* breakpoints)
     : TDialog(parent, kDebuggerDialog), edit_mem(new TEditControl), edit_areg(new QLineEdit),
       edit_qreg(new QLineEdit), edit_next(new QLineEdit), listbox_out(new QListWidget),
-      RRorAA(static_cast<int16_t>(fromAssembler)), machine_(machine)
+      RRorAA(static_cast<int16_t>(fromAssembler)), machine_(machine), session_(machine),
+      breakpoints_(breakpoints != nullptr ? breakpoints : &ownBreakpoints_), shown_{},
+      colors_(DebugMarkColors(palette()))
 {
     Bind(IDC_DEBUGMEM, edit_mem);
     Bind(IDC_DEBUGAREG, edit_areg);
@@ -27,20 +31,28 @@ TTELKDebugDlg::TTELKDebugDlg(QWidget* parent, int fromAssembler, TTelkStruct& ma
     Bind(IDC_DEBUGOUTPUT, listbox_out);
     connect(Button(IDC_DEBUGSTEP), &QPushButton::clicked, this, &TTELKDebugDlg::MyStep);
     connect(Button(IDC_DEBUGRESTART), &QPushButton::clicked, this, &TTELKDebugDlg::MyRestart);
+    MakeRunControls();
 }
 
 void TTELKDebugDlg::SetupWindow()
 {
     LoadDebugMem();
     WriteMem3();
+    ShowMarks();
+    UpdateButtons();
 }
 
+// Loads the program and shows the load report. A load starts a new run:
+// no steps to go back over, nothing marked as changed.
 void TTELKDebugDlg::LoadDebugMem()
 {
     if (RRorAA)
         machine_.LoadMem(1);
     else
         machine_.LoadMem();
+    session_.Loaded();
+    TakeShownState(shown_, machine_);
+    changes_ = TShownChanges();
     MessageBox(this, Caption::Load, QString::fromLatin1(machine_.mesg));
 }
 
@@ -49,6 +61,7 @@ void TTELKDebugDlg::SetNext()
     char next[16];
     NextInstructionText(machine_, next, sizeof next);
     edit_next->setText(QString::fromLatin1(next));
+    SetDecoded();
     // Past location 99 there is no entry to point at.
     if (next[0] == '\0')
         HighlightNext(next);
@@ -62,6 +75,7 @@ void TTELKDebugDlg::WriteMem3()
     char next[16];
     NextInstructionText(machine_, next, sizeof next);
     edit_next->setText(QString::fromLatin1(next));
+    SetDecoded();
     HighlightNext(next);
 }
 
@@ -83,11 +97,15 @@ void TTELKDebugDlg::HighlightNext(const char* next)
 
 void TTELKDebugDlg::MyStep()
 {
-    TInputDialogSource input(this);
-    const TDebugStep step = DebugStep(machine_, input);
+    SetAnimating(false);
+    TInputDialogSource input(this, edit_mem);
+    const TDebugStep step = session_.Step(input);
     if (step.boxFirst)
         ShowStepBox(step);
     Refresh(step);
+    TakeChanges();
+    ShowMarks();
+    UpdateButtons();
     if (!step.boxFirst)
         ShowStepBox(step);
 }
@@ -106,22 +124,24 @@ void TTELKDebugDlg::Refresh(const TDebugStep& step)
         edit_areg->setText(QString::fromLatin1(machine_.AReg));
     if (step.refresh & kShowQ)
         edit_qreg->setText(QString::fromLatin1(machine_.QReg));
-    if (step.refresh & kAppendOutput) {
-        listbox_out->addItem(QString::fromLatin1(step.line));
-        listbox_out->setCurrentRow(listbox_out->count() - 1);
-        listbox_out->scrollToItem(listbox_out->currentItem());
-    }
+    if (step.refresh & kAppendOutput)
+        SyncOutput();
     if (step.refresh & kShowNext)
         SetNext();
-    if (step.refresh & kClearNext)
+    if (step.refresh & kClearNext) {
         edit_next->clear();
+        Static(IDC_DEBUGDECODED)->clear();
+    }
 }
 
 void TTELKDebugDlg::MyRestart()
 {
+    SetAnimating(false);
     if (machine_.UseDataSet)
         RewindDataSet(machine_);
     LoadDebugMem();
     WriteMem3();
     listbox_out->clear();
+    ShowMarks();
+    UpdateButtons();
 }

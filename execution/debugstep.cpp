@@ -15,7 +15,7 @@ void ShowBox(TDebugStep& step, const TTelkStruct& m, const char* caption, bool f
 
 void Describe(TDebugStep& step, const TTelkStruct& m, const TCycleResult& r)
 {
-    if (r.code == -1) {
+    if (r.code == kNoInstruction) {
         ShowBox(step, m, kHaltedCaption, true);
         return;
     }

@@ -47,8 +47,13 @@ void TSelvoApp::CheckForRun(int fromAssembler)
         }
     }
     if (TheMachine.UseDebugger) {
-        TTELKDebugDlg debugger(Frame, fromAssembler);
+        // The breakpoints belong to the document window and outlive the debugger.
+        TMyMDIChild* document = Client->ActiveDocument();
+        TTELKDebugDlg debugger(Frame, fromAssembler, TheMachine,
+                               document != nullptr ? &document->Breakpoints : nullptr);
         debugger.Execute();
+        if (document != nullptr)
+            document->ShowBreakpoints();
         return;
     }
     if (fromAssembler)

@@ -52,7 +52,7 @@ void RunObserved(TTelkStruct& m, TList<char*>& lines, TNumberSource& input, TRun
         TQuietCounters counters(m);
         if (RunQuietInstruction(m, counters))
             counters.WriteBack(m);
-        else if (RunRoutedCycle(m, line, input, lines).code == -1)
+        else if (RunRoutedCycle(m, line, input, lines).code == kNoInstruction)
             continue;
         observer.AfterInstruction(m, location, word);
     }

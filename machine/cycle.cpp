@@ -124,7 +124,7 @@ TCycleResult Carry(TTelkStruct& m, TCycleIo& io)
 TCycleResult RunCycle(TTelkStruct& m, char* line, TNumberSource& input)
 {
     if (!WithinLimits(m) && HaltOnLimit(m))
-        return Result(TCycleOutcome::Halt, -1);
+        return Result(TCycleOutcome::Halt, kNoInstruction);
     const char* word = m.memory[m.current_instruct];
     m.memaddr = static_cast<int16_t>(StoredAddress(word));
     ++m.countexec;

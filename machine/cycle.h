@@ -7,8 +7,12 @@
 
 struct TCycleResult {
     TCycleOutcome outcome;
-    int code;     // the operation code carried out; -1 when none was fetched
+    int code;     // the operation code carried out; kNoInstruction when none was fetched
 };
+
+// No operation code: the words -0100 to -0199 decode to -1, so the cycle
+// marks "nothing fetched" with a value no word decodes to.
+enum { kNoInstruction = -1000 };
 
 // Fetches, decodes and carries out the instruction at current_instruct.
 // Needs haltprogram 0 and a line buffer of kOutputLineSize characters for a

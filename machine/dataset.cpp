@@ -1,12 +1,11 @@
 // The data set reader: opening, reading line by line, rewinding, closing.
 #include "machine/dataset.h"
 
-#include <sys/stat.h>
-
 #include <string>
 
 #include "machine/telkstrc.h"
 #include "machine/texts.h"
+#include "util/regularfile.h"
 
 int getliner(FILE* file, char* buffer, int max)
 {
@@ -55,16 +54,6 @@ std::string DataSetPath(const char* name, const char* folder)
     return path + name;
 }
 
-// Opens a regular file for reading; a folder is refused, though fopen
-// would accept it.
-FILE* OpenForReading(const std::string& path)
-{
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
-        return nullptr;
-    return std::fopen(path.c_str(), "rb");
-}
-
 } // namespace
 
 bool OpenDataSet(TTelkStruct& machine, const char* folder)
@@ -80,7 +69,7 @@ bool OpenNamedDataSet(TTelkStruct& machine, const std::string& name, const char*
 bool OpenDataSetFile(TTelkStruct& machine, const std::string& path)
 {
     CloseDataSet(machine);
-    machine.datasetfileptr = OpenForReading(path);
+    machine.datasetfileptr = OpenRegularFile(path);
     if (machine.datasetfileptr)
         return true;
     SetMesg(machine, kCannotOpenDataSetText);

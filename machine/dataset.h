@@ -16,8 +16,9 @@ class TTelkStruct;
 int getliner(FILE* file, char* buffer, int max);
 
 // Opens the data set named by UseDataName for a run, closing one left open.
-// A relative name is taken from folder when folder is not empty. On failure
-// mesg holds the "Can't Open Data File for Reading" text and the result is false.
+// A relative name is taken from folder when folder is not empty. Only a
+// regular file is opened, without ever waiting on a FIFO or a device. On
+// failure mesg holds the "Can't Open Data File for Reading" text and the result is false.
 bool OpenDataSet(TTelkStruct& machine, const char* folder);
 
 // Opens the data set called name (of any length) for a run, as OpenDataSet.

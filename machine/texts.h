@@ -85,6 +85,10 @@ inline constexpr char kNoTraceWord[] = "No Trace";
 inline constexpr char kHaltDebugCaption[] = "HALT DEBUG";
 inline constexpr char kHaltRunCaption[] = "HALT RUN";
 
+// The debugger's Input dialog: the label of the reading instruction, the
+// address of the word it fills ("%02d").
+inline constexpr char kReadingInstructionText[] = "Read instruction at %s stores the number in word %02d";
+
 // The documents: the file name.
 inline constexpr char kUnableToReadText[] = "Unable to read file %s from disk.";
 

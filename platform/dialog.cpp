@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 
 #include <algorithm>
 #include <cstring>
@@ -111,6 +112,11 @@ QLabel* TDialog::Static(int id)
     return qobject_cast<QLabel*>(Control(id));
 }
 
+QSlider* TDialog::Slider(int id)
+{
+    return qobject_cast<QSlider*>(Control(id));
+}
+
 void TDialog::CmOk()
 {
     if (CanClose())
@@ -205,6 +211,8 @@ QWidget* TDialog::MakeControl(const TControlTemplate& control)
         return new QGroupBox(this);
     case TControlKind::Icon:
         return new QLabel(this);
+    case TControlKind::Slider:
+        return new QSlider(Qt::Horizontal, this);
     }
     return new QWidget(this);
 }

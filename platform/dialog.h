@@ -13,6 +13,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 class TEditControl;
 
 // A dialog built from a TDialogTemplate. Its controls are made from the
@@ -45,6 +46,7 @@ public:
     TEditControl* Edit(int id);
     QListWidget* ListBox(int id);
     QLabel* Static(int id);
+    QSlider* Slider(int id);
 
     // Uses widget for the control id of the template (its place, size, text
     // and styles are applied when the controls are made). Call before the

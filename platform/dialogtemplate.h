@@ -20,6 +20,7 @@ enum class TControlKind {
     Static,         // a label
     GroupBox,
     Icon,           // a picture; the text names the icon resource
+    Slider,         // a horizontal slider
 };
 
 // Style flags of a control.

@@ -11,6 +11,12 @@ QStringList DialogFilters(const QString& filterList)
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns;
         for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            // "*.*" means every file, as it always has; to Qt it would mean
+            // only names with a dot, hiding a file named PROG.
+            if (pattern == QLatin1String("*.*")) {
+                patterns << QStringLiteral("*");
+                continue;
+            }
             patterns << pattern;
             if (pattern != pattern.toLower())
                 patterns << pattern.toLower();

@@ -18,7 +18,8 @@ QString OpenFileName(QWidget* owner, const QString& filterList, const QString& f
 // user cancelled. A name typed without an extension keeps none.
 QString SaveFileName(QWidget* owner, const QString& filterList, const QString& startName);
 
-// The filter list as the dialog shows it: "TELK Machine(*.TLK) (*.TLK *.tlk)" entries.
+// The filter list as the dialog shows it: "TELK Machine(*.TLK) (*.TLK *.tlk)"
+// entries; "*.*" becomes "*", every file, names without a dot included.
 QStringList DialogFilters(const QString& filterList);
 
 #endif

@@ -18,6 +18,8 @@ enum TTelkCommand {
     CM_LOADR = 119,
     CM_FILESAVE = 120,
     CM_ABOUT = 158,
+    // The debugger's breakpoint at the word of the caret's source line.
+    CM_TOGGLEBREAKPOINT = 1460,
     // File > Print Preview: the pages Print would print.
     CM_FILEPRINTPREVIEW = 24339,
 };

@@ -46,6 +46,8 @@ const TMenuTemplate kFrameMenu = {
                                MenuCommand(IDW_TOOLBAR, "&Toolbar", true),
                                MenuSeparator(),
                                MenuCommand(CM_TOGGLEHINT, "&Flyover Hints"),
+                               MenuSeparator(),
+                               MenuCommand(CM_TOGGLEBREAKPOINT, "Toggle &Breakpoint\tF9"),
                            }),
         MenuCommand(CM_MEMDISPLAY, "&MemDump"),
         MenuPopup("&Window", {

@@ -12,6 +12,12 @@ constexpr int kMemoryRowsHeight = 182;
 // four units each), with a margin before the dialog's edge.
 constexpr int kDebuggerWidth = 215 + 17 * 4 + 12;
 
+// The debugger's second column, beside the specified ones: the next
+// instruction in words, breakpoints, Go, Back and Animate.
+constexpr int kDebuggerColumn = kDebuggerWidth + 2;
+constexpr int kDebuggerColumnWidth = 150;
+constexpr int kDebuggerFullWidth = kDebuggerColumn + kDebuggerColumnWidth + 4;
+
 } // namespace
 
 // Run options: the Debug and DataSet boxes and the data set name, with a
@@ -38,6 +44,8 @@ const TDialogTemplate kInputDialog = {
         {TControlKind::Edit, IDC_INPUTNUMBER, "", 43, 50, 50, 13, csBorder | csCenter},
         {TControlKind::DefPushButton, 1, "OK", 10, 84, 50, 14, csNone},
         {TControlKind::PushButton, 2, "Cancel", 76, 84, 50, 14, csNone},
+        // Empty except when the debugger asks: names the reading instruction.
+        {TControlKind::Static, IDC_INPUTREADER, "", 4, 65, 128, 18, csCenter},
     },
 };
 
@@ -78,11 +86,13 @@ const TDialogTemplate kOutputDialog = {
     },
 };
 
-// The step debugger.
+// The step debugger. Its specified controls fill the left part; the
+// column beside them holds the decoded next instruction, the breakpoint
+// entry and the Go, Back and Animate controls.
 const TDialogTemplate kDebuggerDialog = {
     // Wider than the memory and register columns need, so that the whole
     // "Next Instruction:" label stands clear of the dialog's edge.
-    IDD_DEBUGGER, "TELK Debugger", "LetterGothic", 8, 0, 0, kDebuggerWidth, 220, dsCentered | dsResizable,
+    IDD_DEBUGGER, "TELK Debugger", "LetterGothic", 8, 0, 0, kDebuggerFullWidth, 220, dsCentered | dsResizable,
     {
         {TControlKind::Static, -1, "Memory", 2, 4, 60, 8, csNone},
         {TControlKind::MultiLineEdit, IDC_DEBUGMEM, "", 1, 13, 208, kMemoryRowsHeight,
@@ -101,6 +111,17 @@ const TDialogTemplate kDebuggerDialog = {
         {TControlKind::DefPushButton, IDC_DEBUGSTEP, "Step", 35, 202, 50, 14, csMoveDown},
         {TControlKind::PushButton, IDC_DEBUGRESTART, "Restart", 115, 202, 50, 14, csMoveDown},
         {TControlKind::PushButton, 2, "Exit", 195, 202, 50, 14, csMoveDown},
+        {TControlKind::Static, -1, "In words:", kDebuggerColumn + 1, 33, 80, 8, csMoveRight},
+        // Two lines, for the longest words of an operation.
+        {TControlKind::Static, IDC_DEBUGDECODED, "", kDebuggerColumn, 42, kDebuggerColumnWidth, 20, csMoveRight},
+        {TControlKind::Static, -1, "Breakpoint at:", kDebuggerColumn + 1, 69, 80, 8, csMoveRight},
+        {TControlKind::Edit, IDC_DEBUGBREAKAT, "", kDebuggerColumn, 79, 20, 12, csBorder | csCenter | csMoveRight},
+        {TControlKind::PushButton, IDC_DEBUGBREAK, "&Break", kDebuggerColumn + 26, 78, 50, 14, csMoveRight},
+        {TControlKind::PushButton, IDC_DEBUGGO, "&Go", kDebuggerColumn, 103, 60, 14, csMoveRight},
+        {TControlKind::PushButton, IDC_DEBUGBACK, "Bac&k", kDebuggerColumn + 66, 103, 60, 14, csMoveRight},
+        {TControlKind::PushButton, IDC_DEBUGANIMATE, "&Animate", kDebuggerColumn, 127, 60, 14, csMoveRight},
+        {TControlKind::Static, IDC_DEBUGPACELABEL, "", kDebuggerColumn + 66, 130, 84, 8, csMoveRight},
+        {TControlKind::Slider, IDC_DEBUGPACE, "", kDebuggerColumn, 147, kDebuggerColumnWidth, 14, csMoveRight},
     },
 };
 

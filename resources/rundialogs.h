@@ -41,6 +41,18 @@ enum TRunControlId {
     IDC_DEBUGSTEP = 149,
     IDC_DEBUGRESTART = 151,
     IDC_DEBUGOUTPUT = 153,
+    // Beside the specified debugger: the decoded next instruction,
+    // breakpoints, Go, Back and Animate.
+    IDC_DEBUGDECODED = 1441,
+    IDC_DEBUGBREAKAT = 1442,
+    IDC_DEBUGBREAK = 1443,
+    IDC_DEBUGGO = 1444,
+    IDC_DEBUGBACK = 1445,
+    IDC_DEBUGANIMATE = 1446,
+    IDC_DEBUGPACE = 1447,
+    IDC_DEBUGPACELABEL = 1448,
+    // Input, from the debugger: the instruction that reads
+    IDC_INPUTREADER = 1251,
     // TELK Assembler
     IDC_LISTING = 155,
     IDC_PRINTLISTING = 156,

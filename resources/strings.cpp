@@ -31,6 +31,7 @@ const THint kHints[] = {
     {CM_CLOSECHILDREN, "Closes all open windows"},
     {IDW_STATUSBAR, "Toggles display of status bar"},
     {IDW_TOOLBAR, "Toggles display of tool bar"},
+    {CM_TOGGLEBREAKPOINT, "Sets or clears the debugger's breakpoint at the word of the caret's line"},
 };
 
 } // namespace

@@ -70,8 +70,11 @@ void TEditSearch::ReplaceOne()
     searchData_ = searchDialog_->Data();
     if (searchData_.findWhat.isEmpty())
         return;
-    if (SelectionMatches())
+    if (SelectionMatches()) {
+        if (RefusesReplacement(1, searchData_.findWhat, searchData_.replaceWith))
+            return;
         textCursor().insertText(searchData_.replaceWith);
+    }
     DoSearch();
 }
 
@@ -79,6 +82,13 @@ void TEditSearch::ReplaceAll()
 {
     searchData_ = searchDialog_->Data();
     if (searchData_.findWhat.isEmpty())
+        return;
+    const auto flags = searchData_.Flags() & ~QTextDocument::FindBackward;
+    int matches = 0;
+    for (QTextCursor c = document()->find(searchData_.findWhat, 0, flags); !c.isNull();
+         c = document()->find(searchData_.findWhat, c, flags))
+        ++matches;
+    if (matches > 0 && RefusesReplacement(matches, searchData_.findWhat, searchData_.replaceWith))
         return;
     QTextCursor edit(document());
     edit.beginEditBlock();

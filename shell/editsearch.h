@@ -42,6 +42,12 @@ public:
 protected:
     // Runs after the caret or selection moved by a search or replace.
     virtual void SearchMoved() {}
+    // Asked before matches occurrences of what are replaced by with; true
+    // (the control has told the user why) keeps the text as it is.
+    virtual bool RefusesReplacement(int /*matches*/, const QString& /*what*/, const QString& /*with*/)
+    {
+        return false;
+    }
 
 private:
     void OpenSearchDialog(TSearchDlg::TKind kind);

@@ -1,5 +1,6 @@
 // The file commands of the application: New, Open, Save, Save As, their
 // enablers, and the warning before a seventh document window.
+#include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 #include <QStyle>
@@ -88,7 +89,29 @@ void TSelvoApp::CmFileOpen()
     if (name.isEmpty())
         return;
     FileData.FileName = name;
+    // A file already open in a window is not opened twice (two windows on
+    // one file: the first one saved would be overwritten by the second).
+    if (TMyMDIChild* open = FindDocument(name)) {
+        Client->setActiveSubWindow(open);
+        open->tedit->setFocus();
+        return;
+    }
     OpenDocument(name);
+}
+
+TMyMDIChild* TSelvoApp::FindDocument(const QString& fileName) const
+{
+    // Canonical paths: "./", "..", and symbolic links name the same file.
+    const QString wanted = QFileInfo(fileName).canonicalFilePath();
+    if (wanted.isEmpty())
+        return nullptr;
+    for (TMDIChild* window : Client->Children()) {
+        auto* child = qobject_cast<TMyMDIChild*>(window);
+        if (child != nullptr && !child->IsClosed() && !child->tedit->FileName().isEmpty() &&
+            QFileInfo(child->tedit->FileName()).canonicalFilePath() == wanted)
+            return child;
+    }
+    return nullptr;
 }
 
 void TSelvoApp::SaveActiveDocument(bool saveAs)

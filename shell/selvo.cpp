@@ -18,6 +18,7 @@
 #include "resources/strings.h"
 #include "shell/aboutdlg.h"
 #include "shell/controlbar.h"
+#include "shell/documentfile.h"
 #include "shell/mainframe.h"
 #include "shell/statusbar.h"
 #include "shell/tmyeditf.h"
@@ -42,6 +43,7 @@ TSelvoApp::TSelvoApp()
 {
     setObjectName(QString::fromLatin1(kAppName));
     InitResources();
+    IgnoreFileSizeSignal();
 }
 
 TSelvoApp::~TSelvoApp()
@@ -84,6 +86,11 @@ void TSelvoApp::InitMainWindow()
     FileData.Filter = QString::fromLatin1(kOpenFilter);
 
     connect(Client, &QMdiArea::subWindowActivated, this, &TSelvoApp::ClientActivated);
+    // Coming back from another program, where the file may have been changed.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (TMyMDIChild* child = Client->ActiveDocument(); child != nullptr && state == Qt::ApplicationActive)
+            child->tedit->CheckDiskChange();
+    });
     router_->SetChain([this] { return CommandChain(); });
     router_->RunAtIdle([this] { IdleAction(0); });
     router_->UpdateCommands();
@@ -99,6 +106,10 @@ void TSelvoApp::CreateCommands()
     open->setShortcut(QKeySequence(Qt::Key_F12));
     open->setShortcutContext(Qt::WindowShortcut);
     Frame->addAction(open);
+    QAction* breakpoint = router_->Action(CM_TOGGLEBREAKPOINT);
+    breakpoint->setShortcut(QKeySequence(Qt::Key_F9));
+    breakpoint->setShortcutContext(Qt::WindowShortcut);
+    Frame->addAction(breakpoint);
     // Every command the menus and the tool bar offer, with its hint.
     for (const int id : std::initializer_list<int>{CM_EXIT, CM_EDITUNDO, CM_EDITCUT, CM_EDITCOPY, CM_EDITPASTE, CM_EDITDELETE,
                          CM_EDITCLEAR, CM_FILEPRINT, CM_FILEPRINTERSETUP, CM_FILEPRINTPREVIEW, CM_EDITFIND, CM_EDITREPLACE,
@@ -144,6 +155,8 @@ void TSelvoApp::ClientActivated()
     // again; only a change of document publishes.
     if (child != activeChild_)
         ChildActivated(child);
+    // Another program may have changed the file meanwhile.
+    child->tedit->CheckDiskChange();
 }
 
 void TSelvoApp::ChildActivated(TMyMDIChild* child)

@@ -114,6 +114,8 @@ private:
     void ListWindows(QMenu* menu);
     // Makes a document window for fileName (empty: a new document) and shows it.
     TMyMDIChild* OpenDocument(const QString& fileName);
+    // The window that holds fileName (the same file by its canonical path); null if none.
+    TMyMDIChild* FindDocument(const QString& fileName) const;
     void SaveActiveDocument(bool saveAs);
     std::vector<TCommandTarget*> CommandChain();
 

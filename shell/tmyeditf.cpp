@@ -1,6 +1,8 @@
 #include "shell/tmyeditf.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTextBlock>
 
 #include "platform/filedialog.h"
@@ -8,6 +10,8 @@
 #include "platform/messagebox.h"
 #include "resources/commandids.h"
 #include "resources/strings.h"
+#include "shell/editcontextmenu.h"
+#include "shell/lineends.h"
 
 namespace {
 
@@ -52,21 +56,38 @@ bool TMyEditFile::Read()
         SetFileName(QString());
         return false;
     }
+    TakeDocument(document);
+    return true;
+}
+
+void TMyEditFile::TakeDocument(const TDocumentFile& document)
+{
     SetText(document.text);
+    ApplyLineEnds(*this->document(), document.lineEnds, document.format.newLineEnd);
     format_ = document.format;
     storedText_ = GetText();
     storedBytes_ = document.bytes;
+    diskStamp_ = document.stamp;
+    keptOverStamp_ = TDiskStamp();
     ClearModify();
-    return true;
+}
+
+QByteArray TMyEditFile::SavedBytes(TDocumentFormat& format) const
+{
+    if (!storedBytes_.isNull() && GetText() == storedText_)
+        return storedBytes_;
+    return EncodeDocument(TextWithLineEnds(*document(), format.newLineEnd), format);
 }
 
 bool TMyEditFile::Write(const QString& path)
 {
+    if (!MayOverwrite(path))
+        return false;
     const QString text = GetText();
     TDocumentFormat format = format_;
-    const QByteArray bytes =
-        (!storedBytes_.isNull() && text == storedText_) ? storedBytes_ : EncodeDocument(text, format);
-    if (!WriteDocumentFile(path, bytes)) {
+    const QByteArray bytes = SavedBytes(format);
+    TDiskStamp written;
+    if (!WriteDocumentFile(path, bytes, &written)) {
         MessageBox(window(), Caption::Application, FormatText(kUnableToWriteText, path),
                    TBoxButtons::Ok, TBoxIcon::Warning);
         return false;
@@ -74,6 +95,8 @@ bool TMyEditFile::Write(const QString& path)
     format_ = format;
     storedText_ = text;
     storedBytes_ = bytes;
+    diskStamp_ = written;
+    keptOverStamp_ = TDiskStamp();
     ClearModify();
     return true;
 }
@@ -157,7 +180,9 @@ void TMyEditFile::CmEditUndo()
 
 void TMyEditFile::CmEditCut()
 {
+    const TLineBreakEdit edit = BeforeLineBreakEdit(textCursor());
     Cut();
+    AfterLineBreakEdit(*document(), edit, textCursor().blockNumber());
     FixPos();
 }
 
@@ -175,7 +200,9 @@ void TMyEditFile::CmEditPaste()
 
 void TMyEditFile::CmEditDelete()
 {
+    const TLineBreakEdit edit = BeforeLineBreakEdit(textCursor());
     DeleteSelection();
+    AfterLineBreakEdit(*document(), edit, textCursor().blockNumber());
     FixPos();
 }
 
@@ -187,6 +214,14 @@ void TMyEditFile::CmEditClear()
 
 void TMyEditFile::keyPressEvent(QKeyEvent* event)
 {
+    const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString typed = lineBreak ? QStringLiteral("\n") : event->text();
+    const bool types = !typed.isEmpty() && (lineBreak || typed.at(0).isPrint() || typed.at(0) == QLatin1Char('\t'));
+    if (types && !isReadOnly() && RefusesToGrow(typed)) {
+        event->accept();
+        FixPos();
+        return;
+    }
     if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
         setOverwriteMode(!overwriteMode());
         event->accept();
@@ -194,9 +229,27 @@ void TMyEditFile::keyPressEvent(QKeyEvent* event)
         CmEditFindNext();
         event->accept();
     } else {
+        const bool forwardDelete = event->key() == Qt::Key_Delete;
+        const TLineBreakEdit edit = BeforeLineBreakEdit(textCursor(), forwardDelete);
         TEditSearch::keyPressEvent(event);
+        AfterLineBreakEdit(*document(), edit, textCursor().blockNumber());
     }
     FixPos();
+}
+
+std::unique_ptr<QMenu> TMyEditFile::CreateContextMenu()
+{
+    return MakeEditContextMenu(*this, this, [this] {
+        selectAll();
+        FixPos();
+    });
+}
+
+void TMyEditFile::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::unique_ptr<QMenu> menu = CreateContextMenu();
+    menu->exec(event->globalPos());
+    event->accept();
 }
 
 void TMyEditFile::mousePressEvent(QMouseEvent* event)

@@ -3,6 +3,9 @@
 
 #include <QString>
 
+class QMenu;
+class QMimeData;
+
 #include <memory>
 
 #include "shell/documentfile.h"
@@ -52,6 +55,13 @@ public:
     // Asks whether to save a changed text: Yes saves (and refuses to close if
     // that failed), No closes, Cancel keeps the window.
     bool CanClose();
+    // Run when the document's window becomes active: a file changed on disk
+    // since it was read or saved is read again quietly when the document has
+    // no unsaved changes; with unsaved changes the user is asked (once for
+    // each change on disk).
+    void CheckDiskChange();
+    // The right-click menu: the program's Edit commands, then Select All.
+    std::unique_ptr<QMenu> CreateContextMenu();
 
     bool ProcessCommand(int id) override;
     bool EnableCommand(TCommandEnabler& enabler) override;
@@ -75,14 +85,28 @@ protected:
     void EvGetMinMaxInfo(TMinMaxInfo& info) override;
     QByteArray EncodeText(const QString& text) const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void SearchMoved() override { FixPos(); }
+    bool RefusesReplacement(int matches, const QString& what, const QString& with) override;
 
 private:
     bool Read();
+    // Shows document as read from the file, unchanged.
+    void TakeDocument(const TDocumentFile& document);
     bool Write(const QString& path);
+    // False when path is the document's own file, changed on disk since it
+    // was read or saved, and the user chose not to overwrite it.
+    bool MayOverwrite(const QString& path);
+    // The bytes a save would write now.
+    QByteArray SavedBytes(TDocumentFormat& format) const;
+    // True (after telling the user) when putting inserted in place of the
+    // selection would make the saved file kDocumentSizeLimit bytes or more.
+    bool RefusesToGrow(const QString& inserted);
     void SetFileName(const QString& fileName);
     QString ShownName() const;
 
@@ -97,6 +121,10 @@ private:
     // saved unchanged is written back byte for byte.
     QString storedText_;
     QByteArray storedBytes_;
+    // The file as it was read or last written, and a change on disk the
+    // user chose to keep the document over.
+    TDiskStamp diskStamp_;
+    TDiskStamp keptOverStamp_;
 };
 
 #endif

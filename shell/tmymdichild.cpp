@@ -1,8 +1,11 @@
 #include "shell/tmymdichild.h"
 
 #include "machine/telkstrc.h"
+#include "platform/messagebox.h"
+#include "resources/commandids.h"
 #include "resources/menus.h"
 #include "resources/strings.h"
+#include "shell/breakpointlines.h"
 #include "shell/documentkind.h"
 #include "shell/rundocument.h"
 #include "shell/tmyeditf.h"
@@ -55,4 +58,75 @@ void TMyMDIChild::EvMDIActivate()
 bool TMyMDIChild::CanClose()
 {
     return tedit->CanClose();
+}
+
+int TMyMDIChild::LocationOfLine(int line) const
+{
+    switch (DocumentKindOf(tedit->FileName())) {
+    case TDocumentKind::Assembly: return AssembledLines.AddressOf(line);
+    case TDocumentKind::MachineCode: return line >= 1 && line <= 100 ? line - 1 : -1;
+    case TDocumentKind::Other: break;
+    }
+    return -1;
+}
+
+int TMyMDIChild::LineOfLocation(int location) const
+{
+    switch (DocumentKindOf(tedit->FileName())) {
+    case TDocumentKind::Assembly: return AssembledLines.LineOf(location);
+    case TDocumentKind::MachineCode: return location + 1;
+    case TDocumentKind::Other: break;
+    }
+    return 0;
+}
+
+void TMyMDIChild::CmToggleBreakpoint()
+{
+    const int line = tedit->textCursor().blockNumber() + 1;
+    const int location = LocationOfLine(line);
+    if (location < 0) {
+        char text[80];
+        const bool assembly = DocumentKindOf(tedit->FileName()) == TDocumentKind::Assembly;
+        std::snprintf(text, sizeof text, assembly ? kLineFillsNoWordText : kLinePastMemoryText, line);
+        MessageBox(window(), QString::fromLatin1(Caption::TelkAsm), QString::fromLatin1(text));
+        return;
+    }
+    Breakpoints.Toggle(location);
+    ShowBreakpoints();
+}
+
+void TMyMDIChild::CeToggleBreakpoint(TCommandEnabler& enabler)
+{
+    const TDocumentKind kind = DocumentKindOf(tedit->FileName());
+    enabler.Enable(kind == TDocumentKind::MachineCode
+                   || (kind == TDocumentKind::Assembly && !AssembledLines.Empty()));
+}
+
+void TMyMDIChild::ShowBreakpoints()
+{
+    std::vector<int> lines;
+    for (const int location : Breakpoints.Locations()) {
+        const int line = LineOfLocation(location);
+        if (line > 0)
+            lines.push_back(line);
+    }
+    ShowBreakpointLines(*tedit, lines);
+}
+
+const std::vector<TCommandEntry<TMyMDIChild>>& TMyMDIChild::CommandTable()
+{
+    static const std::vector<TCommandEntry<TMyMDIChild>> table = {
+        {CM_TOGGLEBREAKPOINT, &TMyMDIChild::CmToggleBreakpoint, &TMyMDIChild::CeToggleBreakpoint},
+    };
+    return table;
+}
+
+bool TMyMDIChild::ProcessCommand(int id)
+{
+    return DispatchCommand(this, CommandTable(), id);
+}
+
+bool TMyMDIChild::EnableCommand(TCommandEnabler& enabler)
+{
+    return DispatchEnabler(this, CommandTable(), enabler);
 }

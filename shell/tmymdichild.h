@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "assembler/linemap.h"
+#include "execution/debugbreakpoints.h"
 #include "execution/runoptions.h"
 #include "platform/mdi.h"
 
@@ -35,14 +37,34 @@ public:
 
     bool CanClose() override;
 
+    // View > Toggle Breakpoint: sets or clears the debugger's breakpoint at
+    // the location the caret's line fills (by the last assembly without
+    // errors; a machine-code line k fills location k - 1).
+    void CmToggleBreakpoint();
+    void CeToggleBreakpoint(TCommandEnabler& enabler);
+    // Marks the lines whose locations hold a breakpoint in the editor.
+    void ShowBreakpoints();
+    bool ProcessCommand(int id) override;
+    bool EnableCommand(TCommandEnabler& enabler) override;
+
     TMyEditFile* tedit;
     // The document's run options; the Options dialog edits them.
     TRunOptions Options;
     std::unique_ptr<QFont> CaptionFont;
+    // The debugger's breakpoints: they outlive the debugger and a Restart,
+    // not the document window.
+    TBreakpoints Breakpoints;
+    // The locations of the source lines after the last assembly without errors.
+    TAssembledLines AssembledLines;
 
 private:
     // The caption and the options' folder follow the file name.
     void FileNameChanged();
+    // The location line (counted from 1) fills; -1 for none.
+    int LocationOfLine(int line) const;
+    // The line that fills location; 0 for none.
+    int LineOfLocation(int location) const;
+    static const std::vector<TCommandEntry<TMyMDIChild>>& CommandTable();
 };
 
 #endif

@@ -1,9 +1,9 @@
 #include "util/textlines.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstring>
+
+#include "util/regularfile.h"
 
 TTextLines::TTextLines(const std::string& text)
 {
@@ -48,10 +48,7 @@ bool TTextLines::GetLine(char* text, int size, int k) const
 bool ReadDocumentFile(const std::string& path, std::string& text)
 {
     enum { kReadLimit = 65535 };
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
-        return false;
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = OpenRegularFile(path);
     if (!file)
         return false;
     std::string bytes;

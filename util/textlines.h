@@ -23,7 +23,8 @@ private:
 };
 
 // Reads a whole document file. Fails (false) for a file that cannot be
-// opened or read, a folder, and a file of 65535 bytes or more.
+// opened or read, anything that is not a regular file (a folder, a FIFO, a
+// device: never waited for), and a file of 65535 bytes or more.
 bool ReadDocumentFile(const std::string& path, std::string& text);
 
 // Takes every entry out of the queue, from the head, into one text.

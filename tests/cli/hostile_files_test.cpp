@@ -36,8 +36,10 @@ std::string ReadAll(const std::string& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Runs telk-cli with args, standard input empty, and collects what it wrote.
-TCliRun RunCli(const std::vector<std::string>& args, const std::string& folder)
+// Runs telk-cli (the one at binary) with args, standard input empty, and
+// collects what it wrote.
+TCliRun RunCli(const std::vector<std::string>& args, const std::string& folder,
+               const std::string& binary = TELK_CLI_PATH)
 {
     const std::string outPath = folder + "/.stdout";
     const std::string errPath = folder + "/.stderr";
@@ -49,11 +51,11 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& folder)
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
-        std::vector<char*> argv{const_cast<char*>(TELK_CLI_PATH)};
+        std::vector<char*> argv{const_cast<char*>(binary.c_str())};
         for (const std::string& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
-        execv(TELK_CLI_PATH, argv.data());
+        execv(binary.c_str(), argv.data());
         _exit(127);
     }
     int wstatus = 0;
@@ -149,6 +151,18 @@ protected:
     }
 
     TCliRun Run(const std::vector<std::string>& args) { return RunCli(args, folder_); }
+
+    // A copy of telk-cli in the test's folder: the build folder may lie
+    // below one another user cannot enter (a home of mode 0700, a private
+    // temporary folder), and a program run as that user must be reachable.
+    std::string ReachableCli()
+    {
+        const std::string copy = folder_ + "/telk-cli";
+        fs::copy_file(TELK_CLI_PATH, copy, fs::copy_options::overwrite_existing);
+        fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+        return copy;
+    }
 
     std::string folder_;
 };
@@ -327,15 +341,17 @@ TEST_F(HostileFiles, FileWithoutReadPermission)
     // telk-cli runs as an ordinary user, so the permission bits apply even
     // when the tests run as root; the folder lets that user write its output.
     fs::permissions(folder_, fs::perms::all);
+    const std::string cli = ReachableCli();
     TCliRun asProgram;
     TCliRun asData;
     {
         const TUnprivileged user;
         if (!user.Active())
             GTEST_SKIP() << "root could not give up its rights here: read permission does not apply";
-        asProgram = Run({"run", program});
-        asData = Run({"run", reads, "--data", data});
+        asProgram = RunCli({"run", program}, folder_, cli);
+        asData = RunCli({"run", reads, "--data", data}, folder_, cli);
     }
+    ASSERT_NE(asProgram.status, 127) << "the user could not run telk-cli";
     EXPECT_EQ(asProgram.status, 2);
     EXPECT_EQ(asProgram.err, "Unable to read file " + program + " from disk.\n");
     EXPECT_EQ(asData.status, 3);

@@ -128,4 +128,38 @@ TEST(RunLoop, DataSetThatCannotBeOpenedLeavesTheMessage)
                          " Run the Program without a Data Set");
 }
 
+// Every instruction carried out reaches the observer, the halting one too,
+// and a limit that halts between instructions does not.
+TEST(RunLoop, ObserverSeesEveryInstructionCarriedOut)
+{
+    class TRecorder : public TRunObserver {
+    public:
+        void AfterInstruction(const TTelkStruct& m, int location, const char* word) override
+        {
+            seen += std::string(m.loc[location]) + word + " ";
+        }
+        std::string seen;
+    };
+    const struct {
+        std::initializer_list<const char*> words;
+        const char* seen;
+    } rows[] = {
+        {{"5000", "-123"}, "(00) 5000 (01)-0123 "},  // -0123 decodes to operation -1
+        {{"5000", "0000"}, "(00) 5000 (01) 0000 "},
+        {{"7599"}, "(00) 7599 (99) 5000 "},          // then past location 99: no instruction
+    };
+    for (const auto& row : rows) {
+        TTelkStruct m = ZeroMachine();
+        FillMachine(m, " 5000");
+        PlaceWords(m, row.words);
+        m.current_instruct = 0;
+        TScriptedInput none;
+        TList<char*> lines;
+        TRecorder recorder;
+        RunToHalt(m, lines, none, &recorder);
+        EXPECT_EQ(recorder.seen, row.seen);
+        lines.Clear();
+    }
+}
+
 } // namespace

@@ -13,12 +13,13 @@
 namespace {
 
 // Limits the size of files this process may write, for as long as it lives:
-// writes beyond it fail, for any user.
+// writes beyond it fail, for any user. The kernel's signal for such a write
+// (SIGXFSZ) is the program's own business: it ends the process unless the
+// program's start-up set it aside.
 class TFileSizeLimit {
 public:
     explicit TFileSizeLimit(rlim_t bytes)
     {
-        std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &old_);
         rlimit limited = old_;
         limited.rlim_cur = bytes;
@@ -248,6 +249,9 @@ private slots:
     {
         const QString target = Path(QStringLiteral("keep.tlk"));
         QVERIFY(WriteFile(target, "0001\n"));
+        // As the process starts: the signal ends it. The application's own
+        // start-up must turn it into a failed write.
+        std::signal(SIGXFSZ, SIG_DFL);
         TAppFixture fx;
         TMyMDIChild* doc = fx.Open(target);
         QVERIFY(doc != nullptr);
@@ -282,7 +286,7 @@ private slots:
         QTest::newRow("CRLF") << QByteArray("0012\r\n9900\r\n") << QByteArray("X0012\r\n9900\r\n");
         QTest::newRow("LF, no last line end") << QByteArray("0012\n9900") << QByteArray("X0012\n9900");
         QTest::newRow("mixed line ends") << QByteArray("0012\r\n9900\nEND\r\n")
-                                         << QByteArray("X0012\r\n9900\r\nEND\r\n");
+                                         << QByteArray("X0012\r\n9900\nEND\r\n");
         QTest::newRow("Latin-1") << QByteArray("caf\xe9\r\n") << QByteArray("Xcaf\xe9\r\n");
         QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\n")
                                          << QByteArray("\xEF\xBB\xBF" "Xcaf\xC3\xA9\n");

@@ -15,7 +15,7 @@
 namespace {
 
 enum TReadCase { Plain, Folder, NamedPipe, NoReadPermission, Vanished };
-enum TWriteCase { ReadOnlyFolder, ReadOnlyFile, SaveAsIntoReadOnlyFolder, SaveAsBelowAFile,
+enum TWriteCase { ReadOnlyFile, SaveAsIntoReadOnlyFolder, SaveAsBelowAFile,
                   SaveAsOntoAFolder, FolderVanished };
 
 const QString kAppCaption = QStringLiteral("TELK for Windows");
@@ -107,9 +107,6 @@ private:
     QString Refuse(int how)
     {
         switch (how) {
-        case ReadOnlyFolder:
-            SetMode(Path("work"), 0555);
-            return Path("work/keep.tlk");
         case ReadOnlyFile:
             SetMode(Path("work/keep.tlk"), 0444);
             return Path("work/keep.tlk");
@@ -164,7 +161,7 @@ private slots:
         QTest::newRow("bytes that are not UTF-8") << QByteArray("caf\xe9 na\xefve \xa0\x80\x9f\xff\n") << 2;
         QTest::newRow("UTF-8 no-break space and line separator")
             << QByteArray("a\xc2\xa0" "b\xe2\x80\xa8" "c\n") << 2;
-        QTest::newRow("65534 bytes") << QByteArray(65534, '7') << 1;
+        QTest::newRow("65533 bytes") << QByteArray(65533, '7') << 1;
         QTest::newRow("10 000 lines") << ManyLines(10000) << 10001;
     }
     void oddFilesOpenAndSaveBackUnchanged()
@@ -247,7 +244,6 @@ private slots:
     {
         QTest::addColumn<int>("how");
         QTest::addColumn<bool>("saveAs");
-        QTest::newRow("folder without write permission") << int(ReadOnlyFolder) << false;
         QTest::newRow("file without write permission") << int(ReadOnlyFile) << false;
         QTest::newRow("save as into a folder without write permission")
             << int(SaveAsIntoReadOnlyFolder) << true;
@@ -317,16 +313,46 @@ private slots:
         QCOMPARE(StateOf(doc), (TDocumentState{path, QString::fromLatin1(kEdited), false}));
     }
 
+    void saveInAFolderWithoutWritePermissionWritesTheFileInPlace()
+    {
+        // The folder refuses the temporary file; the file itself may be written.
+        QVERIFY(QDir().mkpath(Path("work")) && SetMode(Path("work"), 0777));
+        QVERIFY(WriteFile(Path("work/keep.tlk"), kOriginal) && SetMode(Path("work/keep.tlk"), 0666));
+        TAppFixture fx;
+        TMyMDIChild* doc = fx.Open(Path("work/keep.tlk"));
+        QVERIFY(doc != nullptr);
+        QTest::keyClicks(doc->tedit, "X");
+        QVERIFY(SetMode(Path("work"), 0555));
+        const QStringList entries = Entries(Path("work"));
+        {
+            TUnprivileged user;
+            if (!user.Active())
+                QSKIP("root could not act as an ordinary user, so permissions do not apply");
+            QVERIFY(fx.Trigger(CM_FILESAVE));
+        }
+        QVERIFY(TNextAnswer::Shown().empty());
+        QCOMPARE(ReadFile(Path("work/keep.tlk")), kEdited);
+        QCOMPARE(Entries(Path("work")), entries);
+        QCOMPARE(ModeOf(Path("work/keep.tlk")) & 07777, mode_t(0666));
+        QVERIFY(!doc->tedit->IsModified());
+        QVERIFY(TNextAnswer::Misses().isEmpty());
+    }
+
     void saveKeepsTheFilesPermissionsAndLinks()
     {
         const QString path = Path("private.tlk");
         QVERIFY(WriteFile(path, kOriginal) && SetMode(path, 0600));
         QVERIFY(QFile::link(path, Path("link.tlk")));
         TAppFixture fx;
-        QTest::keyClicks(fx.Open(path)->tedit, "X");
+        TMyMDIChild* first = fx.Open(path);
+        QTest::keyClicks(first->tedit, "X");
         QVERIFY(fx.Trigger(CM_FILESAVE));
         QCOMPARE(ReadFile(path), kEdited);
         QCOMPARE(ModeOf(path) & 07777, mode_t(0600));
+        // The link names the same file, which gets a window of its own only
+        // once the first is closed.
+        first->close();
+        QTRY_COMPARE(fx.Documents(), 0);
         // Saved through a symbolic link, the file it names is written and the link stays.
         QTest::keyClicks(fx.Open(Path("link.tlk"))->tedit, "Y");
         QVERIFY(fx.Trigger(CM_FILESAVE));

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
 
 #include "appfixture.h"
 #include "assembler/asmdlg.h"
@@ -246,17 +247,26 @@ private slots:
     {
         QTest::addColumn<bool>("debug");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("continuous") << false << "HALT RUN";
-        QTest::newRow("debugger") << true << "HALT DEBUG";
+        QTest::addColumn<QString>("name");
+        QTest::newRow("continuous") << false << "HALT RUN" << "missing.dat";
+        QTest::newRow("debugger") << true << "HALT DEBUG" << "missing.dat";
+        // Not regular files: refused at once, or the run would never return.
+        QTest::newRow("continuous, /dev/zero") << false << "HALT RUN" << "/dev/zero";
+        QTest::newRow("debugger, /dev/zero") << true << "HALT DEBUG" << "/dev/zero";
+        QTest::newRow("continuous, a FIFO") << false << "HALT RUN" << "pipe.dat";
+        QTest::newRow("debugger, a FIFO") << true << "HALT DEBUG" << "pipe.dat";
     }
 
     void missingDataSetStopsTheRunWithItsCaption()
     {
         QFETCH(bool, debug);
         QFETCH(QString, caption);
+        QFETCH(QString, name);
         TRunApp run;
+        if (name == QLatin1String("pipe.dat"))
+            QCOMPARE(::mkfifo(QFile::encodeName(run.folder.filePath(name)).constData(), 0600), 0);
         QVERIFY(run.Open("readsum.tlk", kReadSum));
-        run.SetOptions(debug, true, "missing.dat");
+        run.SetOptions(debug, true, name);
         TNextAnswer::Reset();
         TNextAnswer::SetUnattended(true);
         TNextAnswer::Box(TBoxAnswer::Ok);

@@ -1,0 +1,29 @@
+#ifndef TELK_CLI_CHECKS_H
+#define TELK_CLI_CHECKS_H
+
+#include <string>
+#include <vector>
+
+#include "cli/cases.h"
+
+class TTelkStruct;
+
+// What a run showed beyond the machine's final state.
+struct TRunRecord {
+    std::vector<std::string> output; // the output view's lines, without line ends
+    std::vector<std::string> prints; // the printed words, as the machine holds them
+    bool haltedByInstruction = false; // false: a limit halted the run between instructions
+    int haltCode = 0;                 // operation code of the instruction that halted
+};
+
+// The first check of c that the run does not meet, as a one-line reason
+// with the position of the difference; empty when every check holds. The
+// halt is checked first, then the printed words, the output lines, A, Q and
+// the memory words.
+std::string FirstFailure(const TGradeCase& c, const TTelkStruct& machine, const TRunRecord& run);
+
+// A word for a reason: the machine's word without a blank sign ("0006",
+// "-0012").
+std::string ShowWord(const std::string& word);
+
+#endif

@@ -1,0 +1,115 @@
+// JUnit XML, the test report format CI systems read: one testsuite per
+// program, one testcase per case.
+#include "cli/reports/reports.h"
+
+#include <cstdio>
+
+namespace {
+
+// The length of the UTF-8 sequence starting at text[i], 0 when the bytes
+// there are not one.
+size_t Utf8Length(const std::string& text, size_t i)
+{
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
+    if (n == 0 || i + n > text.size())
+        return 0;
+    for (size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2)
+            return 0;
+    return n;
+}
+
+// Text for an attribute or element: markup characters escaped, characters
+// XML 1.0 cannot hold shown as "?", bytes that are not UTF-8 as U+FFFD.
+std::string Escaped(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = Utf8Length(text, i);
+        const char c = text[i];
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        if (n == 1) {
+            switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&apos;"; break;
+            default: out += (static_cast<unsigned char>(c) < 0x20 && c != '\t') ? '?' : c; break;
+            }
+        } else {
+            out.append(text, i, n);
+        }
+        i += n;
+    }
+    return out;
+}
+
+std::string Seconds(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", seconds);
+    return text;
+}
+
+std::string Attribute(const char* name, const std::string& value)
+{
+    return std::string(" ") + name + "=\"" + Escaped(value) + "\"";
+}
+
+int Failures(const TProgramResult& r) { return static_cast<int>(r.cases.size()) - r.passed; }
+
+double SuiteSeconds(const TProgramResult& r)
+{
+    double seconds = 0;
+    for (const TCaseResult& c : r.cases)
+        seconds += c.seconds;
+    return seconds;
+}
+
+std::string TestCase(const TProgramResult& r, const TCaseResult& c)
+{
+    std::string xml = "    <testcase" + Attribute("name", c.name) + Attribute("classname", r.program)
+                      + Attribute("time", Seconds(c.seconds));
+    if (c.passed)
+        return xml + "/>\n";
+    xml += ">\n      <failure" + Attribute("message", c.reason) + Attribute("type", "failure") + ">"
+           + Escaped(c.reason) + "</failure>\n";
+    return xml + "    </testcase>\n";
+}
+
+std::string TestSuite(const TProgramResult& r)
+{
+    std::string xml = "  <testsuite" + Attribute("name", r.program) + Attribute("tests", std::to_string(r.cases.size()))
+                      + Attribute("failures", std::to_string(Failures(r))) + Attribute("errors", "0")
+                      + Attribute("skipped", "0") + Attribute("time", Seconds(SuiteSeconds(r))) + ">\n";
+    for (const TCaseResult& c : r.cases)
+        xml += TestCase(r, c);
+    return xml + "  </testsuite>\n";
+}
+
+} // namespace
+
+std::string JunitReport(const TCaseFile& cases, const std::vector<TProgramResult>& results)
+{
+    size_t tests = 0;
+    int failures = 0;
+    double seconds = 0;
+    for (const TProgramResult& r : results) {
+        tests += r.cases.size();
+        failures += Failures(r);
+        seconds += SuiteSeconds(r);
+    }
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    xml += "<testsuites" + Attribute("name", cases.path) + Attribute("tests", std::to_string(tests))
+           + Attribute("failures", std::to_string(failures)) + Attribute("errors", "0")
+           + Attribute("time", Seconds(seconds)) + ">\n";
+    for (const TProgramResult& r : results)
+        xml += TestSuite(r);
+    return xml + "</testsuites>\n";
+}

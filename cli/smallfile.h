@@ -1,0 +1,13 @@
+#ifndef TELK_CLI_SMALLFILE_H
+#define TELK_CLI_SMALLFILE_H
+
+#include <cstddef>
+#include <string>
+
+// Reads a whole regular file of fewer than limit bytes. A FIFO, a device or
+// a folder is refused without blocking on it. False, with a short reason
+// ("No such file or directory", "not a regular file", "too large"), when
+// the file cannot be read.
+bool ReadSmallFile(const std::string& path, size_t limit, std::string& text, std::string& reason);
+
+#endif

@@ -1,0 +1,22 @@
+#ifndef TELK_CLI_TESTCOMMAND_H
+#define TELK_CLI_TESTCOMMAND_H
+
+#include <string>
+#include <vector>
+
+struct TTestOptions {
+    std::string cases;
+    std::vector<std::string> programs;
+    bool json = false;
+    std::string junit;       // empty: no JUnit file
+    std::string gradescope;  // empty: no autograder file
+    int jobs = 0;            // 0: one per core
+};
+
+// telk-cli test: grades every program against the cases file and writes the
+// table (or the JSON object) and the files asked for. Exit status 0 when
+// every case of every program passed, 1 when any failed, 2 for bad input
+// (nothing run), 4 when a report could not be written.
+int CommandTest(const TTestOptions& options);
+
+#endif

@@ -1,0 +1,34 @@
+#ifndef TELK_TESTS_CLI_CLIRUN_H
+#define TELK_TESTS_CLI_CLIRUN_H
+
+#include <string>
+#include <vector>
+
+// telk-cli run as a child process with its standard streams set up as a
+// test needs them. The child is killed after kTimeLimit seconds, so a run
+// that would hang fails the test (status -1, timedOut) instead of holding
+// the suite up.
+struct TCliProcess {
+    std::string binary;                // the program to run
+    std::vector<std::string> args;
+    std::string in = "/dev/null";      // file or device for standard input
+    std::string out;                   // empty: captured; else a file or device
+    bool closeOut = false;             // standard output closed
+    std::string err;                   // empty: captured; else a file or device
+    bool outOnTerminal = false;        // standard output is a terminal (captured)
+    bool errOnTerminal = false;        // standard error is a terminal (captured)
+    long fileSizeLimit = -1;           // bytes a file may grow to (ulimit -f); -1: none
+};
+
+struct TCliResult {
+    int status = -1;
+    bool timedOut = false;
+    std::string out;  // what reached captured standard output
+    std::string err;  // what reached captured standard error
+};
+
+enum { kTimeLimit = 30 };
+
+TCliResult RunCliProcess(const TCliProcess& process, const std::string& folder);
+
+#endif

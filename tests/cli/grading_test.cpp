@@ -1,0 +1,316 @@
+// The grading of `telk-cli test` in process: each kind of result and its
+// reason, the checks of a cases file, and the order of parallel results.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/cases.h"
+#include "cli/grader.h"
+#include "cli/gradingpool.h"
+#include "cli/progressbar.h"
+#include "testsupport.h"
+
+namespace {
+
+const char kAddTlk[] = "1205\n1406\n2007\n6607\n0000\n0012\n-003\n9900\n";     // prints 0009 from (07)
+const char kReadPrintTlk[] = "6505\n6605\n0000\n0000\n0000\n0000\n9900\n";    // reads into (05), prints it
+const char kDivZeroTlk[] = "1205\n2504\n0000\n0000\n0000\n0007\n9900\n";       // divides by the zero at (04)
+const char kLoopTlk[] = "7500\n9900\n";                                        // jumps to itself
+const char kPrintLoopTlk[] = "6601\n7500\n9900\n";                             // prints forever
+const char kIllegalTlk[] = "-123\n9900\n";                                     // operation -01
+const char kPastEndTlk[] = "7599\n9900\n";                                     // jumps to (99)
+const char kAverageAsm[] = "      RDI N\n      PRI N\n      HLT\nN     DEC 0000\n      END\n";
+const char kBrokenAsm[] = "      LDA NOPE\n      HLT\n      END\n";
+
+std::string CasesFile(const std::string& toml) { return TempFile(toml, ".toml"); }
+
+struct TGradeRow {
+    const char* name;
+    const char* program;   // text of the program
+    const char* suffix;    // ".tlk" or ".asm"
+    const char* caseBody;  // keys of the one [[case]], after its name
+    bool passed;
+    const char* reason;
+};
+
+class GradeOneCase : public testing::TestWithParam<TGradeRow> {};
+
+TEST_P(GradeOneCase, GivesTheResultAndTheReason)
+{
+    const TGradeRow& row = GetParam();
+    const std::string cases = CasesFile(std::string("[[case]]\nname = \"c\"\n") + row.caseBody + "\n");
+    TCaseFile file;
+    std::string error;
+    ASSERT_TRUE(LoadCaseFile(cases, file, error)) << error;
+    TGrader grader;
+    const TProgramResult result = grader.Grade(TempFile(row.program, row.suffix), file);
+    ASSERT_EQ(result.cases.size(), 1u);
+    EXPECT_EQ(result.cases[0].passed, row.passed);
+    EXPECT_EQ(result.cases[0].reason, row.reason);
+    EXPECT_EQ(result.passed, row.passed ? 1 : 0);
+}
+
+const TGradeRow kGradeRows[] = {
+    {"PrintsMatch", kAddTlk, ".tlk", "expect_prints = [\"0009\"]", true, ""},
+    {"PrintsCompareByValue", kAddTlk, ".tlk", "expect_prints = [\"+0009\"]", true, ""},
+    {"PrintDiffers", kAddTlk, ".tlk", "expect_prints = [\"0010\"]", false, "print 1: expected 0010, got 0009"},
+    {"PrintMissing", kAddTlk, ".tlk", "expect_prints = [\"0009\", \"0001\"]", false,
+     "print 2: expected 0001, got none (1 print)"},
+    {"PrintTooMany", kAddTlk, ".tlk", "expect_prints = []", false, "print 1: got 0009, expected 0 prints"},
+    {"OutputMatches", kAddTlk, ".tlk",
+     "expect_output = [\"(07) 0009\", \"Halt 0000 Encountered at Loc (04)\", \"5 Instructions Executed\"]", true, ""},
+    {"OutputLineDiffers", kAddTlk, ".tlk", "expect_output = [\"(07)  0009\"]", false,
+     "output line 1: expected \"(07)  0009\", got \"(07) 0009\""},
+    {"OutputTooLong", kAddTlk, ".tlk", "expect_output = [\"(07) 0009\"]", false,
+     "output line 2: got \"Halt 0000 Encountered at Loc (04)\", expected 1 line"},
+    {"DataFeedsTheRead", kReadPrintTlk, ".tlk", "data = [\"-012 a remark\"]\nexpect_prints = [\"-012\"]", true, ""},
+    {"ReadPastTheData", kReadPrintTlk, ".tlk", "data = []", false,
+     "halted: Unexpected End of Data File at (00)"},
+    {"IllegalData", kReadPrintTlk, ".tlk", "data = [\"12\"]", false, "halted: Illegal Data in Data File at (00)"},
+    {"NoDataSetCancelsTheRead", kReadPrintTlk, ".tlk", "", false, "halted: Invalid Read at (00)"},
+    {"DivisionByZero", kDivZeroTlk, ".tlk", "", false, "halted: Illegal Division by Zero at (01)"},
+    {"AnyHaltAccepted", kDivZeroTlk, ".tlk", "expect_halt = \"any\"", true, ""},
+    {"IllegalOperation", kIllegalTlk, ".tlk", "", false, "halted: Illegal Operation Code at (00)"},
+    {"InstructionLimit", kLoopTlk, ".tlk", "", false,
+     "ran past the limit: Number of Instructions Exceeds Maximum of 9999"},
+    {"PrintLimit", kPrintLoopTlk, ".tlk", "", false,
+     "ran past the limit: Number of Print Instructions Exceeds Maximum of 999"},
+    {"PastLocation99", kPastEndTlk, ".tlk", "fill = \"5000\"", false, "halted: Program Ran Past Location (99)"},
+    {"RegistersMatch", kAddTlk, ".tlk", "fill = \"-012\"\nexpect_A = \"0009\"\nexpect_Q = \"-0012\"", true, ""},
+    {"ADiffers", kAddTlk, ".tlk", "expect_A = \"-001\"", false, "A: expected -0001, got 0009"},
+    {"QDiffers", kAddTlk, ".tlk", "expect_Q = \"0001\"", false, "Q: expected 0001, got 0000"},
+    {"MemoryMatchesBeyondMinus999", kAddTlk, ".tlk",
+     "fill = \"-6123\"\nexpect_memory = { \"07\" = \"0009\", \"50\" = \"-6123\" }", true, ""},
+    {"MemoryDiffers", kAddTlk, ".tlk", "expect_memory = { 7 = \"0009\", 8 = \"0001\" }", false,
+     "memory (08): expected 0001, got 0000"},
+    {"AssembledProgramRuns", kAverageAsm, ".asm", "data = [\"0042\"]\nexpect_prints = [\"0042\"]", true, ""},
+    {"AssemblyErrors", kBrokenAsm, ".asm", "", false, "assembly has 1 error"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, GradeOneCase, testing::ValuesIn(kGradeRows),
+                         [](const testing::TestParamInfo<TGradeRow>& info) { return info.param.name; });
+
+TEST(Grade, UnreadableProgramFailsEveryCaseAndScoresNothing)
+{
+    TCaseFile file;
+    std::string error;
+    ASSERT_TRUE(LoadCaseFile(CasesFile("[[case]]\nname = \"a\"\n[[case]]\nname = \"b\"\npoints = 3\n"), file, error));
+    TGrader grader;
+    const std::string missing = testing::TempDir() + "no-such-program.tlk";
+    const TProgramResult result = grader.Grade(missing, file);
+    ASSERT_EQ(result.cases.size(), 2u);
+    for (const TCaseResult& c : result.cases) {
+        EXPECT_FALSE(c.passed);
+        EXPECT_FALSE(c.ran);
+        EXPECT_EQ(c.reason, "Unable to read file " + missing + " from disk.");
+    }
+    EXPECT_EQ(result.score, 0);
+    EXPECT_EQ(result.maxScore, 4);
+}
+
+TEST(Grade, PointsOfPassedCasesAddUp)
+{
+    TCaseFile file;
+    std::string error;
+    ASSERT_TRUE(LoadCaseFile(CasesFile("points = 2\n"
+                                       "[[case]]\nname = \"right\"\nexpect_prints = [\"0009\"]\n"
+                                       "[[case]]\nname = \"half\"\npoints = 0.5\nexpect_A = \"0009\"\n"
+                                       "[[case]]\nname = \"wrong\"\nexpect_prints = [\"0008\"]\n"),
+                             file, error))
+        << error;
+    TGrader grader;
+    const TProgramResult result = grader.Grade(TempFile(kAddTlk, ".tlk"), file);
+    EXPECT_EQ(result.passed, 2);
+    EXPECT_DOUBLE_EQ(result.score, 2.5);
+    EXPECT_DOUBLE_EQ(result.maxScore, 4.5);
+    EXPECT_EQ(result.cases[2].score, 0);
+    EXPECT_EQ(result.cases[0].name, "right");
+}
+
+// Each case starts from its own start word, whatever the case before it
+// left in the grader's machine.
+TEST(Grade, CasesDoNotSeeEachOthersState)
+{
+    TCaseFile file;
+    std::string error;
+    ASSERT_TRUE(LoadCaseFile(CasesFile("[[case]]\nname = \"a\"\nfill = \"0777\"\n"
+                                       "[[case]]\nname = \"b\"\nexpect_Q = \"0000\"\nexpect_memory = { 99 = \"0000\" }\n"),
+                             file, error));
+    TGrader grader;
+    const TProgramResult result = grader.Grade(TempFile(kAddTlk, ".tlk"), file);
+    EXPECT_TRUE(result.cases[1].passed) << result.cases[1].reason;
+}
+
+TEST(GradeAll, ResultsFollowTheProgramsWhateverTheThreads)
+{
+    TCaseFile file;
+    std::string error;
+    ASSERT_TRUE(LoadCaseFile(CasesFile("[[case]]\nname = \"a\"\nexpect_prints = [\"0009\"]\n"), file, error));
+    const std::string passing = TempFile(kAddTlk, ".tlk");
+    const std::string looping = TempFile(kLoopTlk, ".tlk");
+    std::vector<std::string> programs;
+    for (int i = 0; i < 60; ++i)
+        programs.push_back(i % 3 == 0 ? looping : passing);
+    int lastDone = 0;
+    const std::vector<TProgramResult> results = GradeAll(programs, file, 8, [&](int done) {
+        EXPECT_GE(done, lastDone);
+        lastDone = done;
+    });
+    ASSERT_EQ(results.size(), programs.size());
+    for (size_t i = 0; i < programs.size(); ++i) {
+        EXPECT_EQ(results[i].program, programs[i]);
+        EXPECT_EQ(results[i].passed, i % 3 == 0 ? 0 : 1) << i;
+    }
+    EXPECT_EQ(lastDone, 60);
+}
+
+struct TBadInputRow {
+    const char* name;
+    const char* toml;
+    const char* message; // after "FILE:"
+};
+
+class BadCaseFile : public testing::TestWithParam<TBadInputRow> {};
+
+TEST_P(BadCaseFile, IsRefusedNamingLineAndKey)
+{
+    const TBadInputRow& row = GetParam();
+    const std::string path = CasesFile(row.toml);
+    TCaseFile file;
+    std::string error;
+    EXPECT_FALSE(LoadCaseFile(path, file, error));
+    EXPECT_EQ(error, path + ":" + row.message);
+}
+
+const TBadInputRow kBadInputRows[] = {
+    {"NotToml", "[[case]]\nname = \"a\nfill = \"0000\"\n", "2:10: not valid TOML: Error while parsing string: unescaped control characters other "
+     "than TAB (U+0009) are explicitly prohibited"},
+    {"CaseWithoutName", "[[case]]\nname = \"a\"\n\n[[case]]\nfill = \"0000\"\n", "4: name: the case has no name"},
+    {"EmptyName", "[[case]]\nname = \"\"\n", "2: name: must be one line of text, not empty"},
+    {"DuplicateName", "[[case]]\nname = \"a\"\n[[case]]\nname = \"a\"\n",
+     "3: name: \"a\" also names the case on line 1"},
+    {"NameAsDefault", "name = \"a\"\n[[case]]\nname = \"b\"\n", "1: name: names one case: it belongs in a [[case]] table"},
+    {"UnknownKeyInCase", "[[case]]\nname = \"a\"\nexpect_a = \"0000\"\n",
+     "3: expect_a: not a key of a cases file (the keys are name, fill, data, data_file, expect_prints, "
+     "expect_output, expect_halt, expect_A, expect_Q, expect_memory, points)"},
+    {"UnknownDefault", "timeout = 3\n[[case]]\nname = \"a\"\n",
+     "1: timeout: not a key of a cases file (the keys are name, fill, data, data_file, expect_prints, "
+     "expect_output, expect_halt, expect_A, expect_Q, expect_memory, points)"},
+    {"FillNotAWord", "fill = \"12\"\n[[case]]\nname = \"a\"\n",
+     "1: fill: \"12\" is not a word (four digits, a minus sign and three digits, or a sign and four digits, "
+     "as in \"0006\", \"-012\", \" 0006\", \"-6123\")"},
+    {"WordAsNumber", "[[case]]\nname = \"a\"\nexpect_A = 42\n",
+     "3: expect_A: must be a word written as a string (four digits, a minus sign and three digits, or a sign "
+     "and four digits, as in \"0006\", \"-012\", \" 0006\", \"-6123\")"},
+    {"PrintNotAWord", "[[case]]\nname = \"a\"\nexpect_prints = [\"0001\",\n  \"12345\"]\n",
+     "4: expect_prints: \"12345\" is not a word (four digits, a minus sign and three digits, or a sign and "
+     "four digits, as in \"0006\", \"-012\", \" 0006\", \"-6123\")"},
+    {"MemoryWordBad", "[[case]]\nname = \"a\"\nexpect_memory = { \"12\" = \"-12\" }\n",
+     "3: expect_memory.12: \"-12\" is not a word (four digits, a minus sign and three digits, or a sign and "
+     "four digits, as in \"0006\", \"-012\", \" 0006\", \"-6123\")"},
+    {"MemoryLocationBad", "[[case]]\nname = \"a\"\nexpect_memory = { \"100\" = \"0000\" }\n",
+     "3: expect_memory.100: a location is 00 to 99"},
+    {"MemoryTwice", "[[case]]\nname = \"a\"\nexpect_memory = { \"7\" = \"0000\", \"07\" = \"0001\" }\n",
+     "3: expect_memory.7: the location is given twice"},
+    {"HaltBad", "[[case]]\nname = \"a\"\nexpect_halt = \"stop\"\n",
+     "3: expect_halt: must be \"halt\" or \"any\", not \"stop\""},
+    {"PointsNegative", "[[case]]\nname = \"a\"\npoints = -1\n", "3: points: must be a number of 0 or more"},
+    {"PointsText", "[[case]]\nname = \"a\"\npoints = \"1\"\n", "3: points: must be a number of 0 or more"},
+    {"DataNotStrings", "[[case]]\nname = \"a\"\ndata = [12]\n", "3: data: must be a string"},
+    {"DataLineBreak", "[[case]]\nname = \"a\"\ndata = [\"0001\\n0002\"]\n",
+     "3: data: a line holds a line break; give each line its own string"},
+    {"DataAndDataFile", "[[case]]\nname = \"a\"\ndata = []\ndata_file = \"x.dat\"\n",
+     "4: data_file: give either data or data_file, not both"},
+    {"OutputNotArray", "[[case]]\nname = \"a\"\nexpect_output = \"(07) 0009\"\n",
+     "3: expect_output: must be an array of strings"},
+    {"NoCases", "fill = \"0000\"\n", "1: case: the file has no [[case]] tables"},
+    {"CaseNotArray", "[case]\nname = \"a\"\n", "1: case: cases are [[case]] tables"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, BadCaseFile, testing::ValuesIn(kBadInputRows),
+                         [](const testing::TestParamInfo<TBadInputRow>& info) { return info.param.name; });
+
+TEST(BadCaseFile, DataFileThatCannotBeReadIsNamedWithItsReason)
+{
+    const std::string folder = testing::TempDir() + "grading-data-" + std::to_string(::getpid());
+    ::mkdir(folder.c_str(), 0755);
+    const std::string fifo = folder + "/pipe.dat";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string path = folder + "/cases.toml";
+    struct TRow {
+        const char* dataFile;
+        std::string reason;
+    } rows[] = {
+        {"missing.dat", "cannot read " + folder + "/missing.dat: No such file or directory"},
+        {"pipe.dat", "cannot read " + fifo + ": not a regular file"},
+        {".", "cannot read " + folder + "/.: not a regular file"},
+    };
+    for (const TRow& row : rows) {
+        FILE* out = std::fopen(path.c_str(), "w");
+        ASSERT_TRUE(out);
+        std::fprintf(out, "[[case]]\nname = \"a\"\ndata_file = \"%s\"\n", row.dataFile);
+        std::fclose(out);
+        TCaseFile file;
+        std::string error;
+        EXPECT_FALSE(LoadCaseFile(path, file, error));
+        EXPECT_EQ(error, path + ":3: data_file: " + row.reason);
+    }
+    ::unlink(fifo.c_str());
+}
+
+TEST(CaseFile, DefaultsApplyAndCasesOverrideThem)
+{
+    const std::string data = TempFile("0001\n0002\n", ".dat");
+    TCaseFile file;
+    std::string error;
+    ASSERT_TRUE(LoadCaseFile(CasesFile("fill = \"-012\"\ndata = [\"0005\"]\nexpect_halt = \"any\"\npoints = 2\n"
+                                       "[[case]]\nname = \"defaults\"\n"
+                                       "[[case]]\nname = \"own\"\nfill = \" 0003\"\ndata_file = \"" + data
+                                       + "\"\nexpect_halt = \"halt\"\npoints = 1\n"),
+                             file, error))
+        << error;
+    ASSERT_EQ(file.cases.size(), 2u);
+    EXPECT_EQ(file.cases[0].fill, "-0012");
+    EXPECT_EQ(file.cases[0].data, "0005\n");
+    EXPECT_EQ(file.cases[0].expectHalt, THaltExpectation::Any);
+    EXPECT_EQ(file.cases[0].points, 2);
+    EXPECT_EQ(file.cases[1].fill, " 0003");
+    EXPECT_EQ(file.cases[1].data, "0001\n0002\n");
+    EXPECT_EQ(file.cases[1].expectHalt, THaltExpectation::HaltInstruction);
+    EXPECT_EQ(file.cases[1].points, 1);
+}
+
+TEST(CaseWord, DataSetFormsAndMachineForms)
+{
+    const struct {
+        const char* text;
+        const char* word; // nullptr: refused
+    } rows[] = {
+        {"0006", " 0006"}, {"-012", "-0012"}, {"-000", " 0000"}, {" 0006", " 0006"}, {"+0006", " 0006"},
+        {"-6123", "-6123"}, {"9999", " 9999"}, {"12", nullptr}, {"-12", nullptr}, {"12345", nullptr},
+        {"0006 ", nullptr}, {"+006", nullptr}, {"", nullptr}, {"-01a", nullptr}, {"*0006", nullptr},
+    };
+    for (const auto& row : rows) {
+        char word[kWordSize] = "";
+        EXPECT_EQ(ParseCaseWord(row.text, word), row.word != nullptr) << row.text;
+        if (row.word) {
+            EXPECT_STREQ(word, row.word) << row.text;
+        }
+    }
+}
+
+TEST(ProgressBar, ShowsDoneRateAndTimeLeft)
+{
+    char line[128];
+    TProgressBar::Format(line, sizeof line, 250, 500, 20, 2.0);
+    EXPECT_STREQ(line, "[############------------] 250/500 programs  2500 runs/s  0:02 left");
+    TProgressBar::Format(line, sizeof line, 0, 500, 20, 0.0);
+    EXPECT_STREQ(line, "[------------------------] 0/500 programs  0 runs/s  --:-- left");
+}
+
+} // namespace

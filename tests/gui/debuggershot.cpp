@@ -1,0 +1,88 @@
+// Draws the step debugger stopped at a breakpoint with the changed words
+// marked, into a PNG file: debuggershot FILE [dark|input]. For the pictures in
+// docs/; run it under a real X server (xvfb-run) for the real fonts, with
+// QT_SCALE_FACTOR=2 for the large one.
+#include <QApplication>
+#include <QPalette>
+#include <QPixmap>
+#include <QStyleFactory>
+
+#include <cstdio>
+#include <string>
+
+#include "assembler/telkasm.h"
+#include "execution/datainputdlg.h"
+#include "execution/debugdlg.h"
+#include "platform/answers.h"
+#include "util/mylistln.h"
+#include "util/textlines.h"
+
+namespace {
+
+QPalette DarkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(45, 45, 48));
+    p.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    p.setColor(QPalette::Base, QColor(30, 30, 30));
+    p.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
+    p.setColor(QPalette::Text, QColor(220, 220, 220));
+    p.setColor(QPalette::Button, QColor(60, 60, 64));
+    p.setColor(QPalette::ButtonText, QColor(220, 220, 220));
+    p.setColor(QPalette::Highlight, QColor(38, 79, 120));
+    p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    p.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
+    p.setColor(QPalette::ToolTipText, QColor(220, 220, 220));
+    return p;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: debuggershot FILE [dark|input]\n");
+        return 2;
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (argc > 2 && std::string(argv[2]) == "dark")
+        QApplication::setPalette(DarkPalette());
+    TNextAnswer::SetUnattended(true);
+    if (argc > 2 && std::string(argv[2]) == "input") {
+        TTelkStruct machine(3u);
+        TDataInputDlg input(nullptr, machine);
+        input.NameReader(QStringLiteral("Read instruction at (05) stores the number in word 12"));
+        input.show();
+        QApplication::processEvents();
+        return input.grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    }
+
+    std::string source;
+    if (!ReadDocumentFile(std::string(TELK_EXAMPLES_DIR) + "/squares.asm", source))
+        return 1;
+    TTextLines lines(source);
+    TTelkStruct machine(3u);
+    FillMachine(machine, " 0000");
+    machine.editfileptr = &lines;
+    TList<char*> listing;
+    if (Assemble(TheAssembler, machine, listing) != 0)
+        return 1;
+    listing.Clear();
+
+    TBreakpoints breakpoints;
+    breakpoints.Toggle(3); // PRI SQ
+    TTELKDebugDlg debugger(nullptr, 1, machine, &breakpoints);
+    TNextAnswer::Box(TBoxAnswer::Ok);
+    debugger.show();
+    debugger.MyGo();
+    debugger.MyGo();
+    debugger.MyGo();
+    QApplication::processEvents();
+    const QPixmap shot = debugger.grab();
+    if (!shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

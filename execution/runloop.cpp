@@ -1,5 +1,7 @@
 #include "execution/runloop.h"
 
+#include "machine/quietstep.h"
+
 namespace {
 
 void RouteOutcome(const TTelkStruct& m, TCycleOutcome outcome, char* line, TList<char*>& lines)
@@ -17,20 +19,51 @@ void RouteOutcome(const TTelkStruct& m, TCycleOutcome outcome, char* line, TList
     }
 }
 
-} // namespace
+// The instruction cycle of an instruction that may have an outcome, with
+// its outcome routed; returns the cycle's result.
+TCycleResult RunRoutedCycle(TTelkStruct& m, char* line, TNumberSource& input, TList<char*>& lines)
+{
+    const TCycleResult result = RunCycle(m, line, input);
+    if (result.outcome != TCycleOutcome::Nothing)
+        RouteOutcome(m, result.outcome, line, lines);
+    return result;
+}
 
-void RunToHalt(TTelkStruct& m, TList<char*>& lines, TNumberSource& input, TRunObserver* observer)
+// Without an observer: the stretches of instructions with no outcome run
+// with the counters in registers; the others go through the cycle.
+void RunUnobserved(TTelkStruct& m, TList<char*>& lines, TNumberSource& input)
+{
+    char line[kOutputLineSize];
+    while (m.haltprogram == 0) {
+        RunQuietStretch(m);
+        RunRoutedCycle(m, line, input, lines);
+    }
+}
+
+// With an observer, told after each instruction with the machine up to date.
+void RunObserved(TTelkStruct& m, TList<char*>& lines, TNumberSource& input, TRunObserver& observer)
 {
     char line[kOutputLineSize];
     while (m.haltprogram == 0) {
         const int location = m.current_instruct;
         char word[kWordSize] = "";
-        if (observer && location >= 0 && location < 100)
+        if (location >= 0 && location < 100)
             CopyWord(word, m.memory[location]);
-        const TCycleResult result = RunCycle(m, line, input);
-        if (result.outcome != TCycleOutcome::Nothing)
-            RouteOutcome(m, result.outcome, line, lines);
-        if (observer && result.code != kNoInstruction)
-            observer->AfterInstruction(m, location, word);
+        TQuietCounters counters(m);
+        if (RunQuietInstruction(m, counters))
+            counters.WriteBack(m);
+        else if (RunRoutedCycle(m, line, input, lines).code == kNoInstruction)
+            continue;
+        observer.AfterInstruction(m, location, word);
     }
+}
+
+} // namespace
+
+void RunToHalt(TTelkStruct& m, TList<char*>& lines, TNumberSource& input, TRunObserver* observer)
+{
+    if (observer)
+        RunObserved(m, lines, input, *observer);
+    else
+        RunUnobserved(m, lines, input);
 }

@@ -14,12 +14,15 @@ namespace telk_instructions {
 // wrapped to four digits; out of line, out of the way of the usual case.
 long WarnOutOfRange(TTelkStruct& m, long s);
 
+// True when s fits a word, -9999..9999.
+inline bool WithinWordRange(long s) { return s <= 9999 && s >= -9999; }
+
 // Sets A from a sum or difference, wrapping it and warning when it leaves
 // -9999..9999.
 inline int16_t StoreSum(TTelkStruct& m, long s)
 {
     int16_t result = 0;
-    if (s > 9999 || s < -9999) {
+    if (!WithinWordRange(s)) {
         s = WarnOutOfRange(m, s);
         result = 1;
     }
@@ -28,9 +31,31 @@ inline int16_t StoreSum(TTelkStruct& m, long s)
     return result;
 }
 
+// The jump to the address field of the instruction. Decoded again from the
+// word rather than taken from memaddr: reading memaddr back from the store
+// the cycle has just made measured slower.
 inline void JumpTo(TTelkStruct& m)
 {
     m.current_instruct = static_cast<int16_t>(StoredAddress(m.memory[m.current_instruct]));
+}
+
+// The eight-digit product p of two words: high four digits in Q, low four in
+// A, the sign on Q when its digits are not all zero, otherwise on A.
+inline void WriteProduct(TTelkStruct& m, long p)
+{
+    if (p > 0) {
+        WriteWord(m.QReg, p / 10000);
+        WriteWord(m.AReg, p % 10000);
+    } else if (p == 0) {
+        WriteWord(m.AReg, 0);
+        WriteWord(m.QReg, 0);
+    } else if (p > -10000) {
+        WriteWord(m.AReg, p);
+        WriteWord(m.QReg, 0);
+    } else {
+        WriteWord(m.QReg, p / 10000);
+        WriteWord(m.AReg, -(p % 10000));
+    }
 }
 
 } // namespace telk_instructions
@@ -73,24 +98,9 @@ inline int16_t TTelkStruct::do15()
     return telk_instructions::StoreSum(*this, StoredValue(AReg) - StoredValue(memory[memaddr]));
 }
 
-// The eight-digit product: high four digits in Q, low four in A, the sign on
-// Q when its digits are not all zero, otherwise on A.
 inline int16_t TTelkStruct::do24()
 {
-    const long p = StoredValue(AReg) * StoredValue(memory[memaddr]);
-    if (p > 0) {
-        WriteWord(QReg, p / 10000);
-        WriteWord(AReg, p % 10000);
-    } else if (p == 0) {
-        WriteWord(AReg, 0);
-        WriteWord(QReg, 0);
-    } else if (p > -10000) {
-        WriteWord(AReg, p);
-        WriteWord(QReg, 0);
-    } else {
-        WriteWord(QReg, p / 10000);
-        WriteWord(AReg, -(p % 10000));
-    }
+    telk_instructions::WriteProduct(*this, StoredValue(AReg) * StoredValue(memory[memaddr]));
     ++current_instruct;
     return 0;
 }

@@ -57,27 +57,39 @@ struct TDigitPairs {
 
 inline constexpr TDigitPairs kDigitPairs;
 
-// Writes v (within -9999..9999) as a word: "%05ld" with the leading zero of a
-// non-negative value replaced by a blank, so 123 gives " 0123", -5 "-0005".
-inline void WriteWord(char* word, long v)
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#define TELK_WORD_TEXT_IN_REGISTER 1
+
+// The six characters of the word of v (within -9999..9999), the sign in the
+// lowest byte and the terminator in the sixth: what WriteWord stores.
+inline uint64_t WordText(long v)
 {
     const long absolute = v < 0 ? -v : v;
     // Values stay in range; a larger one would be cut to its last four digits.
     const int magnitude = static_cast<int>(absolute < 10000 ? absolute : absolute % 10000);
     const char sign = v < 0 ? '-' : ' ';
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    // Built in a register and stored in one copy: the next instruction reads
-    // the word back at once, and a read that spans several smaller stores
-    // has to wait for them.
     uint16_t high;
     uint16_t low;
     std::memcpy(&high, kDigitPairs.pairs[magnitude / 100], 2);
     std::memcpy(&low, kDigitPairs.pairs[magnitude % 100], 2);
-    const uint64_t text = uint64_t{static_cast<unsigned char>(sign)} | uint64_t{high} << 8
-                          | uint64_t{low} << 24;
+    return uint64_t{static_cast<unsigned char>(sign)} | uint64_t{high} << 8 | uint64_t{low} << 24;
+}
+#endif
+
+// Writes v (within -9999..9999) as a word: "%05ld" with the leading zero of a
+// non-negative value replaced by a blank, so 123 gives " 0123", -5 "-0005".
+inline void WriteWord(char* word, long v)
+{
+#ifdef TELK_WORD_TEXT_IN_REGISTER
+    // Built in a register and stored in one copy: the next instruction reads
+    // the word back at once, and a read that spans several smaller stores
+    // has to wait for them.
+    const uint64_t text = WordText(v);
     std::memcpy(word, &text, kWordSize);
 #else
-    word[0] = sign;
+    const long absolute = v < 0 ? -v : v;
+    const int magnitude = static_cast<int>(absolute < 10000 ? absolute : absolute % 10000);
+    word[0] = v < 0 ? '-' : ' ';
     std::memcpy(word + 1, kDigitPairs.pairs[magnitude / 100], 2);
     std::memcpy(word + 3, kDigitPairs.pairs[magnitude % 100], 2);
     word[5] = '\0';

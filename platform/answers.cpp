@@ -16,6 +16,8 @@ struct TAnswer {
     TNextAnswer::TDialogAction action;
     bool toPrinter = false;
     std::function<void()> meanwhile;
+    // The filter a file answer was chosen with; -1 leaves the offered one.
+    int filter = -1;
 };
 
 struct TAnswerState {
@@ -23,6 +25,7 @@ struct TAnswerState {
     std::vector<TShownBox> shown;
     QStringList misses;
     QString lastFilter;
+    int lastFilterOffered = 0;
     bool unattended = false;
 };
 
@@ -77,6 +80,13 @@ void TNextAnswer::File(const QString& path)
     State().queue.push_back({TAnswerKind::File, TBoxAnswer::Ok, path, {}});
 }
 
+void TNextAnswer::FileWithFilter(const QString& path, int filter)
+{
+    TAnswer answer{TAnswerKind::File, TBoxAnswer::Ok, path, {}};
+    answer.filter = filter;
+    State().queue.push_back(std::move(answer));
+}
+
 void TNextAnswer::CancelFile()
 {
     File(QString());
@@ -122,6 +132,7 @@ void TNextAnswer::Reset()
     state.shown.clear();
     state.misses.clear();
     state.lastFilter.clear();
+    state.lastFilterOffered = 0;
 }
 
 int TNextAnswer::Pending()
@@ -144,6 +155,11 @@ QString TNextAnswer::LastFileFilter()
     return State().lastFilter;
 }
 
+int TNextAnswer::LastFileFilterOffered()
+{
+    return State().lastFilterOffered;
+}
+
 bool TNextAnswer::TakeBox(TBoxAnswer& answer, const QString& what)
 {
     TAnswer front;
@@ -160,6 +176,19 @@ bool TNextAnswer::TakeFile(QString& path, const QString& what, const QString& fi
     if (!TakeFront(TAnswerKind::File, what, front))
         return false;
     path = front.path;
+    return true;
+}
+
+bool TNextAnswer::TakeFile(QString& path, int& filter, const QString& what, const QString& filterList)
+{
+    State().lastFilterOffered = filter;
+    TAnswer front;
+    State().lastFilter = filterList;
+    if (!TakeFront(TAnswerKind::File, what, front))
+        return false;
+    path = front.path;
+    if (front.filter >= 0)
+        filter = front.filter;
     return true;
 }
 

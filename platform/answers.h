@@ -36,6 +36,8 @@ public:
 
     static void Box(TBoxAnswer answer);
     static void File(const QString& path);
+    // A file name chosen with the filter at index filter (0 for the first).
+    static void FileWithFilter(const QString& path, int filter);
     static void CancelFile();
     static void Dialog(TDialogAction action);
     // The print dialog: print to a PDF file at path; CancelPrint cancels it.
@@ -57,11 +59,15 @@ public:
     static const std::vector<TShownBox>& Shown();
     // The filter list of the last file dialog, in the "description|pattern|" form.
     static QString LastFileFilter();
+    // The index of the filter the last file dialog offered first.
+    static int LastFileFilterOffered();
 
     // For the window layer: take the next answer of a kind. False when none
     // of that kind is next; what is the caller's to describe in a miss.
     static bool TakeBox(TBoxAnswer& answer, const QString& what);
     static bool TakeFile(QString& path, const QString& what, const QString& filterList);
+    // As TakeFile; filter offers its index first and takes the chosen one.
+    static bool TakeFile(QString& path, int& filter, const QString& what, const QString& filterList);
     static bool TakeDialog(TDialogAction& action, const QString& what);
     // A print answer: to the printer as set (toPrinter), else to the PDF
     // file path; an empty path cancels.

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include <cups/cups.h>
+#include "platform/cupslibrary.h"
 
 #include <algorithm>
 
@@ -12,8 +12,8 @@ namespace {
 QByteArray QueueUri(const QByteArray& queue)
 {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
-                     "/printers/%s", queue.constData());
+    cupslib::httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                             ("/printers/" + queue).constData());
     return QByteArray(uri);
 }
 
@@ -22,13 +22,13 @@ QByteArray QueueUri(const QByteArray& queue)
 class TQueueJobs {
 public:
     explicit TQueueJobs(const QByteArray& queue)
-        : count_(cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs_, queue.constData(), 0, CUPS_WHICHJOBS_ALL))
+        : count_(cupslib::cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs_, queue.constData(), 0, CUPS_WHICHJOBS_ALL))
     {
     }
     ~TQueueJobs()
     {
         if (count_ > 0)
-            cupsFreeJobs(count_, jobs_);
+            cupslib::cupsFreeJobs(count_, jobs_);
     }
     TQueueJobs(const TQueueJobs&) = delete;
     TQueueJobs& operator=(const TQueueJobs&) = delete;
@@ -47,22 +47,22 @@ private:
 bool CupsQueueAcceptsJobs(const QString& queue)
 {
     const QByteArray name = queue.toUtf8();
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+    ipp_t* request = cupslib::ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cupslib::ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                  QueueUri(name).constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+    cupslib::ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                  "printer-is-accepting-jobs");
     // cupsDoRequest frees the request.
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_t* response = cupslib::cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
     if (response == nullptr)
         return false;
     bool accepting = false;
-    if (ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING) {
+    if (cupslib::ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING) {
         ipp_attribute_t* attribute =
-            ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-        accepting = attribute != nullptr && ippGetBoolean(attribute, 0) != 0;
+            cupslib::ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+        accepting = attribute != nullptr && cupslib::ippGetBoolean(attribute, 0) != 0;
     }
-    ippDelete(response);
+    cupslib::ippDelete(response);
     return accepting;
 }
 
@@ -70,7 +70,7 @@ int CupsLatestJob(const QString& queue)
 {
     // A queue the server does not know answers with an empty list, which
     // would read as "no jobs yet": ask for the queue first.
-    if (!CupsQueueAcceptsJobs(queue) && cupsLastError() > IPP_STATUS_OK_CONFLICTING)
+    if (!CupsQueueAcceptsJobs(queue) && cupslib::cupsLastError() > IPP_STATUS_OK_CONFLICTING)
         return -1;
     const TQueueJobs jobs(queue.toUtf8());
     if (jobs.Count() < 0)

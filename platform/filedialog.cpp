@@ -28,12 +28,14 @@ QStringList DialogFilters(const QString& filterList)
 
 namespace {
 
+// filter, when given, names the filter offered first and takes the one chosen.
 QString RunFileDialog(QWidget* owner, const QString& filterList, const QString& startName,
-                      bool forSaving)
+                      bool forSaving, int* filter = nullptr)
 {
     const QString what = forSaving ? QStringLiteral("save dialog") : QStringLiteral("open dialog");
     QString answer;
-    if (TNextAnswer::TakeFile(answer, what, filterList))
+    if (filter != nullptr ? TNextAnswer::TakeFile(answer, *filter, what, filterList)
+                          : TNextAnswer::TakeFile(answer, what, filterList))
         return answer;
     if (TNextAnswer::Unattended())
         return QString();
@@ -41,6 +43,8 @@ QString RunFileDialog(QWidget* owner, const QString& filterList, const QString& 
     QFileDialog dialog(owner);
     dialog.setNameFilters(DialogFilters(filterList));
     dialog.setOption(QFileDialog::ReadOnly, false);
+    if (filter != nullptr && *filter >= 0 && *filter < dialog.nameFilters().size())
+        dialog.selectNameFilter(dialog.nameFilters().at(*filter));
     if (forSaving) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -54,6 +58,8 @@ QString RunFileDialog(QWidget* owner, const QString& filterList, const QString& 
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
+    if (filter != nullptr)
+        *filter = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
     return dialog.selectedFiles().constFirst();
 }
 
@@ -67,4 +73,10 @@ QString OpenFileName(QWidget* owner, const QString& filterList, const QString& f
 QString SaveFileName(QWidget* owner, const QString& filterList, const QString& startName)
 {
     return RunFileDialog(owner, filterList, startName, true);
+}
+
+QString SaveFileNameWithFilter(QWidget* owner, const QString& filterList, const QString& startName,
+                               int& filter)
+{
+    return RunFileDialog(owner, filterList, startName, true, &filter);
 }

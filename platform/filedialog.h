@@ -18,6 +18,11 @@ QString OpenFileName(QWidget* owner, const QString& filterList, const QString& f
 // user cancelled. A name typed without an extension keeps none.
 QString SaveFileName(QWidget* owner, const QString& filterList, const QString& startName);
 
+// As SaveFileName, offering the filter at index filter (0 for the first
+// pair) first; afterwards filter holds the index of the filter chosen.
+QString SaveFileNameWithFilter(QWidget* owner, const QString& filterList, const QString& startName,
+                               int& filter);
+
 // The filter list as the dialog shows it: "TELK Machine(*.TLK) (*.TLK *.tlk)"
 // entries; "*.*" becomes "*", every file, names without a dot included.
 QStringList DialogFilters(const QString& filterList);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -17,6 +18,7 @@ QMessageBox::StandardButtons StandardButtons(TBoxButtons buttons)
     case TBoxButtons::Ok:
         return QMessageBox::Ok;
     case TBoxButtons::YesNo:
+    case TBoxButtons::RecoverDiscard:
         return QMessageBox::Yes | QMessageBox::No;
     case TBoxButtons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -48,6 +50,7 @@ TBoxAnswer EscapeAnswer(TBoxButtons buttons)
     case TBoxButtons::Ok:
         return TBoxAnswer::Ok;
     case TBoxButtons::YesNo:
+    case TBoxButtons::RecoverDiscard:
         return TBoxAnswer::No;
     case TBoxButtons::YesNoCancel:
         return TBoxAnswer::Cancel;
@@ -128,6 +131,10 @@ TBoxAnswer MessageBox(QWidget* owner, const QString& caption, const QString& tex
 
     QMessageBox box(StandardIcon(icon), caption, shownText, StandardButtons(buttons), owner);
     box.setTextFormat(Qt::PlainText);
+    if (buttons == TBoxButtons::RecoverDiscard) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Recover"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("&Discard"));
+    }
     MakeRoomForCaption(box);
     return FromStandard(box.exec());
 }

@@ -8,7 +8,8 @@
 class QMessageBox;
 class QWidget;
 
-enum class TBoxButtons { Ok, YesNo, YesNoCancel };
+// RecoverDiscard offers "Recover" (answered Yes) and "Discard" (answered No).
+enum class TBoxButtons { Ok, YesNo, YesNoCancel, RecoverDiscard };
 enum class TBoxIcon { None, Information, Question, Warning, Stop };
 
 // Shows a modal message box owned by owner (none: a box of its own) and

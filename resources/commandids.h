@@ -24,6 +24,15 @@ enum TTelkCommand {
     CM_FILEPRINTPREVIEW = 24339,
 };
 
+// Commands beside the specified menus: new documents of a kind, help.
+enum TTelkExtraCommand {
+    CM_NEWMACHINECODE = 201,
+    CM_NEWASSEMBLY = 202,
+    CM_NEWDATASET = 203,
+    CM_HELPCONTENTS = 211,
+    CM_HELPEXAMPLES = 212,
+};
+
 // Resource ids of the frame and its documents.
 enum TTelkResource {
     IDI_FRAME = 101,

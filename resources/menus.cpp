@@ -41,6 +41,12 @@ const TMenuTemplate kFrameMenu = {
                                MenuCommand(CM_FILEPRINTPREVIEW, "Print Pre&view"),
                                MenuSeparator(),
                                MenuCommand(CM_EXIT, "E&xit"),
+                               MenuSeparator(),
+                               MenuPopup("New Pro&gram", {
+                                                             MenuCommand(CM_NEWMACHINECODE, "&Machine Code"),
+                                                             MenuCommand(CM_NEWASSEMBLY, "&Assembly"),
+                                                             MenuCommand(CM_NEWDATASET, "&Data Set"),
+                                                         }),
                            }),
         MenuPopup("&View", {
                                MenuCommand(IDW_STATUSBAR, "&Status bar", true),
@@ -67,6 +73,10 @@ const TMenuTemplate kFrameMenu = {
                                  MenuCommand(CM_CLOSECHILDREN, "C&lose All"),
                              }),
         MenuCommand(CM_ABOUT, "A&bout"),
+        MenuPopup("&Help", {
+                               MenuCommand(CM_HELPCONTENTS, "&Contents\tF1"),
+                               MenuCommand(CM_HELPEXAMPLES, "&Examples..."),
+                           }),
     },
 };
 
@@ -113,6 +123,6 @@ TMenuDescr MenuDescr(int id)
     case IDM_OTHER:
         return {&kOtherMenu, {0, 2, 0, 0, 0, 0}};
     default:
-        return {&kFrameMenu, {1, 0, 1, 0, 0, 3}};
+        return {&kFrameMenu, {1, 0, 1, 0, 0, 4}};
     }
 }

@@ -37,6 +37,8 @@ inline constexpr char kFileChangedText[] =
     "The text in the %s file has changed.\n\nDo you want to save the changes?";
 inline constexpr char kCannotFindText[] = "Cannot find \"%s\".";
 inline constexpr char kUntitled[] = "Untitled";
+// Save As added the kind's extension to the typed name, and that file exists.
+inline constexpr char kReplaceFileText[] = "%s already exists.\nDo you want to replace it?";
 // Before Save overwrites a file someone else changed since it was read.
 inline constexpr char kChangedOnDiskText[] =
     "The file %s has been changed on disk since it was opened. Save it anyway?";

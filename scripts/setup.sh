@@ -7,13 +7,14 @@ packages=(
   build-essential cmake pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev libtomlplusplus-dev libxml2-utils
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins libgl-dev libxkbcommon-dev libx11-dev
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-svg-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev libx11-dev
   fonts-liberation
   xvfb xauth x11-utils xdotool imagemagick
   poppler-utils
   cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev
   clang libclang-rt-14-dev
   time hyperfine
+  lintian dpkg-dev fakeroot file shared-mime-info desktop-file-utils xdg-utils
 )
 
 missing=()

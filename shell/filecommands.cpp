@@ -14,6 +14,7 @@
 #include "resources/strings.h"
 #include "shell/mainframe.h"
 #include "shell/selvo.h"
+#include "shell/settings.h"
 #include "shell/tmyeditf.h"
 #include "shell/tmymdichild.h"
 #include "shell/tmymdiclient.h"
@@ -85,9 +86,10 @@ void TSelvoApp::CmFileOpen()
     if (Client->NumChildren() > kWindowsBeforeWarning && CheckNumFile())
         return;
     FileData.FileName.clear();
-    const QString name = OpenFileName(Frame, FileData.Filter);
+    const QString name = OpenFileName(Frame, FileData.Filter, LastOpenFolder());
     if (name.isEmpty())
         return;
+    SetLastOpenFolder(QFileInfo(name).absolutePath());
     FileData.FileName = name;
     // A file already open in a window is not opened twice (two windows on
     // one file: the first one saved would be overwritten by the second).

@@ -1,19 +1,35 @@
 #include <QApplication>
 
+#include <cstdio>
 #include <exception>
 
 #include "platform/messagebox.h"
 #include "resources/strings.h"
+#include "shell/commandline.h"
+#include "shell/extracommands.h"
 #include "shell/selvo.h"
+#include "shell/settings.h"
 
 int OwlMain(int argc, char* argv[])
 {
+    int status = 0;
+    if (AnswerWithText(argc, argv, status))
+        return status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kAppName));
+    QApplication::setOrganizationName(QStringLiteral("TELK"));
     QApplication::setDesktopFileName(QStringLiteral("telk"));
+    // Qt has taken its own options out of argv; the rest are files.
+    const TCommandLine line = ReadCommandLine(ArgumentsOf(argc, argv));
+    if (line.action == TCommandLine::Refuse) {
+        std::fprintf(stderr, "telk: %s\n%s", qPrintable(line.problem), qPrintable(UsageText()));
+        return 2;
+    }
+    SetKeepBetweenRuns(true);
     try {
         TSelvoApp app;
         app.InitMainWindow();
+        app.Extras()->OpenAtStart(line.files);
         return app.Run();
     } catch (const std::exception& failure) {
         MessageBox(nullptr, Caption::Exception, QString::fromLocal8Bit(failure.what()));

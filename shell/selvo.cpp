@@ -20,6 +20,7 @@
 #include "shell/controlbar.h"
 #include "shell/documentfile.h"
 #include "shell/editorsettings.h"
+#include "shell/extracommands.h"
 #include "shell/mainframe.h"
 #include "shell/statusbar.h"
 #include "shell/tmyeditf.h"
@@ -49,6 +50,7 @@ TSelvoApp::TSelvoApp()
 
 TSelvoApp::~TSelvoApp()
 {
+    extras_.reset();
     CloseDataSet(TheMachine);
     router_->SetChain({});
     if (Client != nullptr)
@@ -94,6 +96,8 @@ void TSelvoApp::InitMainWindow()
     });
     router_->SetChain([this] { return CommandChain(); });
     router_->RunAtIdle([this] { IdleAction(0); });
+    extras_ = std::make_unique<TExtraCommands>(*this);
+    extras_->Start();
     router_->UpdateCommands();
 }
 
@@ -125,7 +129,7 @@ void TSelvoApp::CreateCommands()
 std::vector<TCommandTarget*> TSelvoApp::CommandChain()
 {
     TMyMDIChild* child = Client->ActiveDocument();
-    return {child != nullptr ? child->tedit : nullptr, child, Client, Frame, this, &TEditorSettings::Instance()};
+    return {child != nullptr ? child->tedit : nullptr, child, Client, Frame, this, extras_.get(), &TEditorSettings::Instance()};
 }
 
 int TSelvoApp::Run()

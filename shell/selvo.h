@@ -15,6 +15,7 @@ class QLabel;
 class QMenu;
 class QToolBar;
 class TDecoratedMDIFrame;
+class TExtraCommands;
 class TModeIndicators;
 class TMyMDIChild;
 class TMyMDIClient;
@@ -99,6 +100,13 @@ public:
     bool ProcessCommand(int id) override;
     bool EnableCommand(TCommandEnabler& ce) override;
 
+    // New Program, recent files, help, settings, recovery (made by InitMainWindow).
+    TExtraCommands* Extras() const { return extras_.get(); }
+    // Makes a document window for fileName (empty: a new document) and shows it.
+    TMyMDIChild* OpenDocument(const QString& fileName);
+    // The window that holds fileName (the same file by its canonical path); null if none.
+    TMyMDIChild* FindDocument(const QString& fileName) const;
+
     QLabel* tg;
     TOpenSaveData FileData;
     TMyMDIClient* Client;
@@ -112,10 +120,6 @@ private:
     void ChildActivated(TMyMDIChild* child);
     void ClientActivated();
     void ListWindows(QMenu* menu);
-    // Makes a document window for fileName (empty: a new document) and shows it.
-    TMyMDIChild* OpenDocument(const QString& fileName);
-    // The window that holds fileName (the same file by its canonical path); null if none.
-    TMyMDIChild* FindDocument(const QString& fileName) const;
     void SaveActiveDocument(bool saveAs);
     std::vector<TCommandTarget*> CommandChain();
 
@@ -126,6 +130,7 @@ private:
     TToolBarHints* hints_ = nullptr;
     TModeIndicators* modes_ = nullptr;
     QPointer<TMyMDIChild> activeChild_;
+    std::unique_ptr<TExtraCommands> extras_;
 };
 
 // The entry point: builds the application object, runs it and returns its

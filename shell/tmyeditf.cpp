@@ -1,6 +1,7 @@
 #include "shell/tmyeditf.h"
 
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTextBlock>
@@ -12,6 +13,7 @@
 #include "resources/strings.h"
 #include "shell/editcontextmenu.h"
 #include "shell/lineends.h"
+#include "shell/savename.h"
 
 namespace {
 
@@ -112,11 +114,23 @@ bool TMyEditFile::Save()
 
 bool TMyEditFile::SaveAs()
 {
-    const QString name = SaveFileName(window(), filter_, fileName_);
-    if (name.isEmpty() || !Write(name))
+    int filter = FilterForName(filter_, fileName_, offeredFilter_);
+    const QString typed = SaveFileNameWithFilter(window(), filter_, fileName_, filter);
+    const QString name = WithKindExtension(typed, filter_, filter);
+    if (name.isEmpty() || !MayReplace(typed, name) || !Write(name))
         return false;
     SetFileName(name);
     return true;
+}
+
+bool TMyEditFile::MayReplace(const QString& typed, const QString& name)
+{
+    // The dialog asked about the name as typed; an extension added since
+    // may name a file it never saw.
+    if (typed == name || !QFileInfo::exists(name))
+        return true;
+    return MessageBox(window(), Caption::Application, FormatText(kReplaceFileText, name),
+                      TBoxButtons::YesNo, TBoxIcon::Warning) == TBoxAnswer::Yes;
 }
 
 bool TMyEditFile::CanClose()

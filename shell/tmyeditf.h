@@ -48,7 +48,14 @@ public:
     // The filter list of this control's save dialog.
     void SetFilter(const QString& filterList) { filter_ = filterList; }
     const QString& Filter() const { return filter_; }
+    // The filter Save As offers first while the document has no name (by
+    // index in the filter list); a named document is offered its own kind's.
+    void SetOfferedFilter(int index) { offeredFilter_ = index; }
     const TDocumentFormat& Format() const { return format_; }
+
+    // The document takes fileName as its file without reading it (recovered
+    // work whose file is gone): Save then writes there.
+    void AdoptFileName(const QString& fileName) { SetFileName(fileName); }
 
     // Nothing to do without unsaved changes; Save As for an untitled document.
     bool Save();
@@ -111,6 +118,8 @@ private:
     // Shows document as read from the file, unchanged.
     void TakeDocument(const TDocumentFile& document);
     bool Write(const QString& path);
+    // Asks before an extension Save As added makes name an existing file.
+    bool MayReplace(const QString& typed, const QString& name);
     // False when path is the document's own file, changed on disk since it
     // was read or saved, and the user chose not to overwrite it.
     bool MayOverwrite(const QString& path);
@@ -128,6 +137,7 @@ private:
     std::unique_ptr<QFont> EditFont;
     QString fileName_;
     QString filter_;
+    int offeredFilter_ = 0;
     TDocumentFormat format_;
     // The text as last read or written, and its bytes: a document that is
     // saved unchanged is written back byte for byte.

@@ -47,7 +47,8 @@ void TMyMDIChild::FileNameChanged()
 
 void TMyMDIChild::CheckMenuOptions()
 {
-    SetMenuDescr(MenuDescr(MenuIdOf(DocumentKindOf(tedit->FileName()))));
+    const QString& name = tedit->FileName();
+    SetMenuDescr(MenuDescr(MenuIdOf(name.isEmpty() ? UntitledKind : DocumentKindOf(name))));
 }
 
 void TMyMDIChild::EvMDIActivate()

@@ -10,6 +10,7 @@
 #include "execution/debugbreakpoints.h"
 #include "execution/runoptions.h"
 #include "platform/mdi.h"
+#include "shell/documentkind.h"
 
 class TMyEditFile;
 
@@ -56,6 +57,9 @@ public:
     TBreakpoints Breakpoints;
     // The locations of the source lines after the last assembly without errors.
     TAssembledLines AssembledLines;
+    // The kind of the document while it has no name (File > New Program);
+    // once named, the name decides.
+    TDocumentKind UntitledKind = TDocumentKind::Other;
 
 private:
     // The caption and the options' folder follow the file name.

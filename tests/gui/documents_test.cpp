@@ -31,12 +31,12 @@ private:
     rlimit old_{};
 };
 
-const QStringList kNoDocumentBar = {"&File", "&View", "&MemDump", "&Window", "A&bout"};
-const QStringList kOtherBar = {"&File", "&Edit", "&Search", "&View", "&MemDump", "&Window", "A&bout"};
+const QStringList kNoDocumentBar = {"&File", "&View", "&MemDump", "&Window", "A&bout", "&Help"};
+const QStringList kOtherBar = {"&File", "&Edit", "&Search", "&View", "&MemDump", "&Window", "A&bout", "&Help"};
 const QStringList kMachineCodeBar = {"&File",    "&Edit",    "&Search", "&View",  "&Run",
-                                     "&Load",    "&Options", "&MemDump", "&Window", "A&bout"};
+                                     "&Load",    "&Options", "&MemDump", "&Window", "A&bout", "&Help"};
 const QStringList kAssemblyBar = {"&File", "&Edit",    "&Search",  "&View",   "&Run", "&Load",
-                                  "&Asm",  "&Options", "&MemDump", "&Window", "A&bout"};
+                                  "&Asm",  "&Options", "&MemDump", "&Window", "A&bout", "&Help"};
 
 } // namespace
 

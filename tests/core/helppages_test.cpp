@@ -1,0 +1,159 @@
+// The code samples of the help pages do what the pages say. A page marks a
+// program as <pre class="asm"> or <pre class="tlk">, may follow it with its
+// data set (<pre class="dat">), and then says what it gives:
+//   <pre class="output" data-input="0012 0030">  the run's output, exactly
+//   <pre class="listing">  lines of its listing, in order (trailing blanks aside)
+//   <pre class="load">     the load report, exactly
+// Every program on a page must be followed by at least one of these.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "programrun.h"
+#include "testsupport.h"
+
+namespace {
+
+const std::string kHelp = TELK_HELP_DIR;
+
+struct TBlock {
+    std::string kind, input, text;
+};
+
+std::string Unescape(std::string text)
+{
+    const std::pair<const char*, const char*> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&nbsp;", " "}, {"&amp;", "&"}};
+    for (const auto& [entity, plain] : entities) {
+        for (size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+            text.replace(at, std::string(entity).size(), plain);
+    }
+    // A browser drops the line break right after <pre>; so does the sample.
+    if (!text.empty() && text[0] == '\n')
+        text.erase(0, 1);
+    return text;
+}
+
+std::vector<TBlock> Blocks(const std::string& page)
+{
+    static const std::regex pre(R"re(<pre class="(\w+)"(?: data-input="([^"]*)")?>([\s\S]*?)</pre>)re");
+    std::vector<TBlock> blocks;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), pre); it != std::sregex_iterator(); ++it)
+        blocks.push_back({(*it)[1], (*it)[2], Unescape((*it)[3])});
+    return blocks;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::stringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::stringstream stream(text);
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// True when every line of wanted is a line of listing, in the same order.
+bool ListingHolds(const std::string& listing, const std::string& wanted)
+{
+    const std::vector<std::string> have = Lines(listing);
+    size_t at = 0;
+    for (const std::string& line : Lines(wanted)) {
+        while (at < have.size() && have[at] != line)
+            ++at;
+        if (at == have.size())
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+std::vector<std::string> PageFiles()
+{
+    std::vector<std::string> files;
+    if (DIR* dir = opendir(kHelp.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name.size() > 5 && name.substr(name.size() - 5) == ".html")
+                files.push_back(name);
+        }
+        closedir(dir);
+    }
+    return files;
+}
+
+class HelpPageTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(HelpPageTest, SamplesDoWhatThePageSays)
+{
+    std::ifstream file(kHelp + "/" + GetParam());
+    ASSERT_TRUE(file) << GetParam();
+    std::ostringstream page;
+    page << file.rdbuf();
+
+    const TBlock* program = nullptr;
+    std::string dataSet;
+    bool checked = true;
+    int programs = 0;
+    const std::vector<TBlock> blocks = Blocks(page.str());
+    for (const TBlock& block : blocks) {
+        if (block.kind == "asm" || block.kind == "tlk") {
+            EXPECT_TRUE(checked) << "a sample program says nothing of what it gives:\n" << program->text;
+            program = &block;
+            dataSet.clear();
+            checked = false;
+            ++programs;
+            continue;
+        }
+        if (block.kind == "dat") {
+            dataSet = TempFile(block.text);
+            continue;
+        }
+        if (block.kind != "output" && block.kind != "listing" && block.kind != "load")
+            continue;
+        ASSERT_NE(program, nullptr) << "a " << block.kind << " before any program";
+        checked = true;
+        const TProgramRun run = RunProgram(program->text, program->kind == "asm", dataSet, Words(block.input));
+        SCOPED_TRACE(program->text);
+        if (block.kind == "output")
+            EXPECT_EQ(run.output, block.text);
+        else if (block.kind == "load")
+            EXPECT_EQ(run.loadReport, block.text);
+        else
+            EXPECT_TRUE(ListingHolds(run.listing, block.text)) << "listing:\n" << run.listing;
+    }
+    EXPECT_TRUE(checked) << "the last sample program says nothing of what it gives";
+    RecordProperty("programs", programs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HelpPageTest, testing::ValuesIn(PageFiles()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param.substr(0, info.param.size() - 5);
+                             for (char& c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+TEST(HelpPages, AreThere)
+{
+    EXPECT_GE(PageFiles().size(), 9u);
+}
+
+} // namespace

@@ -42,6 +42,17 @@ const TCommandPicture kPictures[] = {
 // The sizes the build renders each picture in.
 constexpr int kPictureSizes[] = {16, 24, 32, 48, 64};
 
+// Draws engine's picture for rect at the painter's device pixel ratio, so a
+// 2x screen gets the larger picture instead of a scaled-up small one.
+void PaintAtDeviceRatio(QIconEngine& engine, QPainter* painter, const QRect& rect, QIcon::Mode mode,
+                        QIcon::State state)
+{
+    const qreal ratio = painter->device()->devicePixelRatio();
+    QPixmap picture = engine.pixmap(rect.size() * ratio, mode, state);
+    picture.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect, picture);
+}
+
 // One of our own pictures: the PNG file the build rendered of the size asked
 // for is read when it is first drawn, so making the icons costs nothing at
 // start.
@@ -88,10 +99,7 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        const qreal ratio = painter->device()->devicePixelRatio();
-        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
-        picture.setDevicePixelRatio(ratio);
-        painter->drawPixmap(rect, picture);
+        PaintAtDeviceRatio(*this, painter, rect, mode, state);
     }
 
 private:
@@ -167,10 +175,7 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        const qreal ratio = painter->device()->devicePixelRatio();
-        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
-        picture.setDevicePixelRatio(ratio);
-        painter->drawPixmap(rect, picture);
+        PaintAtDeviceRatio(*this, painter, rect, mode, state);
     }
 
 private:

@@ -59,7 +59,10 @@ TMyMDIChild* TSelvoApp::OpenDocument(const QString& fileName)
     connect(editor, &TMyEditFile::caretTextChanged, tg, &QLabel::setText);
     auto* child = new TMyMDIChild(*Client, "", editor, false);
     child->setWindowIcon(ResourceIcon(IDI_DOCUMENT));
-    Client->addSubWindow(child);
+    // The client may already have taken the window in as its child while it
+    // was being set up; adding it twice only earns a warning.
+    if (!Client->subWindowList().contains(child))
+        Client->addSubWindow(child);
     // A document window opens at a size to work in: most of the client area.
     const QSize room = Client->viewport()->size();
     child->resize(std::max(room.width() * 3 / 5, 480), std::max(room.height() * 3 / 5, 320));

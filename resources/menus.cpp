@@ -38,10 +38,10 @@ const TMenuTemplate kFrameMenu = {
                                MenuSeparator(),
                                MenuCommand(CM_FILEPRINT, "&Print..."),
                                MenuCommand(CM_FILEPRINTERSETUP, "P&rinter Setup..."),
-                               MenuCommand(CM_FILEPRINTPREVIEW, "Print Pre&view"),
                                MenuSeparator(),
                                MenuCommand(CM_EXIT, "E&xit"),
                                MenuSeparator(),
+                               MenuCommand(CM_FILEPRINTPREVIEW, "Print Pre&view"),
                                MenuPopup("New Pro&gram", {
                                                              MenuCommand(CM_NEWMACHINECODE, "&Machine Code"),
                                                              MenuCommand(CM_NEWASSEMBLY, "&Assembly"),

@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QString>
 
+#include <ctime>
 #include <optional>
 
 #include "platform/answers.h"
@@ -26,6 +27,9 @@ struct TPrintDialogData {
     int ToPage = -1;
     int MinPage = -1;
     int MaxPage = -1;
+    // When the job began: every page of one job carries the same date in
+    // its header. 0 outside a job (a page then takes the time it is drawn).
+    std::time_t JobTime = 0;
 };
 
 // The printer object: the printer device and the page numbers of its jobs.

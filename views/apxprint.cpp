@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 
 #include "platform/editcontrol.h"
 #include "platform/printer.h"
@@ -101,6 +102,7 @@ void APXPrintOut::BeginPrinting()
     TPrintDialogData& setup = Printer->GetSetup();
     setup.MinPage = 1;
     setup.MaxPage = sizes.ptMaxTrackSize.height() / linesPerPage + 1;
+    setup.JobTime = std::time(nullptr);
     EndPage();
     TPrintout::BeginPrinting();
 }

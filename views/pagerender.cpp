@@ -115,6 +115,11 @@ QFont PageFont()
     return font;
 }
 
+std::time_t PageTime(const TPrintDialogData& pages)
+{
+    return pages.JobTime != 0 ? pages.JobTime : std::time(nullptr);
+}
+
 void RenderPages(QPainter& dc, const QRect& rect, const TPrintedText& view,
                  TPrintDialogData& pages, std::time_t now)
 {

@@ -33,6 +33,9 @@ QFont PageFont();
 // the buffer printed cut, and "Page N of M" right-aligned at its foot. Sets MinPage to 1 and MaxPage to the number of pages
 // the view needs; a page with no room for text stays blank and is the last.
 // An empty rect draws nothing and changes no page numbers.
+// The time a page header shows: the job's, else now.
+std::time_t PageTime(const TPrintDialogData& pages);
+
 void RenderPages(QPainter& dc, const QRect& rect, const TPrintedText& view,
                  TPrintDialogData& pages, std::time_t now);
 

@@ -28,8 +28,7 @@ void TMyEdit::Paint(QPainter& dc, bool /*erase*/, QRect& rect, TPrintDialogData&
 {
     if (!InPrintJob())
         return;
-    RenderPages(dc, rect, {document(), editname, kLineBufferSize, &printTrailer_}, pages,
-                std::time(nullptr));
+    RenderPages(dc, rect, {document(), editname, kLineBufferSize, &printTrailer_}, pages, PageTime(pages));
 }
 
 void TMyEdit::EvGetMinMaxInfo(TMinMaxInfo& info)
@@ -45,7 +44,7 @@ void TMyEditFile::Paint(QPainter& dc, bool /*erase*/, QRect& rect, TPrintDialogD
     if (!InPrintJob())
         return;
     const QByteArray name = FileName().isEmpty() ? QByteArray(kUntitled) : FileName().toUtf8();
-    RenderPages(dc, rect, {document(), name.constData(), kLineBufferSize}, pages, std::time(nullptr));
+    RenderPages(dc, rect, {document(), name.constData(), kLineBufferSize}, pages, PageTime(pages));
 }
 
 void TMyEditFile::EvGetMinMaxInfo(TMinMaxInfo& info)

@@ -32,7 +32,7 @@ void DrawRow(QPainter& dc, const TPageGeometry& page, int row, int left, const Q
 void DrawContinuationMark(QPainter& dc, const TPageGeometry& page, int row)
 {
     const QString mark = QString(QChar(kContinuationMark));
-    const int gap = kPageLeft / 8;
+    const int gap = kPageLeft / 4;
     DrawRow(dc, page, row, kPageLeft - gap - dc.fontMetrics().horizontalAdvance(mark), mark);
 }
 

@@ -13,30 +13,30 @@
 
 namespace {
 
-// The characters of text (a surrogate pair is one).
+// The UTF-16 position count characters on from position at of text (its
+// size where text ends sooner). A surrogate pair is one character, a lone
+// surrogate one too.
+qsizetype CharactersOn(const QString& text, qsizetype at, int count)
+{
+    for (int taken = 0; at < text.size() && taken < count; ++taken)
+        at += text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+    return at;
+}
+
+// The characters of text, as CharactersOn counts them.
 int Columns(const QString& text)
 {
     int columns = 0;
-    for (const QChar c : text)
-        columns += c.isLowSurrogate() ? 0 : 1;
+    for (qsizetype at = 0; at < text.size(); ++columns)
+        at = CharactersOn(text, at, 1);
     return columns;
-}
-
-// The UTF-16 position of character column of text (its size past the end).
-qsizetype PositionOfColumn(const QString& text, int column)
-{
-    qsizetype at = 0;
-    for (int taken = 0; at < text.size() && taken < column; ++taken)
-        at += text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
-    return at;
 }
 
 // count characters of text from character first.
 QString Characters(const QString& text, int first, int count)
 {
-    const qsizetype from = PositionOfColumn(text, first);
-    const qsizetype to = from + PositionOfColumn(text.mid(from), count);
-    return text.mid(from, to - from);
+    const qsizetype from = CharactersOn(text, 0, first);
+    return text.mid(from, CharactersOn(text, from, count) - from);
 }
 
 // The line cut to what the buffer holds (never inside a surrogate pair).

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +28,7 @@
 #include "desktop/resources/rundialogs.h"
 #include "desktop/views/outputdlg.h"
 #include "desktop/views/pagerender.h"
+#include "desktop/views/printedrows.h"
 #include "desktop/views/printjob.h"
 #include "desktop/views/tmyedi.h"
 #include "printedpdf.h"
@@ -282,6 +284,54 @@ private slots:
         QCOMPARE(counted.PageCount(), 2);
         QCOMPARE(counted.Row(2, kFirstTextRow), QStringLiteral("line %1").arg(lines - 2, 3, 10, QLatin1Char('0')));
         QCOMPARE(counted.Row(2, kFirstTextRow + 1), QString());
+    }
+
+    void rowsHoldEveryCharacterOfAWideLineOnce_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("continueWideLines");
+        QTest::addColumn<QStringList>("rows");
+        const QString pair = QString::fromUtf8("\xF0\x9D\x90\x80");  // one character, two UTF-16 units
+        QTest::newRow("fits") << QStringLiteral("short") << 5 << true << QStringList{"short"};
+        QTest::newRow("one more") << QStringLiteral("abcdef") << 5 << true << QStringList{"abcde", "f"};
+        QTest::newRow("tabs are blanks") << QStringLiteral("a\tb\tc\td") << 3 << true << QStringList{"a b", " c ", "d"};
+        QTest::newRow("a pair is one character") << pair.repeated(3) + QStringLiteral("x") << 2 << true
+                                                 << QStringList{pair + pair, pair + QStringLiteral("x")};
+        QTest::newRow("cut at the page") << QStringLiteral("abcdef") << 5 << false << QStringList{"abcde"};
+        QTest::newRow("cut at the buffer") << QString(300, QLatin1Char('x')) << 400 << false
+                                           << QStringList{QString(254, QLatin1Char('x'))};
+        QTest::newRow("going on past the buffer") << QString(300, QLatin1Char('x')) << 200 << true
+                                                  << QStringList{QString(200, QLatin1Char('x')), QString(100, QLatin1Char('x'))};
+    }
+
+    void rowsHoldEveryCharacterOfAWideLineOnce()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, columns);
+        QFETCH(bool, continueWideLines);
+        QFETCH(QStringList, rows);
+        QTextDocument text(line + QStringLiteral("\nz"));
+        const TPrintedText view{&text, "name", TMyEdit::kLineBufferSize, nullptr, continueWideLines};
+        const TPrintedRows printed(view, columns);
+        QCOMPARE(printed.Count(), rows.size() + 1);
+        for (int r = 0; r < rows.size(); ++r) {
+            QCOMPARE(printed.Row(r).text, rows.at(r));
+            QCOMPARE(printed.Row(r).continued, r > 0);
+        }
+        QCOMPARE(printed.Row(rows.size()).text, QStringLiteral("z"));
+        QVERIFY(!printed.Row(rows.size()).continued);
+    }
+
+    void trailerLineTakesOneRowShortenedFromItsStart()
+    {
+        QTextDocument text(QStringLiteral("(00) 0000\n"));
+        const QStringList trailer{QString(), QStringLiteral("Program: /home/student/week03/squares.tlk")};
+        const TPrintedText view{&text, "name", TMyEdit::kLineBufferSize, &trailer, true};
+        const TPrintedRows printed(view, 30);
+        QCOMPARE(printed.Count(), 3);
+        QCOMPARE(printed.Row(2).text, QStringLiteral("Program: \u2026/week03/squares.tlk"));
+        QVERIFY(!printed.Row(2).continued);
     }
 
     void pageSetupCutsWideLinesAtTheRightMarginAndKeepsTheChoice()

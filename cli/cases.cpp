@@ -183,7 +183,7 @@ bool TCaseReader::ReadDataFile(const std::string& key, const toml::node& node, T
     const std::string path = name[0] == '/' ? name : FolderOf(path_) + name;
     std::string reason;
     if (!ReadSmallFile(path, kDataFileLimit, c.data, reason))
-        return Fail(LineOf(node), key, "cannot read " + path + ": " + reason);
+        return Fail(LineOf(node), key, (IsTooLarge(reason) ? path + ": " : "cannot read " + path + ": ") + reason);
     c.hasData = true;
     return true;
 }
@@ -368,7 +368,7 @@ bool LoadCaseFile(const std::string& path, TCaseFile& file, std::string& error)
     std::string text;
     std::string reason;
     if (!ReadSmallFile(path, kCaseFileLimit, text, reason)) {
-        error = "Unable to read file " + path + " from disk.";
+        error = IsTooLarge(reason) ? path + ": " + reason : "Unable to read file " + path + " from disk.";
         return false;
     }
     toml::parse_result parsed = toml::parse(text, path);

@@ -57,7 +57,8 @@ std::string ErrorCount(int errors)
     return "assembly has " + std::to_string(errors) + (errors == 1 ? " error" : " errors");
 }
 
-TProgramResult FailEveryCase(const std::string& program, const TCaseFile& cases, const std::string& reason)
+TProgramResult FailEveryCase(const std::string& program, const TCaseFile& cases, const std::string& reason,
+                             bool unreadable = false)
 {
     TProgramResult result;
     result.program = program;
@@ -66,6 +67,7 @@ TProgramResult FailEveryCase(const std::string& program, const TCaseFile& cases,
         failed.name = c.name;
         failed.maxScore = c.points;
         failed.reason = reason;
+        failed.unreadable = unreadable;
         result.cases.push_back(failed);
         result.maxScore += c.points;
     }
@@ -131,7 +133,7 @@ TProgramResult TGrader::Grade(const std::string& program, const TCaseFile& cases
 {
     std::string text;
     if (!ReadDocumentFile(program, text))
-        return FailEveryCase(program, cases, "Unable to read file " + program + " from disk.");
+        return FailEveryCase(program, cases, "Unable to read file " + program + " from disk.", true);
     TTextLines lines(text);
     const bool assembly = IsAssemblyName(program);
     if (assembly) {

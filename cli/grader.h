@@ -18,6 +18,7 @@ struct TCaseResult {
     bool passed = false;
     std::string reason;               // why it failed; empty when it passed
     bool ran = false;                 // false: unreadable, or the assembly has errors
+    bool unreadable = false;          // the program file could not be read
     std::vector<std::string> output;  // the output view's lines
     std::vector<std::string> prints;  // the printed words
     int instructions = 0;

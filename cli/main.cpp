@@ -2,9 +2,11 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstring>
 
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/report.h"
 #include "cli/testcommand.h"
 
 namespace {
@@ -15,13 +17,18 @@ void AddProgram(CLI::App& command, TCliOptions& options)
         ->required();
 }
 
+// The options of test whose value may not be empty: given or not is kept.
+CLI::Option* junit = nullptr;
+CLI::Option* gradescope = nullptr;
+
 void AddTest(CLI::App& command, TTestOptions& options)
 {
     command.add_option("CASES", options.cases, "Cases file (TOML)")->required();
     command.add_option("PROGRAM", options.programs, "Programs to grade")->required();
     command.add_flag("--json", options.json, "Write one JSON object instead of the table");
-    command.add_option("--junit", options.junit, "Also write JUnit XML to FILE");
-    command.add_option("--gradescope", options.gradescope, "Also write the autograder results to FILE (one PROGRAM)");
+    junit = command.add_option("--junit", options.junit, "Also write JUnit XML to FILE");
+    gradescope = command.add_option("--gradescope", options.gradescope,
+                                    "Also write the autograder results to FILE (one PROGRAM)");
     command.add_option("--jobs", options.jobs, "Worker threads (default: one per core)")->check(CLI::Range(1, 4096));
 }
 
@@ -29,6 +36,19 @@ CLI::Option* AddFill(CLI::App& command, TCliOptions& options)
 {
     return command.add_option("--fill", options.fill,
                               "Set memory, registers and input word to WORD (e.g. 0000, -012) before loading");
+}
+
+// True when --json is among the arguments, so that a command line the
+// parser refuses still answers with the JSON error object.
+bool AsksForJson(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        if (std::strcmp(argv[i], "--json") == 0)
+            return true;
+    }
+    return false;
 }
 
 int RunCommand(int argc, char** argv)
@@ -62,8 +82,14 @@ int RunCommand(int argc, char** argv)
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);
-        return status == 0 ? kExitDone : kExitUsage;
+        if (status == 0)
+            return kExitDone;
+        if (AsksForJson(argc, argv))
+            WriteErrorJson(e.what(), kExitUsage);
+        return kExitUsage;
     }
+    testOptions.junitGiven = junit->count() > 0;
+    testOptions.gradescopeGiven = gradescope->count() > 0;
     options.fillGiven = loadFill->count() > 0 || runFill->count() > 0;
     options.dataGiven = data->count() > 0;
     if (assemble->parsed())

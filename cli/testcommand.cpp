@@ -12,18 +12,21 @@
 #include "cli/commands.h"
 #include "cli/gradingpool.h"
 #include "cli/output.h"
-#include "cli/outputfile.h"
 #include "cli/progressbar.h"
 #include "cli/report.h"
 #include "cli/reports/reports.h"
+#include "cli/reportwriter.h"
 
 namespace {
 
 constexpr int kExitCaseFailed = 1;
 
-int CannotWrite(const std::string& reason)
+int CannotWrite(const std::string& reason, bool asJson)
 {
-    WriteText(stderr, "telk-cli: cannot write output: " + reason + "\n");
+    const std::string message = "telk-cli: cannot write output: " + reason;
+    WriteText(stderr, message + "\n");
+    if (asJson)
+        WriteErrorJson(message, kExitOutput);
     return kExitOutput;
 }
 
@@ -45,7 +48,7 @@ std::string ReportClash(const char* option, const std::string& report, const TTe
 {
     std::vector<std::string> inputs = options.programs;
     inputs.push_back(options.cases);
-    if (option == std::string("--gradescope") && !options.junit.empty())
+    if (option == std::string("--gradescope") && options.junitGiven)
         inputs.push_back(options.junit);
     for (const std::string& input : inputs) {
         if (SameFile(report, input))
@@ -58,14 +61,18 @@ std::string ReportClash(const char* option, const std::string& report, const TTe
 // What is wrong with the options; empty when nothing is.
 std::string CheckOptions(const TTestOptions& options)
 {
-    if (!options.gradescope.empty() && options.programs.size() != 1)
+    if (options.junitGiven && options.junit.empty())
+        return "--junit: empty, but it must name a file";
+    if (options.gradescopeGiven && options.gradescope.empty())
+        return "--gradescope: empty, but it must name a file";
+    if (options.gradescopeGiven && options.programs.size() != 1)
         return "--gradescope: give exactly one PROGRAM (the autograder grades one submission)";
-    if (!options.junit.empty()) {
+    if (options.junitGiven) {
         const std::string clash = ReportClash("--junit", options.junit, options);
         if (!clash.empty())
             return clash;
     }
-    if (!options.gradescope.empty())
+    if (options.gradescopeGiven)
         return ReportClash("--gradescope", options.gradescope, options);
     return "";
 }
@@ -88,37 +95,45 @@ int Jobs(const TTestOptions& options)
     return cores == 0 ? 1 : static_cast<int>(cores);
 }
 
-std::vector<TProgramResult> Grade(const TTestOptions& options, const TCaseFile& cases)
+void AddReports(const TTestOptions& options, const TCaseFile& cases, TReportWriter& writer)
 {
-    if (options.programs.size() < 2 || !::isatty(STDERR_FILENO))
-        return GradeAll(options.programs, cases, Jobs(options));
-    TProgressBar bar(stderr, static_cast<int>(options.programs.size()), static_cast<int>(cases.cases.size()));
-    std::vector<TProgramResult> results =
-        GradeAll(options.programs, cases, Jobs(options), [&bar](int done) { bar.Show(done); });
-    bar.Finish();
-    return results;
+    TReportContext context;
+    context.cases = &cases;
+    context.programs = options.programs;
+    writer.ToStandardOutput(options.json ? MakeJsonReport(context) : MakeTableReport(context));
+    if (options.junitGiven)
+        writer.ToFile(options.junit, MakeJunitReport(context));
+    if (options.gradescopeGiven)
+        writer.ToFile(options.gradescope, MakeGradescopeReport(context));
 }
 
-bool AllPassed(const std::vector<TProgramResult>& results)
+// Grades every program, each program's parts of the reports made on the
+// thread that graded it and written in the order of the arguments.
+void Grade(const TTestOptions& options, const TCaseFile& cases, TReportWriter& writer)
 {
-    for (const TProgramResult& r : results)
-        if (r.passed != static_cast<int>(r.cases.size()))
+    std::vector<TGradedProgram> waiting(options.programs.size());
+    const auto job = [&](TGrader& grader, size_t i) {
+        waiting[i] = writer.Prepare(i, grader.Grade(options.programs[i], cases));
+    };
+    const auto deliver = [&](size_t i) {
+        writer.Deliver(std::move(waiting[i]));
+        waiting[i] = TGradedProgram();
+    };
+    if (options.programs.size() < 2 || !::isatty(STDERR_FILENO)) {
+        GradeInOrder(options.programs.size(), Jobs(options), job, deliver);
+        return;
+    }
+    TProgressBar bar(stderr, static_cast<int>(options.programs.size()), static_cast<int>(cases.cases.size()));
+    GradeInOrder(options.programs.size(), Jobs(options), job, deliver, [&bar](int done) { bar.Show(done); });
+    bar.Finish();
+}
+
+bool AllPassed(const TGradingSummary& summary)
+{
+    for (const TProgramSummary& p : summary.programs)
+        if (p.passed != p.total)
             return false;
     return true;
-}
-
-// The files first: a teacher who asked for them needs them even when the
-// terminal has gone away. Standard output is checked at the end of main.
-int WriteReports(const TTestOptions& options, const TCaseFile& cases, const std::vector<TProgramResult>& results)
-{
-    std::string reason;
-    if (!options.junit.empty() && !WriteWholeFile(options.junit, JunitReport(cases, results), reason))
-        return CannotWrite(options.junit + ": " + reason);
-    if (!options.gradescope.empty()
-        && !WriteWholeFile(options.gradescope, GradescopeReport(cases, results.front()), reason))
-        return CannotWrite(options.gradescope + ": " + reason);
-    WriteText(stdout, options.json ? JsonReport(cases, results) : TableReport(results));
-    return kExitDone;
 }
 
 } // namespace
@@ -132,9 +147,15 @@ int CommandTest(const TTestOptions& options)
     std::string error;
     if (!LoadCaseFile(options.cases, cases, error))
         return BadInput(error, options.json);
-    const std::vector<TProgramResult> results = Grade(options, cases);
-    const int written = WriteReports(options, cases, results);
-    if (written != kExitDone)
-        return written;
-    return AllPassed(results) ? kExitDone : kExitCaseFailed;
+    TReportWriter writer;
+    AddReports(options, cases, writer);
+    // A report that cannot even be opened stops everything before it runs.
+    if (!writer.Begin(error))
+        return CannotWrite(error, options.json);
+    Grade(options, cases, writer);
+    // Standard output already holds the results; a report that failed on
+    // the way is said on standard error alone.
+    if (!writer.Finish(error))
+        return CannotWrite(error, false);
+    return AllPassed(writer.Summary()) ? kExitDone : kExitCaseFailed;
 }

@@ -8,8 +8,10 @@ struct TTestOptions {
     std::string cases;
     std::vector<std::string> programs;
     bool json = false;
-    std::string junit;       // empty: no JUnit file
-    std::string gradescope;  // empty: no autograder file
+    std::string junit;
+    std::string gradescope;
+    bool junitGiven = false;       // an empty name given is a usage error
+    bool gradescopeGiven = false;
     int jobs = 0;            // 0: one per core
 };
 

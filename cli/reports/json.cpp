@@ -37,48 +37,80 @@ json CaseJson(const TCaseResult& c)
     };
 }
 
-json ProgramJson(const TProgramResult& r)
+// One value on one line; bytes that are not UTF-8 are replaced.
+std::string Dump(const json& value)
 {
-    json cases = json::array();
-    for (const TCaseResult& c : r.cases)
-        cases.push_back(CaseJson(c));
-    return {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// The program's object, its cases written one at a time so that a program
+// of many cases never stands as one tree of values.
+std::string ProgramJson(const TProgramResult& r)
+{
+    const json head = {
         {"program", r.program},
         {"passed", r.passed},
         {"total", r.cases.size()},
         {"score", Points(r.score)},
         {"max_score", Points(r.maxScore)},
-        {"cases", cases},
     };
+    std::string text = Dump(head);
+    text.pop_back();
+    text += ",\"cases\":[";
+    for (size_t i = 0; i < r.cases.size(); ++i)
+        text += (i == 0 ? "" : ",") + Dump(CaseJson(r.cases[i]));
+    return text + "]}";
 }
 
-// One object on one line; bytes that are not UTF-8 are replaced.
-std::string Dump(const json& object)
-{
-    return object.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
-}
+// {"cases": CASES, "programs": [PROGRAM, ...]}, a program at a time.
+class TJsonReport : public TReport {
+public:
+    explicit TJsonReport(const TReportContext& context) : cases_(context.cases->path) {}
+
+    std::string Head(const TGradingSummary&) const override
+    {
+        return "{\"cases\":" + Dump(cases_) + ",\"programs\":[";
+    }
+
+    std::string Program(size_t index, const TProgramResult& r) const override
+    {
+        return (index == 0 ? "" : ",") + ProgramJson(r);
+    }
+
+    std::string Tail(const TGradingSummary&) const override { return "]}\n"; }
+
+private:
+    std::string cases_;
+};
+
+// The autograder's file: one program, so its part is the whole file.
+class TGradescopeReport : public TReport {
+public:
+    std::string Program(size_t, const TProgramResult& result) const override
+    {
+        json tests = json::array();
+        for (const TCaseResult& c : result.cases) {
+            tests.push_back({
+                {"name", c.name},
+                {"score", Points(c.score)},
+                {"max_score", Points(c.maxScore)},
+                {"status", c.passed ? "passed" : "failed"},
+                {"output", c.reason},
+            });
+        }
+        return Dump({{"score", Points(result.score)}, {"max_score", Points(result.maxScore)}, {"tests", tests}})
+               + "\n";
+    }
+};
 
 } // namespace
 
-std::string JsonReport(const TCaseFile& cases, const std::vector<TProgramResult>& results)
+std::unique_ptr<TReport> MakeJsonReport(const TReportContext& context)
 {
-    json programs = json::array();
-    for (const TProgramResult& r : results)
-        programs.push_back(ProgramJson(r));
-    return Dump({{"cases", cases.path}, {"programs", programs}});
+    return std::make_unique<TJsonReport>(context);
 }
 
-std::string GradescopeReport(const TCaseFile&, const TProgramResult& result)
+std::unique_ptr<TReport> MakeGradescopeReport(const TReportContext&)
 {
-    json tests = json::array();
-    for (const TCaseResult& c : result.cases) {
-        tests.push_back({
-            {"name", c.name},
-            {"score", Points(c.score)},
-            {"max_score", Points(c.maxScore)},
-            {"status", c.passed ? "passed" : "failed"},
-            {"output", c.reason},
-        });
-    }
-    return Dump({{"score", Points(result.score)}, {"max_score", Points(result.maxScore)}, {"tests", tests}});
+    return std::make_unique<TGradescopeReport>();
 }

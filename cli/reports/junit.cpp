@@ -83,33 +83,48 @@ std::string TestCase(const TProgramResult& r, const TCaseResult& c)
     return xml + "    </testcase>\n";
 }
 
-std::string TestSuite(const TProgramResult& r)
-{
-    std::string xml = "  <testsuite" + Attribute("name", r.program) + Attribute("tests", std::to_string(r.cases.size()))
-                      + Attribute("failures", std::to_string(Failures(r))) + Attribute("errors", "0")
-                      + Attribute("skipped", "0") + Attribute("time", Seconds(SuiteSeconds(r))) + ">\n";
-    for (const TCaseResult& c : r.cases)
-        xml += TestCase(r, c);
-    return xml + "  </testsuite>\n";
-}
+// The totals of testsuites come first, so the suites wait for them.
+class TJunitReport : public TReport {
+public:
+    explicit TJunitReport(const TReportContext& context) : cases_(context.cases->path) {}
+
+    bool HeadNeedsSummary() const override { return true; }
+
+    std::string Head(const TGradingSummary& summary) const override
+    {
+        size_t tests = 0;
+        int failures = 0;
+        double seconds = 0;
+        for (const TProgramSummary& p : summary.programs) {
+            tests += static_cast<size_t>(p.total);
+            failures += p.total - p.passed;
+            seconds += p.seconds;
+        }
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites" + Attribute("name", cases_)
+               + Attribute("tests", std::to_string(tests)) + Attribute("failures", std::to_string(failures))
+               + Attribute("errors", "0") + Attribute("time", Seconds(seconds)) + ">\n";
+    }
+
+    std::string Program(size_t, const TProgramResult& r) const override
+    {
+        std::string xml = "  <testsuite" + Attribute("name", r.program)
+                          + Attribute("tests", std::to_string(r.cases.size()))
+                          + Attribute("failures", std::to_string(Failures(r))) + Attribute("errors", "0")
+                          + Attribute("skipped", "0") + Attribute("time", Seconds(SuiteSeconds(r))) + ">\n";
+        for (const TCaseResult& c : r.cases)
+            xml += TestCase(r, c);
+        return xml + "  </testsuite>\n";
+    }
+
+    std::string Tail(const TGradingSummary&) const override { return "</testsuites>\n"; }
+
+private:
+    std::string cases_;
+};
 
 } // namespace
 
-std::string JunitReport(const TCaseFile& cases, const std::vector<TProgramResult>& results)
+std::unique_ptr<TReport> MakeJunitReport(const TReportContext& context)
 {
-    size_t tests = 0;
-    int failures = 0;
-    double seconds = 0;
-    for (const TProgramResult& r : results) {
-        tests += r.cases.size();
-        failures += Failures(r);
-        seconds += SuiteSeconds(r);
-    }
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    xml += "<testsuites" + Attribute("name", cases.path) + Attribute("tests", std::to_string(tests))
-           + Attribute("failures", std::to_string(failures)) + Attribute("errors", "0")
-           + Attribute("time", Seconds(seconds)) + ">\n";
-    for (const TProgramResult& r : results)
-        xml += TestSuite(r);
-    return xml + "</testsuites>\n";
+    return std::make_unique<TJunitReport>(context);
 }

@@ -1,43 +1,43 @@
+// The table on standard output: a line per program, its failing cases
+// under it.
 #include "cli/reports/reports.h"
 
-#include <cstdio>
-
-std::string FormatPoints(double points)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", points);
-    return text;
-}
+#include <algorithm>
 
 namespace {
 
-size_t NameWidth(const std::vector<TProgramResult>& results)
-{
-    size_t width = 0;
-    for (const TProgramResult& r : results)
-        width = std::max(width, r.program.size());
-    return width;
-}
+class TTableReport : public TReport {
+public:
+    explicit TTableReport(const TReportContext& context)
+    {
+        for (const std::string& program : context.programs)
+            width_ = std::max(width_, program.size());
+    }
 
-std::string ProgramLine(const TProgramResult& r, size_t width)
-{
-    std::string line = r.program + std::string(width - r.program.size(), ' ');
-    line += "  " + std::to_string(r.passed) + "/" + std::to_string(r.cases.size()) + " cases";
-    line += "  " + FormatPoints(r.score) + "/" + FormatPoints(r.maxScore) + " points\n";
-    return line;
-}
-
-} // namespace
-
-std::string TableReport(const std::vector<TProgramResult>& results)
-{
-    const size_t width = NameWidth(results);
-    std::string table;
-    for (const TProgramResult& r : results) {
-        table += ProgramLine(r, width);
+    std::string Program(size_t, const TProgramResult& r) const override
+    {
+        std::string table = ProgramLine(r);
         for (const TCaseResult& c : r.cases)
             if (!c.passed)
                 table += "    " + c.name + ": " + c.reason + "\n";
+        return table;
     }
-    return table;
+
+private:
+    std::string ProgramLine(const TProgramResult& r) const
+    {
+        std::string line = r.program + std::string(width_ - std::min(width_, r.program.size()), ' ');
+        line += "  " + std::to_string(r.passed) + "/" + std::to_string(r.cases.size()) + " cases";
+        line += "  " + FormatPoints(r.score) + "/" + FormatPoints(r.maxScore) + " points\n";
+        return line;
+    }
+
+    size_t width_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<TReport> MakeTableReport(const TReportContext& context)
+{
+    return std::make_unique<TTableReport>(context);
 }

@@ -5,6 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -168,6 +172,40 @@ TEST(GradeAll, ResultsFollowTheProgramsWhateverTheThreads)
     EXPECT_EQ(lastDone, 60);
 }
 
+// A program is delivered as soon as it and those before it are done: the
+// first is written while later ones are still being graded, and workers
+// never run far ahead of the delivery, so waiting results stay few.
+TEST(GradeInOrder, DeliversInOrderWhileLaterProgramsAreStillGraded)
+{
+    const size_t count = 40;
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t delivered = 0;
+    size_t finished = 0;
+    size_t mostAhead = 0;
+    bool firstCameEarly = false;
+    const auto job = [&](TGrader&, size_t i) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (i == count - 1)
+            firstCameEarly = changed.wait_for(lock, std::chrono::seconds(10), [&] { return delivered > 0; });
+        ++finished;
+        mostAhead = std::max(mostAhead, finished - delivered);
+    };
+    std::vector<size_t> order;
+    const auto deliver = [&](size_t i) {
+        std::lock_guard<std::mutex> lock(mutex);
+        order.push_back(i);
+        ++delivered;
+        changed.notify_all();
+    };
+    GradeInOrder(count, 4, job, deliver);
+    ASSERT_EQ(order.size(), count);
+    for (size_t i = 0; i < count; ++i)
+        EXPECT_EQ(order[i], i);
+    EXPECT_TRUE(firstCameEarly) << "the first program waited for the last";
+    EXPECT_LE(mostAhead, 12u) << "results waiting for their turn";
+}
+
 struct TBadInputRow {
     const char* name;
     const char* toml;
@@ -261,6 +299,26 @@ TEST(BadCaseFile, DataFileThatCannotBeReadIsNamedWithItsReason)
         EXPECT_EQ(error, path + ":3: data_file: " + row.reason);
     }
     ::unlink(fifo.c_str());
+}
+
+// A cases file or a data set of 1 MiB or more is refused saying so, not as
+// a file that cannot be read; one byte less is read.
+TEST(BadCaseFile, InputsOfOneMebibyteOrMoreAreTooLarge)
+{
+    const size_t limit = 1 << 20;
+    const std::string head = "[[case]]\nname = \"a\"\n";
+    const auto padded = [&](size_t size) { return head + "#" + std::string(size - head.size() - 2, 'x') + "\n"; };
+    const std::string big = CasesFile(padded(limit));
+    TCaseFile file;
+    std::string error;
+    EXPECT_FALSE(LoadCaseFile(big, file, error));
+    EXPECT_EQ(error, big + ": too large (1 MiB at most)");
+    EXPECT_TRUE(LoadCaseFile(CasesFile(padded(limit - 1)), file, error)) << error;
+
+    const std::string data = TempFile(std::string(limit, '\n'), ".dat");
+    const std::string cases = CasesFile(head + "data_file = \"" + data + "\"\n");
+    EXPECT_FALSE(LoadCaseFile(cases, file, error));
+    EXPECT_EQ(error, cases + ":3: data_file: " + data + ": too large (1 MiB at most)");
 }
 
 TEST(CaseFile, DefaultsApplyAndCasesOverrideThem)

@@ -332,6 +332,27 @@ TEST(CliTest, AReportThatCannotBeWrittenExitsFour)
     EXPECT_EQ(full.err, "telk-cli: cannot write output: No space left on device\n");
 }
 
+TEST(CliTest, AnEmptyReportNameIsAUsageErrorAndAnUnwritableOneAnswersInJson)
+{
+    const std::string program = Source("examples/average.asm");
+    for (const char* option : {"--junit", "--gradescope"}) {
+        TCliProcess process;
+        process.binary = TELK_CLI_PATH;
+        process.args = {"test", AverageCases(), program, option, ""};
+        const TCliResult empty = RunCliProcess(process, RunFolder());
+        EXPECT_EQ(empty.status, 2) << option;
+        EXPECT_EQ(empty.out, "");
+        EXPECT_EQ(empty.err, std::string(option) + ": empty, but it must name a file\n");
+
+        const TCliResult unwritable = RunCli("test " + AverageCases() + " " + program + " " + option
+                                             + " /no/such/folder/report --json");
+        EXPECT_EQ(unwritable.status, 4);
+        const std::string message = "telk-cli: cannot write output: /no/such/folder/report: No such file or directory";
+        EXPECT_EQ(unwritable.err, message + "\n");
+        EXPECT_EQ(json::parse(unwritable.out), json({{"error", message}, {"status", 4}})) << "nothing else either";
+    }
+}
+
 TEST(CliTest, ProgressBarOnlyOnATerminalAndForMoreThanOneProgram)
 {
     const std::string program = Source("examples/average.asm");

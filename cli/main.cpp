@@ -17,18 +17,37 @@ void AddProgram(CLI::App& command, TCliOptions& options)
         ->required();
 }
 
-// The options of test whose value may not be empty: given or not is kept.
-CLI::Option* junit = nullptr;
-CLI::Option* gradescope = nullptr;
+// The options of test that name a file: given or not is kept, since an
+// empty name given is a usage error.
+struct TTestFileOptions {
+    CLI::Option* junit = nullptr;
+    CLI::Option* gradescope = nullptr;
+    CLI::Option* csv = nullptr;
+    CLI::Option* html = nullptr;
+    CLI::Option* roster = nullptr;
 
-void AddTest(CLI::App& command, TTestOptions& options)
+    void Note(TTestOptions& options) const
+    {
+        options.junitGiven = junit->count() > 0;
+        options.gradescopeGiven = gradescope->count() > 0;
+        options.csvGiven = csv->count() > 0;
+        options.htmlGiven = html->count() > 0;
+        options.rosterGiven = roster->count() > 0;
+    }
+};
+
+void AddTest(CLI::App& command, TTestOptions& options, TTestFileOptions& files)
 {
     command.add_option("CASES", options.cases, "Cases file (TOML)")->required();
     command.add_option("PROGRAM", options.programs, "Programs to grade")->required();
     command.add_flag("--json", options.json, "Write one JSON object instead of the table");
-    junit = command.add_option("--junit", options.junit, "Also write JUnit XML to FILE");
-    gradescope = command.add_option("--gradescope", options.gradescope,
-                                    "Also write the autograder results to FILE (one PROGRAM)");
+    files.junit = command.add_option("--junit", options.junit, "Also write JUnit XML to FILE");
+    files.gradescope = command.add_option("--gradescope", options.gradescope,
+                                          "Also write the autograder results to FILE (one PROGRAM)");
+    files.csv = command.add_option("--csv", options.csv, "Also write a gradebook CSV to FILE");
+    files.html = command.add_option("--html", options.html, "Also write the class report as one HTML page to FILE");
+    files.roster = command.add_option("--roster", options.roster,
+                                      "Name each program's student from FILE, a CSV of file,id,name");
     command.add_option("--jobs", options.jobs, "Worker threads (default: one per core)")->check(CLI::Range(1, 4096));
 }
 
@@ -76,7 +95,8 @@ int RunCommand(int argc, char** argv)
 
     CLI::App* test = app.add_subcommand("test", "Grade PROGRAMs against the cases in CASES");
     TTestOptions testOptions;
-    AddTest(*test, testOptions);
+    TTestFileOptions testFiles;
+    AddTest(*test, testOptions, testFiles);
 
     try {
         app.parse(argc, argv);
@@ -88,8 +108,7 @@ int RunCommand(int argc, char** argv)
             WriteErrorJson(e.what(), kExitUsage);
         return kExitUsage;
     }
-    testOptions.junitGiven = junit->count() > 0;
-    testOptions.gradescopeGiven = gradescope->count() > 0;
+    testFiles.Note(testOptions);
     options.fillGiven = loadFill->count() > 0 || runFill->count() > 0;
     options.dataGiven = data->count() > 0;
     if (assemble->parsed())

@@ -54,7 +54,7 @@ struct TReportWriter::TDestination {
     }
 };
 
-TReportWriter::TReportWriter() = default;
+TReportWriter::TReportWriter(const TReportContext& context) : context_(context) {}
 TReportWriter::~TReportWriter() = default;
 
 void TReportWriter::ToStandardOutput(std::unique_ptr<TReport> report)
@@ -86,7 +86,7 @@ bool TReportWriter::Begin(std::string& error)
 TGradedProgram TReportWriter::Prepare(size_t index, const TProgramResult& result) const
 {
     TGradedProgram graded;
-    graded.summary = Summarize(result);
+    graded.summary = Summarize(context_, result);
     for (const auto& d : destinations_)
         graded.parts.push_back(d->report->Program(index, result));
     return graded;
@@ -101,6 +101,7 @@ void TReportWriter::Deliver(TGradedProgram&& graded)
 
 bool TReportWriter::Finish(std::string& error)
 {
+    summary_.lookAlike = LookAlikeGroups(summary_.programs);
     bool ok = true;
     for (const auto& d : destinations_) {
         std::string reason;

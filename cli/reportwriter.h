@@ -20,7 +20,7 @@ struct TGradedProgram {
 // only when whole, the others on standard output.
 class TReportWriter {
 public:
-    TReportWriter();
+    explicit TReportWriter(const TReportContext& context);
     ~TReportWriter();
     TReportWriter(const TReportWriter&) = delete;
     TReportWriter& operator=(const TReportWriter&) = delete;
@@ -43,6 +43,7 @@ public:
 
 private:
     struct TDestination;
+    const TReportContext& context_;
     std::vector<std::unique_ptr<TDestination>> destinations_;
     TGradingSummary summary_;
 };

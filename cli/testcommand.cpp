@@ -41,19 +41,45 @@ bool SameFile(const std::string& a, const std::string& b)
            && first.st_ino == second.st_ino;
 }
 
-// A report written over the cases file or a program would lose the
-// teacher's work; two reports into one file would lose one of them. The
-// message, or empty when the report has a file of its own.
-std::string ReportClash(const char* option, const std::string& report, const TTestOptions& options)
+// A file named by an option of test.
+struct TNamedFile {
+    const char* option;
+    const std::string& path;
+    bool given;
+};
+
+// The report files asked for, in the order they are checked and written.
+std::vector<TNamedFile> ReportFiles(const TTestOptions& o)
+{
+    return {{"--junit", o.junit, o.junitGiven},
+            {"--gradescope", o.gradescope, o.gradescopeGiven},
+            {"--csv", o.csv, o.csvGiven},
+            {"--html", o.html, o.htmlGiven}};
+}
+
+// A report written over the cases file, the roster or a program would lose
+// the teacher's work; two reports into one file would lose one of them. The
+// message, or empty when every report has a file of its own.
+std::string ReportClash(const TTestOptions& options)
 {
     std::vector<std::string> inputs = options.programs;
     inputs.push_back(options.cases);
-    if (option == std::string("--gradescope") && options.junitGiven)
-        inputs.push_back(options.junit);
-    for (const std::string& input : inputs) {
-        if (SameFile(report, input))
-            return std::string(option) + ": " + report + " is also "
-                   + (input == options.junit ? "the --junit file" : "an input") + "; give the report a file of its own";
+    if (options.rosterGiven)
+        inputs.push_back(options.roster);
+    std::vector<const TNamedFile*> earlier;
+    const std::vector<TNamedFile> reports = ReportFiles(options);
+    for (const TNamedFile& report : reports) {
+        if (!report.given)
+            continue;
+        for (const std::string& input : inputs)
+            if (SameFile(report.path, input))
+                return std::string(report.option) + ": " + report.path
+                       + " is also an input; give the report a file of its own";
+        for (const TNamedFile* other : earlier)
+            if (SameFile(report.path, other->path))
+                return std::string(report.option) + ": " + report.path + " is also the " + other->option
+                       + " file; give the report a file of its own";
+        earlier.push_back(&report);
     }
     return "";
 }
@@ -61,20 +87,14 @@ std::string ReportClash(const char* option, const std::string& report, const TTe
 // What is wrong with the options; empty when nothing is.
 std::string CheckOptions(const TTestOptions& options)
 {
-    if (options.junitGiven && options.junit.empty())
-        return "--junit: empty, but it must name a file";
-    if (options.gradescopeGiven && options.gradescope.empty())
-        return "--gradescope: empty, but it must name a file";
+    std::vector<TNamedFile> files = ReportFiles(options);
+    files.push_back({"--roster", options.roster, options.rosterGiven});
+    for (const TNamedFile& file : files)
+        if (file.given && file.path.empty())
+            return std::string(file.option) + ": empty, but it must name a file";
     if (options.gradescopeGiven && options.programs.size() != 1)
         return "--gradescope: give exactly one PROGRAM (the autograder grades one submission)";
-    if (options.junitGiven) {
-        const std::string clash = ReportClash("--junit", options.junit, options);
-        if (!clash.empty())
-            return clash;
-    }
-    if (options.gradescopeGiven)
-        return ReportClash("--gradescope", options.gradescope, options);
-    return "";
+    return ReportClash(options);
 }
 
 // Bad input: the message on standard error and, with --json, as the JSON
@@ -95,16 +115,17 @@ int Jobs(const TTestOptions& options)
     return cores == 0 ? 1 : static_cast<int>(cores);
 }
 
-void AddReports(const TTestOptions& options, const TCaseFile& cases, TReportWriter& writer)
+void AddReports(const TTestOptions& options, const TReportContext& context, TReportWriter& writer)
 {
-    TReportContext context;
-    context.cases = &cases;
-    context.programs = options.programs;
     writer.ToStandardOutput(options.json ? MakeJsonReport(context) : MakeTableReport(context));
     if (options.junitGiven)
         writer.ToFile(options.junit, MakeJunitReport(context));
     if (options.gradescopeGiven)
         writer.ToFile(options.gradescope, MakeGradescopeReport(context));
+    if (options.csvGiven)
+        writer.ToFile(options.csv, MakeCsvReport(context));
+    if (options.htmlGiven)
+        writer.ToFile(options.html, MakeHtmlReport(context));
 }
 
 // Grades every program, each program's parts of the reports made on the
@@ -147,8 +168,15 @@ int CommandTest(const TTestOptions& options)
     std::string error;
     if (!LoadCaseFile(options.cases, cases, error))
         return BadInput(error, options.json);
-    TReportWriter writer;
-    AddReports(options, cases, writer);
+    TRoster roster;
+    if (options.rosterGiven && !roster.Load(options.roster, error))
+        return BadInput(error, options.json);
+    TReportContext context;
+    context.cases = &cases;
+    context.programs = options.programs;
+    context.roster = options.rosterGiven ? &roster : nullptr;
+    TReportWriter writer(context);
+    AddReports(options, context, writer);
     // A report that cannot even be opened stops everything before it runs.
     if (!writer.Begin(error))
         return CannotWrite(error, options.json);

@@ -10,8 +10,15 @@ struct TTestOptions {
     bool json = false;
     std::string junit;
     std::string gradescope;
-    bool junitGiven = false;       // an empty name given is a usage error
+    std::string csv;
+    std::string html;
+    std::string roster;
+    // Given or not: an empty name given is a usage error.
+    bool junitGiven = false;
     bool gradescopeGiven = false;
+    bool csvGiven = false;
+    bool htmlGiven = false;
+    bool rosterGiven = false;
     int jobs = 0;            // 0: one per core
 };
 

@@ -21,18 +21,14 @@ size_t Utf8Length(const std::string& text, size_t i)
 }
 
 // Text for an attribute or element: markup characters escaped, characters
-// XML 1.0 cannot hold shown as "?", bytes that are not UTF-8 as U+FFFD.
-std::string Escaped(const std::string& text)
+// XML 1.0 cannot hold shown as "?", bytes that are not UTF-8 as "\xNN".
+std::string Escaped(const std::string& bytes)
 {
+    const std::string text = VisibleBytes(bytes);
     std::string out;
     for (size_t i = 0; i < text.size();) {
         const size_t n = Utf8Length(text, i);
         const char c = text[i];
-        if (n == 0) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-            continue;
-        }
         if (n == 1) {
             switch (c) {
             case '&': out += "&amp;"; break;
@@ -62,7 +58,15 @@ std::string Attribute(const char* name, const std::string& value)
     return std::string(" ") + name + "=\"" + Escaped(value) + "\"";
 }
 
-int Failures(const TProgramResult& r) { return static_cast<int>(r.cases.size()) - r.passed; }
+int Errors(const TProgramResult& r)
+{
+    int errors = 0;
+    for (const TCaseResult& c : r.cases)
+        errors += c.unreadable ? 1 : 0;
+    return errors;
+}
+
+int Failures(const TProgramResult& r) { return static_cast<int>(r.cases.size()) - r.passed - Errors(r); }
 
 double SuiteSeconds(const TProgramResult& r)
 {
@@ -78,15 +82,18 @@ std::string TestCase(const TProgramResult& r, const TCaseResult& c)
                       + Attribute("time", Seconds(c.seconds));
     if (c.passed)
         return xml + "/>\n";
-    xml += ">\n      <failure" + Attribute("message", c.reason) + Attribute("type", "failure") + ">"
-           + Escaped(c.reason) + "</failure>\n";
+    // A program that cannot be read is an error of the run, not a wrong
+    // answer.
+    const char* element = c.unreadable ? "error" : "failure";
+    xml += ">\n      <" + std::string(element) + Attribute("message", c.reason) + Attribute("type", element) + ">"
+           + Escaped(ExplanationText(c)) + "</" + element + ">\n";
     return xml + "    </testcase>\n";
 }
 
 // The totals of testsuites come first, so the suites wait for them.
 class TJunitReport : public TReport {
 public:
-    explicit TJunitReport(const TReportContext& context) : cases_(context.cases->path) {}
+    explicit TJunitReport(const TReportContext& context) : context_(context) {}
 
     bool HeadNeedsSummary() const override { return true; }
 
@@ -94,23 +101,29 @@ public:
     {
         size_t tests = 0;
         int failures = 0;
+        int errors = 0;
         double seconds = 0;
         for (const TProgramSummary& p : summary.programs) {
             tests += static_cast<size_t>(p.total);
-            failures += p.total - p.passed;
+            failures += p.total - p.passed - p.errors;
+            errors += p.errors;
             seconds += p.seconds;
         }
-        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites" + Attribute("name", cases_)
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites" + Attribute("name", context_.cases->path)
                + Attribute("tests", std::to_string(tests)) + Attribute("failures", std::to_string(failures))
-               + Attribute("errors", "0") + Attribute("time", Seconds(seconds)) + ">\n";
+               + Attribute("errors", std::to_string(errors)) + Attribute("time", Seconds(seconds)) + ">\n";
     }
 
     std::string Program(size_t, const TProgramResult& r) const override
     {
         std::string xml = "  <testsuite" + Attribute("name", r.program)
                           + Attribute("tests", std::to_string(r.cases.size()))
-                          + Attribute("failures", std::to_string(Failures(r))) + Attribute("errors", "0")
-                          + Attribute("skipped", "0") + Attribute("time", Seconds(SuiteSeconds(r))) + ">\n";
+                          + Attribute("failures", std::to_string(Failures(r)))
+                          + Attribute("errors", std::to_string(Errors(r))) + Attribute("skipped", "0")
+                          + Attribute("time", Seconds(SuiteSeconds(r))) + ">\n";
+        if (const TStudent* student = context_.StudentOf(r.program))
+            xml += "    <properties>\n      <property" + Attribute("name", "student")
+                   + Attribute("value", StudentText(*student)) + "/>\n    </properties>\n";
         for (const TCaseResult& c : r.cases)
             xml += TestCase(r, c);
         return xml + "  </testsuite>\n";
@@ -119,7 +132,7 @@ public:
     std::string Tail(const TGradingSummary&) const override { return "</testsuites>\n"; }
 
 private:
-    std::string cases_;
+    const TReportContext& context_;
 };
 
 } // namespace

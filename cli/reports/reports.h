@@ -8,6 +8,8 @@
 
 #include "cli/cases.h"
 #include "cli/grader.h"
+#include "cli/reports/text.h"
+#include "cli/roster.h"
 
 // The reports of `telk-cli test`. Each is written as the results come in,
 // in the order of the programs: a head, one part per program, a tail. A
@@ -18,22 +20,32 @@
 // What the reports keep of a program once its part is written.
 struct TProgramSummary {
     std::string program;
+    const TStudent* student = nullptr; // from the roster
     int passed = 0;
     int total = 0;
     int errors = 0;        // cases that could not run: the program could not be read
     double score = 0;
     double maxScore = 0;
     double seconds = 0;    // loading and running, all cases
+    std::vector<std::string> loaded; // the words it loads; empty when it loads nothing
 };
 
 struct TGradingSummary {
     std::vector<TProgramSummary> programs; // in the order of the arguments
+    // Programs whose loaded words are the same or differ in at most two
+    // words, by their indexes; known for the tails and the heads that need
+    // the summary.
+    std::vector<std::vector<size_t>> lookAlike;
 };
 
 // What every report may know before grading begins.
 struct TReportContext {
     const TCaseFile* cases = nullptr;
     std::vector<std::string> programs; // the arguments, in order
+    const TRoster* roster = nullptr;   // nullptr: no --roster
+
+    // The student of a program; nullptr without a roster or a row for it.
+    const TStudent* StudentOf(const std::string& program) const { return roster ? roster->Find(program) : nullptr; }
 };
 
 class TReport {
@@ -65,14 +77,23 @@ std::unique_ptr<TReport> MakeJunitReport(const TReportContext& context);
 // The autograder results file for one program.
 std::unique_ptr<TReport> MakeGradescopeReport(const TReportContext& context);
 
+// A gradebook: a header row, one row per program with its points and each
+// case's points.
+std::unique_ptr<TReport> MakeCsvReport(const TReportContext& context);
+
+// One HTML page that needs no network: the summary with a histogram, the
+// programs' points, their failing cases, the listings.
+std::unique_ptr<TReport> MakeHtmlReport(const TReportContext& context);
+
 // What the reports keep of result.
-TProgramSummary Summarize(const TProgramResult& result);
+TProgramSummary Summarize(const TReportContext& context, const TProgramResult& result);
+
+// Groups the programs whose loaded words differ in at most two words (the
+// same ones included); each group lists at least two programs, in order.
+std::vector<std::vector<size_t>> LookAlikeGroups(const std::vector<TProgramSummary>& programs);
 
 // A whole report of results, for a caller that has them all.
-std::string WholeReport(const TReport& report, const std::vector<TProgramResult>& results);
-
-// Points as a teacher writes them: "3", "0.5", at most two decimals, never
-// in exponent form.
-std::string FormatPoints(double points);
+std::string WholeReport(const TReportContext& context, const TReport& report,
+                        const std::vector<TProgramResult>& results);
 
 #endif

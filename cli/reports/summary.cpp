@@ -1,24 +1,40 @@
-// What every report shares: a program's summary, points as text, and a
-// whole report made of its parts.
+// What every report shares: a program's summary, the look-alike groups,
+// and a whole report made of its parts.
 #include "cli/reports/reports.h"
 
-#include <cstdio>
+#include <numeric>
 
-std::string FormatPoints(double points)
+namespace {
+
+enum { kMostDifferentWords = 2 };
+
+bool LookAlike(const std::vector<std::string>& a, const std::vector<std::string>& b)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", points);
-    return text;
+    int different = 0;
+    for (size_t i = 0; i < a.size() && different <= kMostDifferentWords; ++i)
+        different += a[i] == b[i] ? 0 : 1;
+    return different <= kMostDifferentWords;
 }
 
-TProgramSummary Summarize(const TProgramResult& result)
+size_t Root(std::vector<size_t>& parent, size_t i)
+{
+    while (parent[i] != i)
+        i = parent[i] = parent[parent[i]];
+    return i;
+}
+
+} // namespace
+
+TProgramSummary Summarize(const TReportContext& context, const TProgramResult& result)
 {
     TProgramSummary summary;
     summary.program = result.program;
+    summary.student = context.StudentOf(result.program);
     summary.passed = result.passed;
     summary.total = static_cast<int>(result.cases.size());
     summary.score = result.score;
     summary.maxScore = result.maxScore;
+    summary.loaded = result.loaded;
     for (const TCaseResult& c : result.cases) {
         summary.seconds += c.seconds;
         summary.errors += c.unreadable ? 1 : 0;
@@ -26,14 +42,37 @@ TProgramSummary Summarize(const TProgramResult& result)
     return summary;
 }
 
-std::string WholeReport(const TReport& report, const std::vector<TProgramResult>& results)
+std::vector<std::vector<size_t>> LookAlikeGroups(const std::vector<TProgramSummary>& programs)
+{
+    std::vector<size_t> parent(programs.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    for (size_t i = 0; i < programs.size(); ++i) {
+        for (size_t k = i + 1; k < programs.size() && !programs[i].loaded.empty(); ++k) {
+            if (!programs[k].loaded.empty() && LookAlike(programs[i].loaded, programs[k].loaded))
+                parent[Root(parent, k)] = Root(parent, i);
+        }
+    }
+    std::vector<std::vector<size_t>> byRoot(programs.size());
+    for (size_t i = 0; i < programs.size(); ++i)
+        byRoot[Root(parent, i)].push_back(i);
+    std::vector<std::vector<size_t>> groups;
+    for (std::vector<size_t>& group : byRoot)
+        if (group.size() > 1)
+            groups.push_back(std::move(group));
+    std::sort(groups.begin(), groups.end());
+    return groups;
+}
+
+std::string WholeReport(const TReportContext& context, const TReport& report,
+                        const std::vector<TProgramResult>& results)
 {
     TGradingSummary summary;
     std::string body;
     for (size_t i = 0; i < results.size(); ++i) {
         body += report.Program(i, results[i]);
-        summary.programs.push_back(Summarize(results[i]));
+        summary.programs.push_back(Summarize(context, results[i]));
     }
+    summary.lookAlike = LookAlikeGroups(summary.programs);
     const TGradingSummary empty;
     return report.Head(report.HeadNeedsSummary() ? summary : empty) + body + report.Tail(summary);
 }

@@ -234,10 +234,12 @@ const TBadInputRow kBadInputRows[] = {
     {"NameAsDefault", "name = \"a\"\n[[case]]\nname = \"b\"\n", "1: name: names one case: it belongs in a [[case]] table"},
     {"UnknownKeyInCase", "[[case]]\nname = \"a\"\nexpect_a = \"0000\"\n",
      "3: expect_a: not a key of a cases file (the keys are name, fill, data, data_file, expect_prints, "
-     "expect_output, expect_halt, expect_A, expect_Q, expect_memory, points)"},
+     "expect_prints_contain, expect_output, expect_halt, expect_steps_at_most, expect_warnings, max_steps, "
+     "expect_A, expect_Q, expect_memory, points, hint, hidden)"},
     {"UnknownDefault", "timeout = 3\n[[case]]\nname = \"a\"\n",
      "1: timeout: not a key of a cases file (the keys are name, fill, data, data_file, expect_prints, "
-     "expect_output, expect_halt, expect_A, expect_Q, expect_memory, points)"},
+     "expect_prints_contain, expect_output, expect_halt, expect_steps_at_most, expect_warnings, max_steps, "
+     "expect_A, expect_Q, expect_memory, points, hint, hidden)"},
     {"FillNotAWord", "fill = \"12\"\n[[case]]\nname = \"a\"\n",
      "1: fill: \"12\" is not a word (four digits, a minus sign and three digits, or a sign and four digits, "
      "as in \"0006\", \"-012\", \" 0006\", \"-6123\")"},
@@ -255,10 +257,31 @@ const TBadInputRow kBadInputRows[] = {
     {"MemoryTwice", "[[case]]\nname = \"a\"\nexpect_memory = { \"7\" = \"0000\", \"07\" = \"0001\" }\n",
      "3: expect_memory.7: the location is given twice"},
     {"HaltBad", "[[case]]\nname = \"a\"\nexpect_halt = \"stop\"\n",
-     "3: expect_halt: must be \"halt\" or \"any\", not \"stop\""},
+     "3: expect_halt: must be \"halt\", \"illegal-operation\", \"division-by-zero\", \"past-99\", "
+     "\"instruction-limit\", \"print-limit\", \"invalid-read\", \"illegal-data\" or \"any\", not \"stop\""},
+    {"HaltListEmpty", "[[case]]\nname = \"a\"\nexpect_halt = []\n",
+     "3: expect_halt: an empty list accepts no way of ending; give at least one"},
+    {"HaltListBad", "[[case]]\nname = \"a\"\nexpect_halt = [\"halt\",\n  3]\n",
+     "4: expect_halt: must be a string or an array of strings: \"halt\", \"illegal-operation\", "
+     "\"division-by-zero\", \"past-99\", \"instruction-limit\", \"print-limit\", \"invalid-read\", "
+     "\"illegal-data\" or \"any\""},
+    {"MaxStepsTooLarge", "[[case]]\nname = \"a\"\nmax_steps = 10000\n", "3: max_steps: too large (9999 at most)"},
+    {"MaxStepsZero", "[[case]]\nname = \"a\"\nmax_steps = 0\n", "3: max_steps: must be a whole number of 1 to 9999"},
+    {"StepsNotANumber", "[[case]]\nname = \"a\"\nexpect_steps_at_most = \"5\"\n",
+     "3: expect_steps_at_most: must be a whole number of 0 to 9999"},
+    {"WarningsBad", "[[case]]\nname = \"a\"\nexpect_warnings = true\n",
+     "3: expect_warnings: must be a number of warnings or an array of their lines"},
+    {"HiddenNotBool", "[[case]]\nname = \"a\"\nhidden = \"yes\"\n", "3: hidden: must be true or false"},
+    {"HintNotText", "[[case]]\nname = \"a\"\nhint = 3\n", "3: hint: must be a string"},
+    {"PrintsContainNotWords", "[[case]]\nname = \"a\"\nexpect_prints_contain = [\"x\"]\n",
+     "3: expect_prints_contain: \"x\" is not a word (four digits, a minus sign and three digits, or a sign and "
+     "four digits, as in \"0006\", \"-012\", \" 0006\", \"-6123\")"},
+    {"PointsTooLarge", "[[case]]\nname = \"a\"\npoints = 1e12\n", "3: points: too large (1000000000 at most)"},
     {"PointsNegative", "[[case]]\nname = \"a\"\npoints = -1\n", "3: points: must be a number of 0 or more"},
     {"PointsText", "[[case]]\nname = \"a\"\npoints = \"1\"\n", "3: points: must be a number of 0 or more"},
-    {"DataNotStrings", "[[case]]\nname = \"a\"\ndata = [12]\n", "3: data: must be a string"},
+    {"DataNotStrings", "[[case]]\nname = \"a\"\ndata = [\"0002\",\n  3, 12]\n",
+     "4: data: a number; write each line as a string, e.g. \"0003\""},
+    {"DataNotText", "[[case]]\nname = \"a\"\ndata = [true]\n", "3: data: must be a string"},
     {"DataLineBreak", "[[case]]\nname = \"a\"\ndata = [\"0001\\n0002\"]\n",
      "3: data: a line holds a line break; give each line its own string"},
     {"DataAndDataFile", "[[case]]\nname = \"a\"\ndata = []\ndata_file = \"x.dat\"\n",
@@ -335,11 +358,11 @@ TEST(CaseFile, DefaultsApplyAndCasesOverrideThem)
     ASSERT_EQ(file.cases.size(), 2u);
     EXPECT_EQ(file.cases[0].fill, "-0012");
     EXPECT_EQ(file.cases[0].data, "0005\n");
-    EXPECT_EQ(file.cases[0].expectHalt, THaltExpectation::Any);
+    EXPECT_EQ(file.cases[0].expectHalt, kAnyHalt);
     EXPECT_EQ(file.cases[0].points, 2);
     EXPECT_EQ(file.cases[1].fill, " 0003");
     EXPECT_EQ(file.cases[1].data, "0001\n0002\n");
-    EXPECT_EQ(file.cases[1].expectHalt, THaltExpectation::HaltInstruction);
+    EXPECT_EQ(file.cases[1].expectHalt, HaltKindBit(THaltKind::Halt));
     EXPECT_EQ(file.cases[1].points, 1);
 }
 

@@ -140,10 +140,13 @@ std::string WordList(const std::vector<std::string>& words)
     return list;
 }
 
-std::vector<std::string> PrintsFeedback(const char* expectedLabel, const std::vector<std::string>& expected,
+// The expected and the printed words, one above the other.
+std::vector<std::string> PrintsFeedback(const std::string& expectedLabel, const std::vector<std::string>& expected,
                                         const TRunRecord& run)
 {
-    return {std::string(expectedLabel) + WordList(expected), "printed:         " + WordList(run.prints)};
+    std::string printedLabel = "printed:";
+    printedLabel.resize(expectedLabel.size(), ' ');
+    return {expectedLabel + WordList(expected), printedLabel + WordList(run.prints)};
 }
 
 // The first expected word not printed after those before it, other words
@@ -216,12 +219,12 @@ TVerdict CheckPrints(const TGradeCase& c, const TRunRecord& run)
     if (c.expectPrints) {
         verdict.reason = FirstDifference(kPrints, *c.expectPrints, run.prints);
         if (!verdict.reason.empty())
-            verdict.feedback = PrintsFeedback("expected prints: ", *c.expectPrints, run);
+            verdict.feedback = PrintsFeedback("expected: ", *c.expectPrints, run);
     }
     if (verdict.reason.empty() && c.expectPrintsContain) {
         verdict.reason = MissingFromPrints(*c.expectPrintsContain, run.prints);
         if (!verdict.reason.empty())
-            verdict.feedback = PrintsFeedback("expected, in order: ", *c.expectPrintsContain, run);
+            verdict.feedback = PrintsFeedback("expected in order: ", *c.expectPrintsContain, run);
     }
     return verdict;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum { kBands = 10, kChartWidth = 440, kChartHeight = 180, kBarArea = 130, kLeft = 30, kBarWidth = 36 };
+enum { kBands = 10, kChartWidth = 440, kChartHeight = 190, kTop = 20, kBarArea = 130, kLeft = 30, kBarWidth = 36 };
 
 // The band of a score: 0 for under 10 % of the most points, ..., 9 for
 // 90 % to 100 %. A case file worth nothing counts as full marks.
@@ -27,7 +27,7 @@ std::string Bar(int band, int count, int tallest)
 {
     const int height = tallest == 0 ? 0 : count * kBarArea / tallest;
     const int x = kLeft + band * (kBarWidth + 4);
-    const int y = 10 + kBarArea - height;
+    const int y = kTop + kBarArea - height;
     std::string svg = "<rect class=\"bar\" x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\""
                       + Number(kBarWidth) + "\" height=\"" + Number(height) + "\"><title>" + Number(band * 10)
                       + (band == kBands - 1 ? "-100 %: " : "-" + Number(band * 10 + 9) + " %: ") + Number(count)
@@ -35,7 +35,7 @@ std::string Bar(int band, int count, int tallest)
     if (count > 0)
         svg += "<text x=\"" + Number(x + kBarWidth / 2) + "\" y=\"" + Number(y - 3)
                + "\" text-anchor=\"middle\">" + Number(count) + "</text>";
-    return svg + "<text x=\"" + Number(x + kBarWidth / 2) + "\" y=\"" + Number(kBarArea + 26)
+    return svg + "<text x=\"" + Number(x + kBarWidth / 2) + "\" y=\"" + Number(kTop + kBarArea + 16)
            + "\" text-anchor=\"middle\">" + Number(band * 10) + "</text>";
 }
 
@@ -83,8 +83,8 @@ std::string ScoreHistogram(const std::vector<double>& scores, const std::vector<
     std::string svg = "<svg class=\"histogram\" width=\"" + Number(kChartWidth)
                       + "\" height=\"" + Number(kChartHeight) + "\" viewBox=\"0 0 " + Number(kChartWidth) + " "
                       + Number(kChartHeight) + "\" role=\"img\" aria-label=\"programs by share of the points\">";
-    svg += "<line class=\"axis\" x1=\"" + Number(kLeft - 4) + "\" y1=\"" + Number(kBarArea + 10) + "\" x2=\""
-           + Number(kLeft + kBands * (kBarWidth + 4)) + "\" y2=\"" + Number(kBarArea + 10) + "\"/>";
+    svg += "<line class=\"axis\" x1=\"" + Number(kLeft - 4) + "\" y1=\"" + Number(kTop + kBarArea) + "\" x2=\""
+           + Number(kLeft + kBands * (kBarWidth + 4)) + "\" y2=\"" + Number(kTop + kBarArea) + "\"/>";
     for (int band = 0; band < kBands; ++band)
         svg += Bar(band, counts[band], tallest);
     svg += "<text x=\"" + Number(kLeft + kBands * (kBarWidth + 4) / 2) + "\" y=\"" + Number(kChartHeight - 4)

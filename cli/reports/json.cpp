@@ -42,7 +42,7 @@ json CaseJson(const TCaseResult& c)
         {"passed", c.passed},
         {"reason", c.passed ? json(nullptr) : Text(c.reason)},
         {"feedback", c.passed ? json::array() : Texts(c.feedback)},
-        {"hint", c.hint.empty() ? json(nullptr) : Text(c.hint)},
+        {"hint", c.passed || c.hint.empty() ? json(nullptr) : Text(c.hint)},
         {"hidden", c.hidden},
         {"score", Points(c.score)},
         {"max_score", Points(c.maxScore)},

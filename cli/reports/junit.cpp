@@ -6,42 +6,22 @@
 
 namespace {
 
-// The length of the UTF-8 sequence starting at text[i], 0 when the bytes
-// there are not one.
-size_t Utf8Length(const std::string& text, size_t i)
-{
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
-    if (n == 0 || i + n > text.size())
-        return 0;
-    for (size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2)
-            return 0;
-    return n;
-}
-
 // Text for an attribute or element: markup characters escaped, characters
-// XML 1.0 cannot hold shown as "?", bytes that are not UTF-8 as "\xNN".
-std::string Escaped(const std::string& bytes)
+// XML 1.0 cannot hold shown as "?", bytes that are not UTF-8 as "\xNN". An
+// element's text keeps its line ends; an attribute holds one line.
+std::string Escaped(const std::string& bytes, bool keepLineEnds = false)
 {
-    const std::string text = VisibleBytes(bytes);
     std::string out;
-    for (size_t i = 0; i < text.size();) {
-        const size_t n = Utf8Length(text, i);
-        const char c = text[i];
-        if (n == 1) {
-            switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += (static_cast<unsigned char>(c) < 0x20 && c != '\t') ? '?' : c; break;
-            }
-        } else {
-            out.append(text, i, n);
+    for (const char c : VisibleBytes(bytes)) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        case '\n': out += keepLineEnds ? '\n' : '?'; break;
+        default: out += static_cast<unsigned char>(c) < 0x20 && c != '\t' ? '?' : c; break;
         }
-        i += n;
     }
     return out;
 }
@@ -86,7 +66,7 @@ std::string TestCase(const TProgramResult& r, const TCaseResult& c)
     // answer.
     const char* element = c.unreadable ? "error" : "failure";
     xml += ">\n      <" + std::string(element) + Attribute("message", c.reason) + Attribute("type", element) + ">"
-           + Escaped(ExplanationText(c)) + "</" + element + ">\n";
+           + Escaped(ExplanationText(c), true) + "</" + element + ">\n";
     return xml + "    </testcase>\n";
 }
 

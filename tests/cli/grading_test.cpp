@@ -27,6 +27,8 @@ const char kLoopTlk[] = "7500\n9900\n";                                        /
 const char kPrintLoopTlk[] = "6601\n7500\n9900\n";                             // prints forever
 const char kIllegalTlk[] = "-123\n9900\n";                                     // operation -01
 const char kPastEndTlk[] = "7599\n9900\n";                                     // jumps to (99)
+const char kOverflowTlk[] = "1205\n1405\n1205\n1405\n0000\n5000\n9900\n";       // overflows at (01) and (03)
+const char kPrintsTlk[] = "6606\n6607\n6606\n0000\n0000\n0000\n0001\n0002\n9900\n"; // prints 0001 0002 0001
 const char kAverageAsm[] = "      RDI N\n      PRI N\n      HLT\nN     DEC 0000\n      END\n";
 const char kBrokenAsm[] = "      LDA NOPE\n      HLT\n      END\n";
 
@@ -93,10 +95,101 @@ const TGradeRow kGradeRows[] = {
      "memory (08): expected 0001, got 0000"},
     {"AssembledProgramRuns", kAverageAsm, ".asm", "data = [\"0042\"]\nexpect_prints = [\"0042\"]", true, ""},
     {"AssemblyErrors", kBrokenAsm, ".asm", "", false, "assembly has 1 error"},
+
+    // Each way a run ends, demanded by name; a list accepts any of its kinds.
+    {"HaltKindHalt", kAddTlk, ".tlk", "expect_halt = \"halt\"", true, ""},
+    {"HaltKindDivision", kDivZeroTlk, ".tlk", "expect_halt = \"division-by-zero\"", true, ""},
+    {"HaltKindIllegalOperation", kIllegalTlk, ".tlk", "expect_halt = \"illegal-operation\"", true, ""},
+    {"HaltKindPast99", kPastEndTlk, ".tlk", "fill = \"5000\"\nexpect_halt = \"past-99\"", true, ""},
+    {"HaltKindInstructionLimit", kLoopTlk, ".tlk", "expect_halt = \"instruction-limit\"", true, ""},
+    {"HaltKindPrintLimit", kPrintLoopTlk, ".tlk", "expect_halt = \"print-limit\"", true, ""},
+    {"HaltKindNoDataSet", kReadPrintTlk, ".tlk", "expect_halt = \"invalid-read\"", true, ""},
+    {"HaltKindEndOfData", kReadPrintTlk, ".tlk", "data = []\nexpect_halt = \"invalid-read\"", true, ""},
+    {"HaltKindIllegalData", kReadPrintTlk, ".tlk", "data = [\"12\"]\nexpect_halt = \"illegal-data\"", true, ""},
+    {"HaltKindList", kDivZeroTlk, ".tlk", "expect_halt = [\"halt\", \"division-by-zero\"]", true, ""},
+    {"HaltKindWrong", kAddTlk, ".tlk", "expect_halt = [\"invalid-read\", \"illegal-data\"]", false,
+     "halted: Halt 0000 Encountered at Loc (04); expected invalid-read or illegal-data"},
+    {"HaltKindIllegalDataIsNotInvalidRead", kReadPrintTlk, ".tlk", "data = [\"12\"]\nexpect_halt = \"invalid-read\"",
+     false, "halted: Illegal Data in Data File at (00); expected invalid-read"},
+    // An empty file, a binary file and a prose note do not end as a read
+    // that finds no number does.
+    {"EmptyFileIsNoRead", "", ".tlk", "data = [\"0002\", \"0001\"]\nexpect_halt = \"invalid-read\"", false,
+     "halted: Illegal Operation Code at (00); expected invalid-read"},
+    {"BinaryFileIsNoRead", "\x7f" "ELF\x02\x01\x01\n\x00\x00\x00", ".tlk",
+     "data = [\"0002\", \"0001\"]\nexpect_halt = \"invalid-read\"", false,
+     "halted: Illegal Operation Code at (00); expected invalid-read"},
+    {"ProseIsNoRead", "Dear teacher, I could not finish.\n", ".tlk",
+     "data = [\"0002\", \"0001\"]\nexpect_halt = \"invalid-read\"", false,
+     "halted: Illegal Operation Code at (00); expected invalid-read"},
+
+    // max_steps stops the run with the instruction limit's kind.
+    {"MaxStepsStops", kLoopTlk, ".tlk", "max_steps = 10", false, "stopped: max_steps of 10 instructions reached"},
+    {"MaxStepsIsTheLimit", kLoopTlk, ".tlk", "max_steps = 10\nexpect_halt = \"instruction-limit\"", true, ""},
+    {"MaxStepsNotReached", kAddTlk, ".tlk", "max_steps = 5", true, ""},
+    {"StepsAtMost", kAddTlk, ".tlk", "expect_steps_at_most = 5", true, ""},
+    {"StepsTooMany", kAddTlk, ".tlk", "expect_steps_at_most = 4", false, "instructions: expected at most 4, executed 5"},
+
+    {"WarningCount", kOverflowTlk, ".tlk", "expect_warnings = 2", true, ""},
+    {"WarningCountWrong", kOverflowTlk, ".tlk", "expect_warnings = 0", false, "warnings: expected 0, got 2"},
+    {"WarningTexts", kOverflowTlk, ".tlk",
+     "expect_warnings = [\"Overflow at (01)  Execution Continued\", \"Overflow at (03)  Execution Continued\"]", true,
+     ""},
+    {"WarningTextWrong", kOverflowTlk, ".tlk", "expect_warnings = [\"Overflow at (03)  Execution Continued\"]", false,
+     "warning 1: expected \"Overflow at (03)  Execution Continued\", got \"Overflow at (01)  Execution Continued\""},
+
+    {"PrintsContainInOrder", kPrintsTlk, ".tlk", "expect_prints_contain = [\"0001\", \"0001\"]", true, ""},
+    {"PrintsContainOthersBetween", kPrintsTlk, ".tlk", "expect_prints_contain = [\"0002\", \"+0001\"]", true, ""},
+    {"PrintsContainOutOfOrder", kPrintsTlk, ".tlk", "expect_prints_contain = [\"0002\", \"0002\"]", false,
+     "prints: expected 0002 after 0002, not printed (word 2 of 2 in order)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, GradeOneCase, testing::ValuesIn(kGradeRows),
                          [](const testing::TestParamInfo<TGradeRow>& info) { return info.param.name; });
+
+// What explains a failure comes with its reason: the listing's error lines
+// of an assembly, the report of a load that went wrong, the expected and
+// the printed words; the hint and the hidden flag come from the case.
+TEST(Grade, FailingCasesCarryWhatExplainsThem)
+{
+    const std::string cases = CasesFile("[[case]]\nname = \"c\"\nexpect_prints = [\"0009\", \"0001\"]\n"
+                                        "hint = \"print the count too\"\nhidden = true\n");
+    TCaseFile file;
+    std::string error;
+    ASSERT_TRUE(LoadCaseFile(cases, file, error)) << error;
+    TGrader grader;
+    const TCaseResult prints = grader.Grade(TempFile(kAddTlk, ".tlk"), file).cases[0];
+    EXPECT_EQ(prints.feedback, (std::vector<std::string>{"expected: 0009 0001", "printed:  0009"}));
+    EXPECT_EQ(prints.hint, "print the count too");
+    EXPECT_TRUE(prints.hidden);
+
+    const TProgramResult broken = grader.Grade(TempFile(kBrokenAsm, ".asm"), file);
+    EXPECT_EQ(broken.cases[0].feedback,
+              (std::vector<std::string>{"line 1: \"      LDA NOPE\": U (U=Undefined Symbol)"}));
+    EXPECT_TRUE(broken.assembly);
+    EXPECT_FALSE(broken.listing.empty());
+
+    // No end word: the loader puts one in and says so.
+    const TCaseResult noEnd = grader.Grade(TempFile("1205\n1406\n", ".tlk"), file).cases[0];
+    EXPECT_EQ(noEnd.reason, "halted: Illegal Operation Code at (02)");
+    EXPECT_EQ(noEnd.feedback, (std::vector<std::string>{"Program Missing End", "9900 Inserted at Loc (02)",
+                                                        "Begin Execution at (00)"}));
+}
+
+// Points count in cents, so that three cases of 0.1 make 0.3 and not a
+// float's neighbour of it.
+TEST(Grade, PointsAddUpInCents)
+{
+    TCaseFile file;
+    std::string error;
+    ASSERT_TRUE(LoadCaseFile(CasesFile("points = 0.1\n[[case]]\nname = \"a\"\n[[case]]\nname = \"b\"\n"
+                                       "[[case]]\nname = \"c\"\n[[case]]\nname = \"d\"\npoints = 1000000\n"),
+                             file, error))
+        << error;
+    TGrader grader;
+    const TProgramResult result = grader.Grade(TempFile(kAddTlk, ".tlk"), file);
+    EXPECT_EQ(result.score, 1000000.3);
+    EXPECT_EQ(result.maxScore, 1000000.3);
+}
 
 TEST(Grade, UnreadableProgramFailsEveryCaseAndScoresNothing)
 {

@@ -101,17 +101,17 @@ TEST(CliTest, TableListsEachFailingCaseWithItsReasonUnderItsProgram)
     EXPECT_EQ(r.out, good + pad + "  6/6 cases  7/7 points\n"
                      + sumOnly + "  0/6 cases  0/7 points\n"
                      "    the example data set: print 2: expected 0009, got none (1 print)\n"
-                     "        expected prints: 0036 0009\n"
-                     "        printed:         0036\n"
+                     "        expected: 0036 0009\n"
+                     "        printed:  0036\n"
                      "    one number: print 2: expected 0042, got none (1 print)\n"
-                     "        expected prints: 0042 0042\n"
-                     "        printed:         0042\n"
+                     "        expected: 0042 0042\n"
+                     "        printed:  0042\n"
                      "    negative numbers: print 2: expected -0012, got none (1 print)\n"
-                     "        expected prints: -0036 -0012\n"
-                     "        printed:         -0036\n"
+                     "        expected: -0036 -0012\n"
+                     "        printed:  -0036\n"
                      "    the average is cut toward zero: print 2: expected 0004, got none (1 print)\n"
-                     "        expected prints: 0009 0004\n"
-                     "        printed:         0009\n"
+                     "        expected: 0009 0004\n"
+                     "        printed:  0009\n"
                      "    sum and average stay in memory: memory (24): expected 0300, got 0000\n"
                      "    no numbers: division by zero: output line 1: expected \"(24) 0000\", got \"(20) 0000\"\n"
                      + broken + padBroken + "  0/6 cases  0/7 points\n"
@@ -207,8 +207,8 @@ TEST(CliTest, GradescopeFileScoresTheOneProgram)
     EXPECT_EQ(file["tests"][0], json({{"name", "the example data set"}, {"score", 0}, {"max_score", 2},
                                       {"status", "failed"},
                                       {"output", "print 2: expected 0009, got none (1 print)\n"
-                                                 "expected prints: 0036 0009\n"
-                                                 "printed:         0036"}}));
+                                                 "expected: 0036 0009\n"
+                                                 "printed:  0036"}}));
 
     const TCliResult passing =
         RunCli("test " + AverageCases() + " " + Source("examples/average.asm") + " --gradescope " + results);

@@ -121,7 +121,6 @@ TCaseResult CaseResultFor(const TGradeCase& c)
     result.name = c.name;
     result.maxScore = c.points;
     result.hidden = c.hidden;
-    result.hint = c.hint;
     return result;
 }
 
@@ -137,6 +136,7 @@ TProgramResult FailEveryCase(const std::string& program, const TCaseFile& cases,
         failed.reason = reason;
         failed.feedback = feedback;
         failed.unreadable = unreadable;
+        failed.hint = c.hint;
         result.cases.push_back(failed);
     }
     AddUp(result);
@@ -190,8 +190,10 @@ TCaseResult TGrader::RunCase(const TGradeCase& c, TTextLines* machineCode, const
     result.passed = verdict.reason.empty();
     result.reason = std::move(verdict.reason);
     result.feedback = std::move(verdict.feedback);
-    if (!result.passed)
+    if (!result.passed) {
         result.feedback.insert(result.feedback.end(), loadReport.begin(), loadReport.end());
+        result.hint = c.hint;
+    }
     result.score = result.passed ? c.points : 0;
     result.output = std::move(record.output);
     result.prints = std::move(record.prints);

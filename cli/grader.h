@@ -18,7 +18,7 @@ struct TCaseResult {
     bool passed = false;
     std::string reason;               // why it failed; empty when it passed
     std::vector<std::string> feedback; // what explains the reason
-    std::string hint;                 // the case's hint, given when it failed
+    std::string hint;                 // the case's hint when it failed
     bool hidden = false;              // the case's details are kept from students
     bool ran = false;                 // false: unreadable, or the assembly has errors
     bool unreadable = false;          // the program file could not be read

@@ -94,10 +94,10 @@ void GradeOnThisThread(size_t count, const TGradeJob& job, const TDelivery& deli
 } // namespace
 
 void GradeInOrder(size_t count, int jobs, const TGradeJob& job, const TDelivery& deliver,
-                  const TProgressReport& progress)
+                  const TProgressReport& progress, size_t ahead)
 {
     const size_t wanted = std::min(static_cast<size_t>(jobs < 1 ? 1 : jobs), count);
-    TOrderedWork work(count, wanted + 2, job);
+    TOrderedWork work(count, ahead == 0 ? wanted : ahead, job);
     std::vector<std::thread> threads;
     for (size_t i = 0; i < wanted; ++i) {
         // A thread the system refuses leaves its share to the others.

@@ -21,11 +21,12 @@ using TDelivery = std::function<void(size_t index)>;
 
 // Runs job for every index below count on up to jobs worker threads, and
 // delivers each index on the calling thread in the order of the indexes,
-// as soon as it and every one before it are done. Workers stay at most a
-// few programs ahead of the delivery, so that results waiting for their
-// turn take little memory.
+// as soon as it and every one before it are done. At most ahead indexes
+// (0: as many as there are threads) are taken and not yet delivered, so
+// that the results in hand, being graded or waiting for their turn, stay
+// few.
 void GradeInOrder(size_t count, int jobs, const TGradeJob& job, const TDelivery& deliver,
-                  const TProgressReport& progress = nullptr);
+                  const TProgressReport& progress = nullptr, size_t ahead = 0);
 
 // Grades every program with up to jobs worker threads, each with a grader
 // of its own. The results are in the order of programs, whatever order the

@@ -87,8 +87,12 @@ TGradedProgram TReportWriter::Prepare(size_t index, const TProgramResult& result
 {
     TGradedProgram graded;
     graded.summary = Summarize(context_, result);
-    for (const auto& d : destinations_)
+    for (const auto& d : destinations_) {
         graded.parts.push_back(d->report->Program(index, result));
+        // A part grown by appending holds up to twice its size until it is
+        // written; parts waiting their turn keep only what they hold.
+        graded.parts.back().shrink_to_fit();
+    }
     return graded;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
@@ -128,6 +129,18 @@ void AddReports(const TTestOptions& options, const TReportContext& context, TRep
         writer.ToFile(options.html, MakeHtmlReport(context));
 }
 
+// The case results a grading holds at once, in the programs being graded
+// and those waiting for their turn: enough to keep every thread busy on a
+// class of small cases files, few enough that 14,000 cases a program stay
+// within a few hundred megabytes.
+constexpr size_t kCaseResultsInHand = 100000;
+
+size_t ProgramsAhead(const TTestOptions& options, const TCaseFile& cases)
+{
+    const size_t fit = kCaseResultsInHand / std::max<size_t>(1, cases.cases.size());
+    return std::clamp<size_t>(fit, 2, static_cast<size_t>(Jobs(options)));
+}
+
 // Grades every program, each program's parts of the reports made on the
 // thread that graded it and written in the order of the arguments.
 void Grade(const TTestOptions& options, const TCaseFile& cases, TReportWriter& writer)
@@ -140,12 +153,13 @@ void Grade(const TTestOptions& options, const TCaseFile& cases, TReportWriter& w
         writer.Deliver(std::move(waiting[i]));
         waiting[i] = TGradedProgram();
     };
+    const size_t ahead = ProgramsAhead(options, cases);
     if (options.programs.size() < 2 || !::isatty(STDERR_FILENO)) {
-        GradeInOrder(options.programs.size(), Jobs(options), job, deliver);
+        GradeInOrder(options.programs.size(), Jobs(options), job, deliver, nullptr, ahead);
         return;
     }
     TProgressBar bar(stderr, static_cast<int>(options.programs.size()), static_cast<int>(cases.cases.size()));
-    GradeInOrder(options.programs.size(), Jobs(options), job, deliver, [&bar](int done) { bar.Show(done); });
+    GradeInOrder(options.programs.size(), Jobs(options), job, deliver, [&bar](int done) { bar.Show(done); }, ahead);
     bar.Finish();
 }
 

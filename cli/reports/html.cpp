@@ -15,7 +15,7 @@ const char kStyle[] =
     ".stats td{font-weight:bold}.bar{fill:#3b6fb6}.axis{stroke:#888}svg text{font-size:11px;fill:currentColor}"
     ".case{margin:.4em 0 .8em 1em}.reason{font-family:monospace}.hidden{color:#8a5a00;font-size:.9em}"
     "pre{background:#f4f4f4;padding:.5em;overflow-x:auto;font-size:.9em}.passed{color:#236b23}"
-    "@media (prefers-color-scheme:dark){body{color:#e6e6e6;background:#1e1e1e}pre{background:#2b2b2b}"
+    "@media (prefers-color-scheme:dark){body{color:#e6e6e6;background:#1e1e1e}pre{background:#2b2b2b}a{color:#8ab4f8}"
     "th,td{border-color:#444}.bar{fill:#6f9be0}.hidden{color:#e0b050}.passed{color:#7fd07f}}";
 
 std::string Cell(const std::string& text, bool number = false)

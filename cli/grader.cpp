@@ -161,10 +161,12 @@ void TGrader::Load(const std::string& fill, TTextLines* machineCode)
 
 // Loads on a zero fill once, for the words a program loads and the report
 // of a load that went wrong.
-std::vector<std::string> TGrader::LoadImage(TTextLines* machineCode, std::vector<std::string>& loaded)
+std::vector<std::string> TGrader::LoadImage(TTextLines* machineCode, std::string& loaded)
 {
     Load(" 0000", machineCode);
-    loaded.assign(std::begin(machine_->memory), std::end(machine_->memory));
+    loaded.clear();
+    for (const auto& word : machine_->memory)
+        loaded.append(word, kWordSize - 1);
     return ProblemReport(machine_->mesg);
 }
 

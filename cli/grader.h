@@ -40,7 +40,8 @@ struct TProgramResult {
     double maxScore = 0;
     bool assembly = false;            // an assembly program (its listing below)
     std::vector<std::string> listing; // an assembly program's listing lines
-    std::vector<std::string> loaded;  // the 100 words after loading on a zero fill; empty: nothing loaded
+    std::string loaded;               // the 100 words (5 characters each) after loading on a zero fill;
+                                      // empty: nothing loaded
 };
 
 // Grades programs against the cases of a file, each case run as `telk-cli
@@ -67,7 +68,7 @@ public:
 private:
     TCaseResult RunCase(const TGradeCase& c, TTextLines* machineCode, const std::vector<std::string>& loadReport);
     void Load(const std::string& fill, TTextLines* machineCode);
-    std::vector<std::string> LoadImage(TTextLines* machineCode, std::vector<std::string>& loaded);
+    std::vector<std::string> LoadImage(TTextLines* machineCode, std::string& loaded);
 
     std::unique_ptr<TTelkStruct> machine_;
     std::unique_ptr<TAsmStruct> assembler_;

@@ -26,7 +26,8 @@ public:
             std::lock_guard<std::mutex> lock(mutex_);
             done_[i] = true;
             ++doneCount_;
-            changed_.notify_all();
+            if (i == delivered_)
+                oneDone_.notify_one();
         }
     }
 
@@ -36,7 +37,7 @@ public:
         std::unique_lock<std::mutex> lock(mutex_);
         while (delivered_ < count_) {
             if (!done_[delivered_]) {
-                changed_.wait_for(lock, std::chrono::milliseconds(100));
+                oneDone_.wait_for(lock, std::chrono::milliseconds(100));
                 Report(lock, progress);
                 continue;
             }
@@ -45,7 +46,8 @@ public:
             deliver(index);
             lock.lock();
             ++delivered_;
-            changed_.notify_all();
+            if (waitingWorkers_ > 0)
+                oneDelivered_.notify_all();
         }
     }
 
@@ -53,7 +55,9 @@ private:
     size_t Take()
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [this] { return next_ >= count_ || next_ < delivered_ + window_; });
+        ++waitingWorkers_;
+        oneDelivered_.wait(lock, [this] { return next_ >= count_ || next_ < delivered_ + window_; });
+        --waitingWorkers_;
         return next_ < count_ ? next_++ : count_;
     }
 
@@ -74,8 +78,10 @@ private:
     size_t next_ = 0;
     size_t doneCount_ = 0;
     size_t delivered_ = 0;
+    size_t waitingWorkers_ = 0;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable oneDone_;      // the program to deliver next may be done
+    std::condition_variable oneDelivered_; // a worker may take the next program
 };
 
 // Without worker threads: each index graded and delivered in turn.

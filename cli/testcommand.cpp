@@ -138,7 +138,7 @@ constexpr size_t kCaseResultsInHand = 100000;
 size_t ProgramsAhead(const TTestOptions& options, const TCaseFile& cases)
 {
     const size_t fit = kCaseResultsInHand / std::max<size_t>(1, cases.cases.size());
-    return std::clamp<size_t>(fit, 2, static_cast<size_t>(Jobs(options)));
+    return std::clamp<size_t>(fit, 2, 4 * static_cast<size_t>(Jobs(options)));
 }
 
 // Grades every program, each program's parts of the reports made on the

@@ -27,7 +27,7 @@ struct TProgramSummary {
     double score = 0;
     double maxScore = 0;
     double seconds = 0;    // loading and running, all cases
-    std::vector<std::string> loaded; // the words it loads; empty when it loads nothing
+    std::string loaded;    // the words it loads, 5 characters each; empty when it loads nothing
 };
 
 struct TGradingSummary {

@@ -2,18 +2,20 @@
 // and a whole report made of its parts.
 #include "cli/reports/reports.h"
 
+#include <algorithm>
+#include <map>
 #include <numeric>
 
 namespace {
 
-enum { kMostDifferentWords = 2 };
+enum { kMostDifferentWords = 2, kWordChars = 5 };
 
-bool LookAlike(const std::vector<std::string>& a, const std::vector<std::string>& b)
+bool LookAlike(const std::string& a, const std::string& b)
 {
     int different = 0;
-    for (size_t i = 0; i < a.size() && different <= kMostDifferentWords; ++i)
-        different += a[i] == b[i] ? 0 : 1;
-    return different <= kMostDifferentWords;
+    for (size_t i = 0; i + kWordChars <= a.size() && different <= kMostDifferentWords; i += kWordChars)
+        different += a.compare(i, kWordChars, b, i, kWordChars) == 0 ? 0 : 1;
+    return a.size() == b.size() && different <= kMostDifferentWords;
 }
 
 size_t Root(std::vector<size_t>& parent, size_t i)
@@ -46,12 +48,23 @@ std::vector<std::vector<size_t>> LookAlikeGroups(const std::vector<TProgramSumma
 {
     std::vector<size_t> parent(programs.size());
     std::iota(parent.begin(), parent.end(), 0);
+    // Identical words first, so that a class of copies costs one look each;
+    // then every pair of the different ones.
+    std::map<std::string, size_t> first;
+    std::vector<size_t> distinct;
     for (size_t i = 0; i < programs.size(); ++i) {
-        for (size_t k = i + 1; k < programs.size() && !programs[i].loaded.empty(); ++k) {
-            if (!programs[k].loaded.empty() && LookAlike(programs[i].loaded, programs[k].loaded))
-                parent[Root(parent, k)] = Root(parent, i);
-        }
+        if (programs[i].loaded.empty())
+            continue;
+        const auto [found, added] = first.emplace(programs[i].loaded, i);
+        if (added)
+            distinct.push_back(i);
+        else
+            parent[i] = found->second;
     }
+    for (size_t a = 0; a < distinct.size(); ++a)
+        for (size_t b = a + 1; b < distinct.size(); ++b)
+            if (LookAlike(programs[distinct[a]].loaded, programs[distinct[b]].loaded))
+                parent[Root(parent, distinct[b])] = Root(parent, distinct[a]);
     std::vector<std::vector<size_t>> byRoot(programs.size());
     for (size_t i = 0; i < programs.size(); ++i)
         byRoot[Root(parent, i)].push_back(i);

@@ -2,6 +2,7 @@
 // not UTF-8, display widths, the roster, the look-alike groups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,9 +85,8 @@ TProgramSummary Loaded(const std::string& name, const std::vector<int>& changed)
 {
     TProgramSummary summary;
     summary.program = name;
-    summary.loaded.assign(100, " 0000");
-    for (const int at : changed)
-        summary.loaded[at] = "-9999";
+    for (int at = 0; at < 100; ++at)
+        summary.loaded += std::find(changed.begin(), changed.end(), at) == changed.end() ? " 0000" : "-9999";
     return summary;
 }
 

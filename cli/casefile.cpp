@@ -1,5 +1,5 @@
 // The cases file and its data files read from disk for ReadCaseText.
-#include "cli/cases.h"
+#include "cli/casefile.h"
 
 #include "cli/smallfile.h"
 

@@ -74,9 +74,6 @@ using TDataFileReader = std::function<bool(const std::string& name, std::string&
 bool ReadCaseText(const std::string& text, const std::string& path, const TDataFileReader& readData,
                   TCaseFile& file, std::string& error);
 
-// Reads the cases file at path, and the data files it names, from disk.
-bool LoadCaseFile(const std::string& path, TCaseFile& file, std::string& error);
-
 // A word as a case writes it: a data set line ("0006", "-012") or the
 // machine's five characters (" 0006", "+0006", "-6123"). Gives the machine's
 // form; false when text is neither.

@@ -1,13 +1,13 @@
 // A program graded from its file.
-#include "cli/grader.h"
+#include "cli/gradefile.h"
 
 #include "cli/commands.h"
 #include "util/textlines.h"
 
-TProgramResult TGrader::Grade(const std::string& program, const TCaseFile& cases)
+TProgramResult GradeProgramFile(TGrader& grader, const std::string& program, const TCaseFile& cases)
 {
     std::string text;
     if (!ReadDocumentFile(program, text))
         return FailEveryCase(program, cases, "Unable to read file " + program + " from disk.", {}, true);
-    return GradeText(program, text, IsAssemblyName(program), cases);
+    return grader.GradeText(program, text, IsAssemblyName(program), cases);
 }

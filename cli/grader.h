@@ -61,10 +61,6 @@ public:
     TProgramResult GradeText(const std::string& program, const std::string& text, bool assembly,
                              const TCaseFile& cases);
 
-    // Reads the program file (an .asm name is assembly) and grades it. A
-    // program that cannot be read fails every case with the reason.
-    TProgramResult Grade(const std::string& program, const TCaseFile& cases);
-
 private:
     TCaseResult RunCase(const TGradeCase& c, TTextLines* machineCode, const std::vector<std::string>& loadReport);
     void Load(const std::string& fill, TTextLines* machineCode);

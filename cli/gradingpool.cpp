@@ -6,6 +6,8 @@
 #include <system_error>
 #include <thread>
 
+#include "cli/gradefile.h"
+
 namespace {
 
 // The work the threads share: the next index to take, which are done, and
@@ -130,7 +132,7 @@ std::vector<TProgramResult> GradeAll(const std::vector<std::string>& programs, c
     std::vector<TProgramResult> results(programs.size());
     GradeInOrder(
         programs.size(), jobs,
-        [&](TGrader& grader, size_t i) { results[i] = grader.Grade(programs[i], cases); }, [](size_t) {},
+        [&](TGrader& grader, size_t i) { results[i] = GradeProgramFile(grader, programs[i], cases); }, [](size_t) {},
         progress);
     return results;
 }

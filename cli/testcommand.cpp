@@ -9,8 +9,9 @@
 #include <cstdio>
 #include <thread>
 
-#include "cli/cases.h"
+#include "cli/casefile.h"
 #include "cli/commands.h"
+#include "cli/gradefile.h"
 #include "cli/gradingpool.h"
 #include "cli/output.h"
 #include "cli/progressbar.h"
@@ -147,7 +148,7 @@ void Grade(const TTestOptions& options, const TCaseFile& cases, TReportWriter& w
 {
     std::vector<TGradedProgram> waiting(options.programs.size());
     const auto job = [&](TGrader& grader, size_t i) {
-        waiting[i] = writer.Prepare(i, grader.Grade(options.programs[i], cases));
+        waiting[i] = writer.Prepare(i, GradeProgramFile(grader, options.programs[i], cases));
     };
     const auto deliver = [&](size_t i) {
         writer.Deliver(std::move(waiting[i]));

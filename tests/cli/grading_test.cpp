@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/cases.h"
+#include "cli/casefile.h"
+#include "cli/gradefile.h"
 #include "cli/grader.h"
 #include "cli/gradingpool.h"
 #include "cli/progressbar.h"
@@ -53,7 +54,7 @@ TEST_P(GradeOneCase, GivesTheResultAndTheReason)
     std::string error;
     ASSERT_TRUE(LoadCaseFile(cases, file, error)) << error;
     TGrader grader;
-    const TProgramResult result = grader.Grade(TempFile(row.program, row.suffix), file);
+    const TProgramResult result = GradeProgramFile(grader, TempFile(row.program, row.suffix), file);
     ASSERT_EQ(result.cases.size(), 1u);
     EXPECT_EQ(result.cases[0].passed, row.passed);
     EXPECT_EQ(result.cases[0].reason, row.reason);
@@ -157,19 +158,19 @@ TEST(Grade, FailingCasesCarryWhatExplainsThem)
     std::string error;
     ASSERT_TRUE(LoadCaseFile(cases, file, error)) << error;
     TGrader grader;
-    const TCaseResult prints = grader.Grade(TempFile(kAddTlk, ".tlk"), file).cases[0];
+    const TCaseResult prints = GradeProgramFile(grader, TempFile(kAddTlk, ".tlk"), file).cases[0];
     EXPECT_EQ(prints.feedback, (std::vector<std::string>{"expected: 0009 0001", "printed:  0009"}));
     EXPECT_EQ(prints.hint, "print the count too");
     EXPECT_TRUE(prints.hidden);
 
-    const TProgramResult broken = grader.Grade(TempFile(kBrokenAsm, ".asm"), file);
+    const TProgramResult broken = GradeProgramFile(grader, TempFile(kBrokenAsm, ".asm"), file);
     EXPECT_EQ(broken.cases[0].feedback,
               (std::vector<std::string>{"line 1: \"      LDA NOPE\": U (U=Undefined Symbol)"}));
     EXPECT_TRUE(broken.assembly);
     EXPECT_FALSE(broken.listing.empty());
 
     // No end word: the loader puts one in and says so.
-    const TCaseResult noEnd = grader.Grade(TempFile("1205\n1406\n", ".tlk"), file).cases[0];
+    const TCaseResult noEnd = GradeProgramFile(grader, TempFile("1205\n1406\n", ".tlk"), file).cases[0];
     EXPECT_EQ(noEnd.reason, "halted: Illegal Operation Code at (02)");
     EXPECT_EQ(noEnd.feedback, (std::vector<std::string>{"Program Missing End", "9900 Inserted at Loc (02)",
                                                         "Begin Execution at (00)"}));
@@ -186,7 +187,7 @@ TEST(Grade, PointsAddUpInCents)
                              file, error))
         << error;
     TGrader grader;
-    const TProgramResult result = grader.Grade(TempFile(kAddTlk, ".tlk"), file);
+    const TProgramResult result = GradeProgramFile(grader, TempFile(kAddTlk, ".tlk"), file);
     EXPECT_EQ(result.score, 1000000.3);
     EXPECT_EQ(result.maxScore, 1000000.3);
 }
@@ -198,7 +199,7 @@ TEST(Grade, UnreadableProgramFailsEveryCaseAndScoresNothing)
     ASSERT_TRUE(LoadCaseFile(CasesFile("[[case]]\nname = \"a\"\n[[case]]\nname = \"b\"\npoints = 3\n"), file, error));
     TGrader grader;
     const std::string missing = testing::TempDir() + "no-such-program.tlk";
-    const TProgramResult result = grader.Grade(missing, file);
+    const TProgramResult result = GradeProgramFile(grader, missing, file);
     ASSERT_EQ(result.cases.size(), 2u);
     for (const TCaseResult& c : result.cases) {
         EXPECT_FALSE(c.passed);
@@ -220,7 +221,7 @@ TEST(Grade, PointsOfPassedCasesAddUp)
                              file, error))
         << error;
     TGrader grader;
-    const TProgramResult result = grader.Grade(TempFile(kAddTlk, ".tlk"), file);
+    const TProgramResult result = GradeProgramFile(grader, TempFile(kAddTlk, ".tlk"), file);
     EXPECT_EQ(result.passed, 2);
     EXPECT_DOUBLE_EQ(result.score, 2.5);
     EXPECT_DOUBLE_EQ(result.maxScore, 4.5);
@@ -238,7 +239,7 @@ TEST(Grade, CasesDoNotSeeEachOthersState)
                                        "[[case]]\nname = \"b\"\nexpect_Q = \"0000\"\nexpect_memory = { 99 = \"0000\" }\n"),
                              file, error));
     TGrader grader;
-    const TProgramResult result = grader.Grade(TempFile(kAddTlk, ".tlk"), file);
+    const TProgramResult result = GradeProgramFile(grader, TempFile(kAddTlk, ".tlk"), file);
     EXPECT_TRUE(result.cases[1].passed) << result.cases[1].reason;
 }
 

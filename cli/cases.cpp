@@ -11,7 +11,7 @@
 #include <map>
 #include <set>
 
-#include "machine/telkstrc.h"
+#include "core/machine/telkstrc.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "machine/memoryword.h"
+#include "core/machine/memoryword.h"
 
 // The ways a run ends, as a case names them.
 enum class THaltKind {

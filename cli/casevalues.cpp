@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "machine/telkstrc.h"
+#include "core/machine/telkstrc.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the reason a teacher reads under the program's line and what explains it.
 #include "cli/checks.h"
 
-#include "machine/telkstrc.h"
-#include "machine/texts.h"
+#include "core/machine/telkstrc.h"
+#include "core/machine/texts.h"
 
 namespace {
 

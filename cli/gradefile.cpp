@@ -2,7 +2,7 @@
 #include "cli/gradefile.h"
 
 #include "cli/commands.h"
-#include "util/textlines.h"
+#include "core/util/textlines.h"
 
 TProgramResult GradeProgramFile(TGrader& grader, const std::string& program, const TCaseFile& cases)
 {

@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "assembler/telkasm.h"
 #include "cli/checks.h"
 #include "cli/listingerrors.h"
-#include "execution/datainput.h"
-#include "execution/runloop.h"
-#include "machine/telkstrc.h"
-#include "util/textlines.h"
+#include "core/assembler/telkasm.h"
+#include "core/machine/telkstrc.h"
+#include "core/run/datainput.h"
+#include "core/run/runloop.h"
+#include "core/util/textlines.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "machine/texts.h"
+#include "core/machine/texts.h"
 
 namespace {
 

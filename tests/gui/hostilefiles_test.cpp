@@ -7,9 +7,11 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include "appfixture.h"
+#include "shell/inplacewrite.h"
 #include "unprivileged.h"
 
 namespace {
@@ -74,6 +76,29 @@ TDocumentState StateOf(const TMyMDIChild* doc)
 {
     return {doc->windowTitle(), doc->tedit->GetText(), doc->tedit->IsModified()};
 }
+
+// A small disk of its own (tmpfs) mounted on a folder while it lives; only
+// root can mount one.
+class TSmallDisk {
+public:
+    TSmallDisk(const QString& folder, const char* options)
+        : folder_(QFile::encodeName(folder))
+    {
+        mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", 0, options) == 0;
+    }
+    ~TSmallDisk()
+    {
+        if (mounted_)
+            ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    TSmallDisk(const TSmallDisk&) = delete;
+    TSmallDisk& operator=(const TSmallDisk&) = delete;
+    bool Mounted() const { return mounted_; }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+};
 
 } // namespace
 
@@ -335,6 +360,69 @@ private slots:
         QCOMPARE(Entries(Path("work")), entries);
         QCOMPARE(ModeOf(Path("work/keep.tlk")) & 07777, mode_t(0666));
         QVERIFY(!doc->tedit->IsModified());
+        QVERIFY(TNextAnswer::Misses().isEmpty());
+    }
+
+    void inPlaceWriteFailingAtAnyByteKeepsTheOldBytes_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<QByteArray>("now");
+        QTest::newRow("longer") << QByteArray("0001\n0002\n") << QByteArray("0001\r\n0002\r\n0003\r\n");
+        QTest::newRow("shorter") << QByteArray("0001\r\n0002\r\n0003\r\n") << QByteArray("0001\n0002\n");
+        QTest::newRow("as long") << QByteArray("0001\n0002\n") << QByteArray("9999\n8888\n");
+        QTest::newRow("emptied") << QByteArray("0001\n") << QByteArray();
+        QTest::newRow("from empty") << QByteArray() << QByteArray("0001\n");
+    }
+    void inPlaceWriteFailingAtAnyByteKeepsTheOldBytes()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(QByteArray, now);
+        const QString path = Path("keep.tlk");
+        for (qint64 failAt = 0; failAt < now.size(); ++failAt) {
+            QVERIFY(WriteFile(path, old));
+            QVERIFY2(!WriteFileInPlace(path, now, failAt), qPrintable(QString::number(failAt)));
+            QVERIFY2(ReadFile(path) == old, qPrintable(QStringLiteral("failed at byte %1").arg(failAt)));
+        }
+        QVERIFY(WriteFile(path, old));
+        QVERIFY(WriteFileInPlace(path, now));
+        QCOMPARE(ReadFile(path), now);
+        QCOMPARE(Entries(dir_->path()), QStringList{QStringLiteral("keep.tlk")});
+    }
+
+    void inPlaceSaveOnAFullDiskKeepsTheOldFile()
+    {
+        // 64 KB with 24 KB in use and a 19,600-byte document: its new text
+        // of 65,534 bytes cannot fit, and the folder refuses a new file.
+        if (::geteuid() != 0)
+            QSKIP("only root can mount the small disk this needs");
+        const QString disk = Path("disk");
+        QVERIFY(QDir().mkpath(disk));
+        TSmallDisk small(disk, "size=64k,mode=0777");
+        if (!small.Mounted())
+            QSKIP("no tmpfs could be mounted here");
+        QVERIFY(WriteFile(disk + "/filler", QByteArray(24 * 1024, 'x')));
+        const QByteArray original = ManyLines(3920);
+        const QString path = disk + "/keep.tlk";
+        QVERIFY(WriteFile(path, original) && SetMode(path, 0666));
+        TAppFixture fx;
+        TMyMDIChild* doc = fx.Open(path);
+        QVERIFY(doc != nullptr);
+        doc->tedit->SetText(QString("1111\n").repeated(13106) + "1111");
+        doc->tedit->document()->setModified(true);
+        QVERIFY(SetMode(disk, 0555));
+        const QStringList entries = Entries(disk);
+        TNextAnswer::Box(TBoxAnswer::Ok);
+        {
+            TUnprivileged user;
+            if (!user.Active())
+                QSKIP("root could not act as an ordinary user, so permissions do not apply");
+            QVERIFY(fx.Trigger(CM_FILESAVE));
+        }
+        QCOMPARE(TNextAnswer::Shown().size(), size_t(1));
+        QCOMPARE(TNextAnswer::Shown().back().text, QStringLiteral("Unable to write file %1 to disk.").arg(path));
+        QVERIFY(ReadFile(path) == original);
+        QCOMPARE(Entries(disk), entries);
+        QVERIFY(doc->tedit->IsModified());
         QVERIFY(TNextAnswer::Misses().isEmpty());
     }
 

@@ -9,6 +9,14 @@
 namespace {
 
 constexpr int kLineEndProperty = QTextFormat::UserProperty + 0x4C45;
+// Set on a document while a keeper watches it.
+const char kWatchedProperty[] = "telkLineEndKeeper";
+
+QString OwnEndOf(const QTextBlock& block)
+{
+    const QVariant own = block.blockFormat().property(kLineEndProperty);
+    return own.isValid() ? own.toString() : QString();
+}
 
 } // namespace
 
@@ -27,30 +35,76 @@ void ApplyLineEnds(QTextDocument& document, const QStringList& ends, const QStri
     document.setUndoRedoEnabled(undo);
 }
 
-TLineBreakEdit BeforeLineBreakEdit(const QTextCursor& cursor, bool forwardDelete)
+TLineEndKeeper::TLineEndKeeper(QTextDocument& document) : document_(document)
 {
-    QTextDocument& document = *cursor.document();
-    QTextBlock end = document.findBlock(cursor.selectionEnd());
-    if (forwardDelete && !cursor.hasSelection() && cursor.atBlockEnd() && end.next().isValid())
-        end = end.next();
-    const QVariant own = end.blockFormat().property(kLineEndProperty);
-    return {document.findBlock(cursor.selectionStart()).blockNumber(), own.isValid() ? own.toString() : QString()};
+    if (document_.property(kWatchedProperty).toBool())
+        return;
+    watching_ = true;
+    document_.setProperty(kWatchedProperty, true);
+    starts_.reserve(size_t(document_.blockCount()));
+    for (QTextBlock block = document_.firstBlock(); block.isValid(); block = block.next()) {
+        starts_.push_back(block.position());
+        ends_ << OwnEndOf(block);
+    }
+    connection_ = QObject::connect(&document_, &QTextDocument::contentsChange,
+                                   [this](int position, int removed, int added) {
+                                       TakeChange(position, removed, added);
+                                   });
 }
 
-void AfterLineBreakEdit(QTextDocument& document, const TLineBreakEdit& edit, int last)
+TLineEndKeeper::~TLineEndKeeper()
 {
-    QTextCursor undoStep(&document);
+    Finish();
+}
+
+int TLineEndKeeper::LineAt(int position) const
+{
+    const auto after = std::upper_bound(starts_.begin(), starts_.end(), position);
+    return std::max(0, int(after - starts_.begin()) - 1);
+}
+
+// The text from position on, removed characters long, became added
+// characters: the lines it touched become the lines the document now has
+// there, each with the end of the last line touched.
+void TLineEndKeeper::TakeChange(int position, int removed, int added)
+{
+    const int first = LineAt(position);
+    const int last = LineAt(position + removed);
+    const QString end = ends_[last];
+    const int newLast = document_.findBlock(position + added).blockNumber();
+    starts_.erase(starts_.begin() + first, starts_.begin() + last + 1);
+    ends_.erase(ends_.begin() + first, ends_.begin() + last + 1);
+    for (size_t k = size_t(first); k < starts_.size(); ++k)
+        starts_[k] += added - removed;
+    QTextBlock block = document_.findBlockByNumber(first);
+    for (int k = first; k <= newLast && block.isValid(); ++k, block = block.next()) {
+        starts_.insert(starts_.begin() + k, block.position());
+        ends_.insert(k, end);
+    }
+    changed_ = true;
+}
+
+void TLineEndKeeper::Finish()
+{
+    if (!watching_)
+        return;
+    watching_ = false;
+    QObject::disconnect(connection_);
+    document_.setProperty(kWatchedProperty, false);
+    if (!changed_ || int(ends_.size()) != document_.blockCount())
+        return;
+    QTextCursor undoStep(&document_);
     bool joined = false;
-    for (QTextBlock block = document.findBlockByNumber(std::min(edit.first, last));
-         block.isValid() && block.blockNumber() <= last; block = block.next()) {
-        const QString end = block.blockNumber() == last ? edit.ownEnd : QString();
-        QTextBlockFormat format = block.blockFormat();
-        if (format.property(kLineEndProperty).toString() == end)
+    int k = 0;
+    for (QTextBlock block = document_.firstBlock(); block.isValid(); block = block.next(), ++k) {
+        const QString& end = ends_[k];
+        if (OwnEndOf(block) == end && block.blockFormat().hasProperty(kLineEndProperty) == !end.isNull())
             continue;
         if (!joined)
             undoStep.joinPreviousEditBlock();
         joined = true;
-        if (end.isEmpty())
+        QTextBlockFormat format = block.blockFormat();
+        if (end.isNull())
             format.clearProperty(kLineEndProperty);
         else
             format.setProperty(kLineEndProperty, end);
@@ -62,8 +116,8 @@ void AfterLineBreakEdit(QTextDocument& document, const TLineBreakEdit& edit, int
 
 QString LineEndOf(const QTextBlock& block, const QString& defaultEnd)
 {
-    const QVariant own = block.blockFormat().property(kLineEndProperty);
-    return own.isValid() ? own.toString() : defaultEnd;
+    const QString own = OwnEndOf(block);
+    return own.isNull() ? defaultEnd : own;
 }
 
 QString TextWithLineEnds(const QTextDocument& document, const QString& defaultEnd)

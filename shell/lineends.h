@@ -1,39 +1,66 @@
 #ifndef TELK_SHELL_LINEENDS_H
 #define TELK_SHELL_LINEENDS_H
 
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QTextBlock;
-class QTextCursor;
 class QTextDocument;
 
 // Each line of a document keeps the line end it had in its file ("\r\n",
 // "\n", a lone "\r"), so that saving after an edit changes only the bytes
-// the edit touched. A line's end is held in its block's format; a line with
-// none takes the document's default (its file's first line end). A line
-// break typed or pasted into a line is new: the line's own end stays after
-// the line's last part, and each new break takes the default.
+// the edit touched. A line's end is held in its block's format, so undo and
+// redo bring it back with the text; a line without one takes the document's
+// default (its file's first line end).
+//
+// An edit replaces a stretch of text: every line it leaves untouched keeps
+// its end; the line the stretch ends on keeps its own, which goes to the
+// line the edit leaves there; every line break the edit adds takes that same
+// end, the end of the line it split.
 
 // Gives block k the line end ends[k] wherever it differs from defaultEnd.
 // Call right after the text was set; it adds nothing to the undo history.
 void ApplyLineEnds(QTextDocument& document, const QStringList& ends, const QString& defaultEnd);
 
-// What an edit that may insert or remove line breaks needs to know
-// beforehand: the first line it touches and the own line end of the last
-// line it reaches (with forwardDelete, a Delete key at the end of a line,
-// the next line: its break is the one removed).
-struct TLineBreakEdit {
-    int first = 0;
-    QString ownEnd;  // empty: the line has the default
-};
-TLineBreakEdit BeforeLineBreakEdit(const QTextCursor& cursor, bool forwardDelete = false);
+// Watches one edit of document from its construction to Finish(), and then
+// gives each line the end the rule above says, as part of the edit's undo
+// step. Nothing happens for an edit that changed no text (the caret moved).
+// While one keeper watches a document, a second one for it does nothing.
+// Not for undo and redo: they bring back the ends they took away themselves.
+class TLineEndKeeper {
+public:
+    explicit TLineEndKeeper(QTextDocument& document);
+    ~TLineEndKeeper();
+    TLineEndKeeper(const TLineEndKeeper&) = delete;
+    TLineEndKeeper& operator=(const TLineEndKeeper&) = delete;
 
-// After that edit, which left the caret in block number last: blocks from
-// edit.first to last - 1 end with new breaks, which take the default, and
-// block last ends as the edited range did. A change joins the edit in the
-// undo history.
-void AfterLineBreakEdit(QTextDocument& document, const TLineBreakEdit& edit, int last);
+    void Finish();
+
+private:
+    void TakeChange(int position, int removed, int added);
+    int LineAt(int position) const;
+
+    QTextDocument& document_;
+    bool watching_ = false;
+    bool changed_ = false;
+    QMetaObject::Connection connection_;
+    // Where each line starts and its own end (null: the default), as the
+    // text is after the changes taken so far.
+    std::vector<int> starts_;
+    QStringList ends_;
+};
+
+// Runs edit under a TLineEndKeeper of document.
+template <class TEdit>
+void KeepLineEnds(QTextDocument& document, TEdit&& edit)
+{
+    TLineEndKeeper keeper(document);
+    edit();
+    keeper.Finish();
+}
 
 // The line end of block: its own, or defaultEnd.
 QString LineEndOf(const QTextBlock& block, const QString& defaultEnd);

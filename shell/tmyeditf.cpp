@@ -1,6 +1,7 @@
 #include "shell/tmyeditf.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -194,9 +195,7 @@ void TMyEditFile::CmEditUndo()
 
 void TMyEditFile::CmEditCut()
 {
-    const TLineBreakEdit edit = BeforeLineBreakEdit(textCursor());
-    Cut();
-    AfterLineBreakEdit(*document(), edit, textCursor().blockNumber());
+    KeepLineEnds(*document(), [this] { Cut(); });
     FixPos();
 }
 
@@ -208,21 +207,19 @@ void TMyEditFile::CmEditCopy()
 
 void TMyEditFile::CmEditPaste()
 {
-    Paste();
+    KeepLineEnds(*document(), [this] { Paste(); });
     FixPos();
 }
 
 void TMyEditFile::CmEditDelete()
 {
-    const TLineBreakEdit edit = BeforeLineBreakEdit(textCursor());
-    DeleteSelection();
-    AfterLineBreakEdit(*document(), edit, textCursor().blockNumber());
+    KeepLineEnds(*document(), [this] { DeleteSelection(); });
     FixPos();
 }
 
 void TMyEditFile::CmEditClear()
 {
-    Clear();
+    KeepLineEnds(*document(), [this] { Clear(); });
     FixPos();
 }
 
@@ -242,11 +239,10 @@ void TMyEditFile::keyPressEvent(QKeyEvent* event)
     } else if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
         CmEditFindNext();
         event->accept();
-    } else {
-        const bool forwardDelete = event->key() == Qt::Key_Delete;
-        const TLineBreakEdit edit = BeforeLineBreakEdit(textCursor(), forwardDelete);
+    } else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
         TEditSearch::keyPressEvent(event);
-        AfterLineBreakEdit(*document(), edit, textCursor().blockNumber());
+    } else {
+        KeepLineEnds(*document(), [this, event] { TEditSearch::keyPressEvent(event); });
     }
     FixPos();
 }
@@ -264,6 +260,12 @@ void TMyEditFile::contextMenuEvent(QContextMenuEvent* event)
     const std::unique_ptr<QMenu> menu = CreateContextMenu();
     menu->exec(event->globalPos());
     event->accept();
+}
+
+void TMyEditFile::dropEvent(QDropEvent* event)
+{
+    KeepLineEnds(*document(), [this, event] { TEditSearch::dropEvent(event); });
+    FixPos();
 }
 
 void TMyEditFile::mousePressEvent(QMouseEvent* event)

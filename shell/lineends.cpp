@@ -35,7 +35,7 @@ void ApplyLineEnds(QTextDocument& document, const QStringList& ends, const QStri
     document.setUndoRedoEnabled(undo);
 }
 
-TLineEndKeeper::TLineEndKeeper(QTextDocument& document) : document_(document)
+TLineEndKeeper::TLineEndKeeper(QTextDocument& document, bool group) : document_(document)
 {
     if (document_.property(kWatchedProperty).toBool())
         return;
@@ -45,11 +45,16 @@ TLineEndKeeper::TLineEndKeeper(QTextDocument& document) : document_(document)
     for (QTextBlock block = document_.firstBlock(); block.isValid(); block = block.next()) {
         starts_.push_back(block.position());
         ends_ << OwnEndOf(block);
+        text_ += block.text();
+        text_ += QChar::ParagraphSeparator;
     }
     connection_ = QObject::connect(&document_, &QTextDocument::contentsChange,
                                    [this](int position, int removed, int added) {
                                        TakeChange(position, removed, added);
                                    });
+    grouped_ = group;
+    if (grouped_)
+        QTextCursor(&document_).beginEditBlock();
 }
 
 TLineEndKeeper::~TLineEndKeeper()
@@ -64,9 +69,33 @@ int TLineEndKeeper::LineAt(int position) const
 }
 
 // The text from position on, removed characters long, became added
-// characters: the lines it touched become the lines the document now has
-// there, each with the end of the last line touched.
+// characters. Qt may name a wider stretch than changed (the break after an
+// empty line whose format it touched): what is alike at both ends of the
+// stretch before and after is no part of the change. The lines the change
+// touched become the lines the document now has there, each with the end of
+// the last line touched.
 void TLineEndKeeper::TakeChange(int position, int removed, int added)
+{
+    QString now;
+    for (int k = 0; k < added; ++k)
+        now += document_.characterAt(position + k);
+    const QString before = text_.mid(position, removed);
+    text_.replace(position, removed, now);
+    int tail = 0;
+    while (tail < removed && tail < added && before.at(removed - 1 - tail) == now.at(added - 1 - tail))
+        ++tail;
+    int head = 0;
+    while (head < removed - tail && head < added - tail && before.at(head) == now.at(head))
+        ++head;
+    // Even a change of nothing but formats may have moved a line's end,
+    // which Finish() then puts back.
+    changed_ = true;
+    if (head + tail == removed && head + tail == added)
+        return;
+    ReplaceLines(position + head, removed - head - tail, added - head - tail);
+}
+
+void TLineEndKeeper::ReplaceLines(int position, int removed, int added)
 {
     const int first = LineAt(position);
     const int last = LineAt(position + removed);
@@ -81,7 +110,6 @@ void TLineEndKeeper::TakeChange(int position, int removed, int added)
         starts_.insert(starts_.begin() + k, block.position());
         ends_.insert(k, end);
     }
-    changed_ = true;
 }
 
 void TLineEndKeeper::Finish()
@@ -89,6 +117,9 @@ void TLineEndKeeper::Finish()
     if (!watching_)
         return;
     watching_ = false;
+    // Ending the group reports its changes.
+    if (grouped_)
+        QTextCursor(&document_).endEditBlock();
     QObject::disconnect(connection_);
     document_.setProperty(kWatchedProperty, false);
     if (!changed_ || int(ends_.size()) != document_.blockCount())

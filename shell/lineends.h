@@ -16,7 +16,8 @@ class QTextDocument;
 // redo bring it back with the text; a line without one takes the document's
 // default (its file's first line end).
 //
-// An edit replaces a stretch of text: every line it leaves untouched keeps
+// An edit replaces a stretch of text (without what is alike at its two ends
+// before and after): every line it leaves untouched keeps
 // its end; the line the stretch ends on keeps its own, which goes to the
 // line the edit leaves there; every line break the edit adds takes that same
 // end, the end of the line it split.
@@ -30,9 +31,13 @@ void ApplyLineEnds(QTextDocument& document, const QStringList& ends, const QStri
 // step. Nothing happens for an edit that changed no text (the caret moved).
 // While one keeper watches a document, a second one for it does nothing.
 // Not for undo and redo: they bring back the ends they took away themselves.
+// Qt joins a lone command (a typed character, a Backspace) to nothing that
+// follows, so an edit that may join or split lines is made one undo step
+// by group; typing inside a line is left ungrouped, so Qt still undoes a
+// typed word at once.
 class TLineEndKeeper {
 public:
-    explicit TLineEndKeeper(QTextDocument& document);
+    explicit TLineEndKeeper(QTextDocument& document, bool group = true);
     ~TLineEndKeeper();
     TLineEndKeeper(const TLineEndKeeper&) = delete;
     TLineEndKeeper& operator=(const TLineEndKeeper&) = delete;
@@ -41,23 +46,27 @@ public:
 
 private:
     void TakeChange(int position, int removed, int added);
+    void ReplaceLines(int position, int removed, int added);
     int LineAt(int position) const;
 
     QTextDocument& document_;
     bool watching_ = false;
+    bool grouped_ = false;
     bool changed_ = false;
     QMetaObject::Connection connection_;
     // Where each line starts and its own end (null: the default), as the
     // text is after the changes taken so far.
     std::vector<int> starts_;
     QStringList ends_;
+    // The text as it is after those changes, each line closed by U+2029.
+    QString text_;
 };
 
 // Runs edit under a TLineEndKeeper of document.
 template <class TEdit>
-void KeepLineEnds(QTextDocument& document, TEdit&& edit)
+void KeepLineEnds(QTextDocument& document, TEdit&& edit, bool group = true)
 {
-    TLineEndKeeper keeper(document);
+    TLineEndKeeper keeper(document, group);
     edit();
     keeper.Finish();
 }

@@ -68,7 +68,7 @@ void TMyEditFile::TakeDocument(const TDocumentFile& document)
     SetText(document.text);
     ApplyLineEnds(*this->document(), document.lineEnds, document.format.newLineEnd);
     format_ = document.format;
-    storedText_ = GetText();
+    storedText_ = TextWithLineEnds(*this->document(), format_.newLineEnd);
     storedBytes_ = document.bytes;
     diskStamp_ = document.stamp;
     keptOverStamp_ = TDiskStamp();
@@ -77,17 +77,18 @@ void TMyEditFile::TakeDocument(const TDocumentFile& document)
 
 QByteArray TMyEditFile::SavedBytes(TDocumentFormat& format) const
 {
-    if (!storedBytes_.isNull() && GetText() == storedText_)
+    const QString text = TextWithLineEnds(*document(), format.newLineEnd);
+    if (!storedBytes_.isNull() && text == storedText_)
         return storedBytes_;
-    return EncodeDocument(TextWithLineEnds(*document(), format.newLineEnd), format);
+    return EncodeDocument(text, format);
 }
 
 bool TMyEditFile::Write(const QString& path)
 {
     if (!MayOverwrite(path))
         return false;
-    const QString text = GetText();
     TDocumentFormat format = format_;
+    const QString text = TextWithLineEnds(*document(), format.newLineEnd);
     const QByteArray bytes = SavedBytes(format);
     TDiskStamp written;
     if (!WriteDocumentFile(path, bytes, &written)) {
@@ -239,12 +240,35 @@ void TMyEditFile::keyPressEvent(QKeyEvent* event)
     } else if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
         CmEditFindNext();
         event->accept();
+    } else if (event->matches(QKeySequence::InsertParagraphSeparator) && !isReadOnly()) {
+        // Qt takes Return on an empty line whose block format is not the
+        // default (one holding its own line end) as "drop the formatting"
+        // and inserts no line; the line break is inserted here instead.
+        KeepLineEnds(*document(), [this] {
+            QTextCursor cursor = textCursor();
+            cursor.insertBlock();
+            setTextCursor(cursor);
+        });
+        ensureCursorVisible();
+        event->accept();
     } else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
         TEditSearch::keyPressEvent(event);
     } else {
-        KeepLineEnds(*document(), [this, event] { TEditSearch::keyPressEvent(event); });
+        KeepLineEnds(*document(), [this, event] { TEditSearch::keyPressEvent(event); }, MayJoinOrSplitLines(*event));
     }
     FixPos();
+}
+
+bool TMyEditFile::MayJoinOrSplitLines(const QKeyEvent& event) const
+{
+    const QTextCursor cursor = textCursor();
+    if (cursor.hasSelection() || (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != 0)
+        return true;
+    if (event.key() == Qt::Key_Backspace)
+        return cursor.atBlockStart();
+    if (event.key() == Qt::Key_Delete)
+        return cursor.atBlockEnd();
+    return event.text().isEmpty() || !event.text().at(0).isPrint();
 }
 
 std::unique_ptr<QMenu> TMyEditFile::CreateContextMenu()

@@ -116,6 +116,9 @@ protected:
 
 private:
     bool Read();
+    // False for a key that types or deletes inside one line (its undo step
+    // may then join the ones typed before it).
+    bool MayJoinOrSplitLines(const QKeyEvent& event) const;
     // Shows document as read from the file, unchanged.
     void TakeDocument(const TDocumentFile& document);
     bool Write(const QString& path);
@@ -140,8 +143,8 @@ private:
     QString filter_;
     int offeredFilter_ = 0;
     TDocumentFormat format_;
-    // The text as last read or written, and its bytes: a document that is
-    // saved unchanged is written back byte for byte.
+    // The text as last read or written, with its line ends, and its bytes: a
+    // document that is saved unchanged is written back byte for byte.
     QString storedText_;
     QByteArray storedBytes_;
     std::vector<TCommandTarget*> moreTargets_;

@@ -252,9 +252,9 @@ private slots:
         QCOMPARE(TNextAnswer::Shown().back().caption, kAppCaption);
         QCOMPARE(TNextAnswer::Shown().back().text,
                  QStringLiteral("Unable to read file %1 from disk.").arg(path));
-        TMyMDIChild* doc = fx.Active();
-        QVERIFY(doc != nullptr && doc != witness);
-        QCOMPARE(StateOf(doc), (TDocumentState{QStringLiteral("Untitled"), QString(), false}));
+        // No window is left behind for the file.
+        QCOMPARE(fx.Documents(), 1);
+        QCOMPARE(fx.Active(), witness);
         QVERIFY(StateOf(witness) == witnessBefore);
         QCOMPARE(Entries(dir_->path()), entries);
         QCOMPARE(ModeOf(path), mode);

@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 
 #include "appfixture.h"
-#include "machine/telkstrc.h"
-#include "shell/documentkind.h"
+#include "core/machine/telkstrc.h"
+#include "desktop/app/documentkind.h"
 
 namespace {
 

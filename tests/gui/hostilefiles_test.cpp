@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 
 #include "appfixture.h"
-#include "shell/inplacewrite.h"
+#include "desktop/app/inplacewrite.h"
 #include "unprivileged.h"
 
 namespace {

@@ -14,18 +14,18 @@
 #include <QtTest>
 
 #include "appfixture.h"
-#include "assembler/asmdlg.h"
-#include "machine/telkstrc.h"
-#include "platform/printer.h"
+#include "desktop/views/asmdlg.h"
+#include "core/machine/telkstrc.h"
+#include "desktop/platform/printer.h"
 #include "printedpdf.h"
-#include "resources/rundialogs.h"
-#include "util/mylistln.h"
-#include "views/memdisplaydlg.h"
-#include "views/outputdlg.h"
-#include "views/pagerender.h"
-#include "views/printfilename.h"
-#include "views/printjob.h"
-#include "views/tmyedi.h"
+#include "desktop/resources/rundialogs.h"
+#include "core/util/mylistln.h"
+#include "desktop/views/memdisplaydlg.h"
+#include "desktop/views/outputdlg.h"
+#include "desktop/views/pagerender.h"
+#include "desktop/views/printfilename.h"
+#include "desktop/views/printjob.h"
+#include "desktop/views/tmyedi.h"
 
 namespace {
 
@@ -173,6 +173,31 @@ private slots:
                      qPrintable(shown));
             QVERIFY(name.endsWith(shown.mid(1)));
         }
+    }
+
+    void memoryPrintoutKeepsTheFileNameOfALongProgramPath()
+    {
+        TLayoutApp fx;
+        const QString path = fx.FileOfPathLength(150, kAddProgram);
+        QCOMPARE(path.size(), 150);
+        QVERIFY(fx.Open(path));
+        TNextAnswer::Dialog([&fx](QDialog& dialog) {
+            auto* display = qobject_cast<TMemDisplayDlg2*>(&dialog);
+            QVERIFY(display != nullptr);
+            TNextAnswer::PrintTo(fx.Pdf(QStringLiteral("memory")));
+            display->Button(IDC_PRINTMEM)->click();
+        });
+        QVERIFY(fx.Trigger(CM_MEMDISPLAY));
+        const QPrinter& printer = fx.app->Prints().GetPrinter()->Device();
+        const TPrintedPdf pdf = ReadPdf(fx.Pdf(QStringLiteral("memory")), printer);
+        QVERIFY2(pdf.Error().isEmpty(), qPrintable(pdf.Error()));
+        // Below the dump and an empty row: the program, then the registers.
+        const QString program = pdf.Row(1, 5 + 21);
+        const QString start = QStringLiteral("Program: \u2026/");
+        QVERIFY2(program.startsWith(start) && program.endsWith(QStringLiteral("/squares.asm")), qPrintable(program));
+        QVERIFY(path.endsWith(program.mid(start.size() - 1)));
+        QVERIFY2(program.size() <= ColumnsAcross(printer), qPrintable(program));
+        QVERIFY(pdf.Row(1, 5 + 22).startsWith(QStringLiteral("Q-Register ")));
     }
 
     void resultViewsKeepTheFileNameOfAPathTooLongForTheirName()

@@ -35,7 +35,8 @@ void ApplyLineEnds(QTextDocument& document, const QStringList& ends, const QStri
     document.setUndoRedoEnabled(undo);
 }
 
-TLineEndKeeper::TLineEndKeeper(QTextDocument& document, bool group) : document_(document)
+TLineEndKeeper::TLineEndKeeper(QTextDocument& document, bool group, TFollow follow)
+    : document_(document), follow_(follow)
 {
     if (document_.property(kWatchedProperty).toBool())
         return;
@@ -48,10 +49,12 @@ TLineEndKeeper::TLineEndKeeper(QTextDocument& document, bool group) : document_(
         text_ += block.text();
         text_ += QChar::ParagraphSeparator;
     }
-    connection_ = QObject::connect(&document_, &QTextDocument::contentsChange,
-                                   [this](int position, int removed, int added) {
-                                       TakeChange(position, removed, added);
-                                   });
+    if (follow_ == TFollow::Changes) {
+        connection_ = QObject::connect(&document_, &QTextDocument::contentsChange,
+                                       [this](int position, int removed, int added) {
+                                           TakeChange(position, removed, added);
+                                       });
+    }
     grouped_ = group;
     if (grouped_)
         QTextCursor(&document_).beginEditBlock();
@@ -69,30 +72,58 @@ int TLineEndKeeper::LineAt(int position) const
 }
 
 // The text from position on, removed characters long, became added
-// characters. Qt may name a wider stretch than changed (the break after an
-// empty line whose format it touched): what is alike at both ends of the
-// stretch before and after is no part of the change. The lines the change
-// touched become the lines the document now has there, each with the end of
-// the last line touched.
+// characters. What is alike at both ends of the stretch before and after is
+// no part of the change: Qt may name a wider stretch than changed (the break
+// after an empty line whose format it touched), and a difference of the
+// whole text has it all around. Where the change could lie at either of two
+// places (a break put in beside a break), a stretch Qt reported is trimmed
+// from its end first, as its own reach past the change is at the end; a
+// difference from its start first, so that a whole line taken away or put
+// in is one that ends in its own break. The lines the change touched become
+// the lines the document now has there, each with the end of the last line
+// touched.
 void TLineEndKeeper::TakeChange(int position, int removed, int added)
 {
     QString now;
+    now.reserve(added);
     for (int k = 0; k < added; ++k)
         now += document_.characterAt(position + k);
     const QString before = text_.mid(position, removed);
     text_.replace(position, removed, now);
-    int tail = 0;
-    while (tail < removed && tail < added && before.at(removed - 1 - tail) == now.at(added - 1 - tail))
-        ++tail;
+    const auto alikeAtStart = [&](int skipEnd) {
+        int n = 0;
+        while (n < removed - skipEnd && n < added - skipEnd && before.at(n) == now.at(n))
+            ++n;
+        return n;
+    };
+    const auto alikeAtEnd = [&](int skipStart) {
+        int n = 0;
+        while (n < removed - skipStart && n < added - skipStart &&
+               before.at(removed - 1 - n) == now.at(added - 1 - n))
+            ++n;
+        return n;
+    };
     int head = 0;
-    while (head < removed - tail && head < added - tail && before.at(head) == now.at(head))
-        ++head;
+    int tail = 0;
+    if (follow_ == TFollow::Changes) {
+        tail = alikeAtEnd(0);
+        head = alikeAtStart(tail);
+    } else {
+        head = alikeAtStart(0);
+        tail = alikeAtEnd(head);
+    }
     // Even a change of nothing but formats may have moved a line's end,
     // which Finish() then puts back.
     changed_ = true;
     if (head + tail == removed && head + tail == added)
         return;
     ReplaceLines(position + head, removed - head - tail, added - head - tail);
+}
+
+void TLineEndKeeper::TakeDifference()
+{
+    if (watching_ && follow_ == TFollow::Differences)
+        TakeChange(0, int(text_.size()), document_.characterCount());
 }
 
 void TLineEndKeeper::ReplaceLines(int position, int removed, int added)
@@ -121,6 +152,8 @@ void TLineEndKeeper::Finish()
     if (grouped_)
         QTextCursor(&document_).endEditBlock();
     QObject::disconnect(connection_);
+    if (follow_ == TFollow::Differences)
+        TakeChange(0, int(text_.size()), document_.characterCount());
     document_.setProperty(kWatchedProperty, false);
     if (!changed_ || int(ends_.size()) != document_.blockCount())
         return;

@@ -35,13 +35,21 @@ void ApplyLineEnds(QTextDocument& document, const QStringList& ends, const QStri
 // follows, so an edit that may join or split lines is made one undo step
 // by group; typing inside a line is left ungrouped, so Qt still undoes a
 // typed word at once.
+//
+// A keeper follows the changes Qt reports. Qt reports an edit made of
+// several steps in one group (a drag that moves text) as one stretch from
+// the first step to the last; such an edit is followed by Differences
+// instead: TakeDifference() between its steps, and Finish(), take the text
+// as it is then, compared with what it was.
 class TLineEndKeeper {
 public:
-    explicit TLineEndKeeper(QTextDocument& document, bool group = true);
+    enum class TFollow { Changes, Differences };
+    explicit TLineEndKeeper(QTextDocument& document, bool group = true, TFollow follow = TFollow::Changes);
     ~TLineEndKeeper();
     TLineEndKeeper(const TLineEndKeeper&) = delete;
     TLineEndKeeper& operator=(const TLineEndKeeper&) = delete;
 
+    void TakeDifference();
     void Finish();
 
 private:
@@ -52,6 +60,7 @@ private:
     QTextDocument& document_;
     bool watching_ = false;
     bool grouped_ = false;
+    TFollow follow_;
     bool changed_ = false;
     QMetaObject::Connection connection_;
     // Where each line starts and its own end (null: the default), as the

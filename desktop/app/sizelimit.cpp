@@ -63,6 +63,8 @@ void TMyEditFile::insertFromMimeData(const QMimeData* source)
 {
     if (source != nullptr && source->hasText() && RefusesToGrow(source->text()))
         return;
+    if (dropKeeper_ != nullptr)
+        dropKeeper_->TakeDifference();  // a dragged text was taken away first
     KeepLineEnds(*document(), [this, source] { TEditSearch::insertFromMimeData(source); });
 }
 

@@ -288,7 +288,14 @@ void TMyEditFile::contextMenuEvent(QContextMenuEvent* event)
 
 void TMyEditFile::dropEvent(QDropEvent* event)
 {
-    KeepLineEnds(*document(), [this, event] { TEditSearch::dropEvent(event); });
+    // Text dragged within the editor is taken away and put in again in one
+    // group, which Qt reports as one stretch from the one place to the
+    // other; the two steps are told apart by the text between them.
+    TLineEndKeeper keeper(*document(), true, TLineEndKeeper::TFollow::Differences);
+    dropKeeper_ = &keeper;
+    TEditSearch::dropEvent(event);
+    dropKeeper_ = nullptr;
+    keeper.Finish();
     FixPos();
 }
 

@@ -9,6 +9,7 @@
 
 class QMenu;
 class QMimeData;
+class TLineEndKeeper;
 
 #include "desktop/app/documentfile.h"
 #include "desktop/app/editsearch.h"
@@ -152,6 +153,8 @@ private:
     // user chose to keep the document over.
     TDiskStamp diskStamp_;
     TDiskStamp keptOverStamp_;
+    // While a drop is put in: the keeper of its line ends.
+    TLineEndKeeper* dropKeeper_ = nullptr;
 };
 
 #endif

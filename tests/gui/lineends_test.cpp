@@ -6,6 +6,7 @@
 // edit adds takes the end of the line it split.
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "appfixture.h"
+#include "desktop/app/lineends.h"
 
 namespace {
 
@@ -258,6 +260,65 @@ class TLineEndsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void textMovedInOneGroupKeepsEveryLineEnd_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("to");  // where it goes in the text without it
+        QTest::addColumn<QString>("saved");
+        // The text: "A1\r\nB2\nC3\r\nD4\nE5"; Qt reports the two steps as
+        // one stretch from line 2 to line 4.
+        QTest::newRow("a letter down to another line") << 3 << 1 << 10 << "A1\r\n2\nC3\r\nD4B\nE5";
+        QTest::newRow("a letter up to another line") << 9 << 1 << 2 << "A1D\r\nB2\nC3\r\n4\nE5";
+        QTest::newRow("a whole line down") << 3 << 3 << 9 << "A1\r\nC3\r\nD4\nB2\r\nE5";
+    }
+    void textMovedInOneGroupKeepsEveryLineEnd()
+    {
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(int, to);
+        QFETCH(QString, saved);
+        QTextDocument document(QStringLiteral("A1\nB2\nC3\nD4\nE5"));
+        ApplyLineEnds(document, {"\r\n", "\n", "\r\n", "\n"}, QStringLiteral("\r\n"));
+        TLineEndKeeper keeper(document, true, TLineEndKeeper::TFollow::Differences);
+        QTextCursor cursor(&document);
+        cursor.beginEditBlock();
+        cursor.setPosition(from);
+        cursor.setPosition(from + length, QTextCursor::KeepAnchor);
+        const QString moved = cursor.selectedText();
+        cursor.removeSelectedText();
+        keeper.TakeDifference();
+        cursor.setPosition(to);
+        cursor.insertText(moved);
+        cursor.endEditBlock();
+        keeper.Finish();
+        QCOMPARE(TextWithLineEnds(document, QStringLiteral("\r\n")), saved);
+        // Undone in one step, every line has its end back.
+        document.undo();
+        QCOMPARE(TextWithLineEnds(document, QStringLiteral("\r\n")), QStringLiteral("A1\r\nB2\nC3\r\nD4\nE5"));
+    }
+
+    void droppedTextTakesTheEndOfTheLineItSplits()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("drop.asm"));
+        QVERIFY(WriteFile(path, "A1\r\nB2\nC3\r\n"));
+        TAppFixture fx;
+        TMyEditFile* edit = fx.Open(path)->tedit;
+        QTextCursor at(edit->document()->findBlockByNumber(1));
+        at.movePosition(QTextCursor::Right);
+        QMimeData data;
+        data.setText(QStringLiteral("x\ny"));
+        const QPoint point = edit->cursorRect(at).center();
+        QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit->viewport(), &enter);
+        QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit->viewport(), &drop);
+        QCOMPARE(edit->GetText(), QStringLiteral("A1\nBx\ny2\nC3\n"));
+        QVERIFY(fx.Trigger(CM_FILESAVE));
+        QCOMPARE(ReadFile(path), QByteArray("A1\r\nBx\ny2\nC3\r\n"));
+    }
+
     void randomEditsKeepEveryLineEndTheyShould()
     {
         // A thousand saves, each synced: a memory disk where there is one.

@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <memory>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 
@@ -98,6 +101,39 @@ public:
 private:
     QByteArray folder_;
     bool mounted_ = false;
+};
+
+// A folder made immutable while it lives (no file can be added to it or
+// taken from it, EPERM even for root); only root may do it, on a file
+// system that has the flag.
+class TImmutableFolder {
+public:
+    explicit TImmutableFolder(const QString& folder)
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        int flags = 0;
+        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            set_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~TImmutableFolder()
+    {
+        int flags = 0;
+        if (set_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    TImmutableFolder(const TImmutableFolder&) = delete;
+    TImmutableFolder& operator=(const TImmutableFolder&) = delete;
+    bool Set() const { return set_; }
+
+private:
+    int fd_;
+    bool set_ = false;
 };
 
 } // namespace
@@ -424,6 +460,27 @@ private slots:
         QCOMPARE(Entries(disk), entries);
         QVERIFY(doc->tedit->IsModified());
         QVERIFY(TNextAnswer::Misses().isEmpty());
+    }
+
+    void saveInAnImmutableFolderWritesTheFileInPlace()
+    {
+        QVERIFY(QDir().mkpath(Path("work")));
+        QVERIFY(WriteFile(Path("work/keep.tlk"), kOriginal));
+        TAppFixture fx;
+        TMyMDIChild* doc = fx.Open(Path("work/keep.tlk"));
+        QVERIFY(doc != nullptr);
+        QTest::keyClicks(doc->tedit, "X");
+        const QStringList entries = Entries(Path("work"));
+        {
+            TImmutableFolder immutable(Path("work"));
+            if (!immutable.Set())
+                QSKIP("no folder can be made immutable here (root on a file system with the flag)");
+            QVERIFY(fx.Trigger(CM_FILESAVE));
+        }
+        QVERIFY(TNextAnswer::Shown().empty());
+        QCOMPARE(ReadFile(Path("work/keep.tlk")), kEdited);
+        QCOMPARE(Entries(Path("work")), entries);
+        QVERIFY(!doc->tedit->IsModified());
     }
 
     void saveKeepsTheFilesPermissionsAndLinks()

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <memory>
+#include <optional>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -374,8 +375,15 @@ private slots:
         QCOMPARE(StateOf(doc), (TDocumentState{path, QString::fromLatin1(kEdited), false}));
     }
 
-    void saveInAFolderWithoutWritePermissionWritesTheFileInPlace()
+    void saveInAFolderThatRefusesNewFilesWritesTheFileInPlace_data()
     {
+        QTest::addColumn<bool>("immutable");
+        QTest::newRow("no write permission (EACCES)") << false;
+        QTest::newRow("immutable (EPERM)") << true;
+    }
+    void saveInAFolderThatRefusesNewFilesWritesTheFileInPlace()
+    {
+        QFETCH(bool, immutable);
         // The folder refuses the temporary file; the file itself may be written.
         QVERIFY(QDir().mkpath(Path("work")) && SetMode(Path("work"), 0777));
         QVERIFY(WriteFile(Path("work/keep.tlk"), kOriginal) && SetMode(Path("work/keep.tlk"), 0666));
@@ -383,12 +391,20 @@ private slots:
         TMyMDIChild* doc = fx.Open(Path("work/keep.tlk"));
         QVERIFY(doc != nullptr);
         QTest::keyClicks(doc->tedit, "X");
-        QVERIFY(SetMode(Path("work"), 0555));
         const QStringList entries = Entries(Path("work"));
         {
-            TUnprivileged user;
-            if (!user.Active())
-                QSKIP("root could not act as an ordinary user, so permissions do not apply");
+            std::optional<TImmutableFolder> locked;
+            std::optional<TUnprivileged> user;
+            if (immutable) {
+                locked.emplace(Path("work"));
+                if (!locked->Set())
+                    QSKIP("no folder can be made immutable here (root on a file system with the flag)");
+            } else {
+                QVERIFY(SetMode(Path("work"), 0555));
+                user.emplace();
+                if (!user->Active())
+                    QSKIP("root could not act as an ordinary user, so permissions do not apply");
+            }
             QVERIFY(fx.Trigger(CM_FILESAVE));
         }
         QVERIFY(TNextAnswer::Shown().empty());
@@ -460,27 +476,6 @@ private slots:
         QCOMPARE(Entries(disk), entries);
         QVERIFY(doc->tedit->IsModified());
         QVERIFY(TNextAnswer::Misses().isEmpty());
-    }
-
-    void saveInAnImmutableFolderWritesTheFileInPlace()
-    {
-        QVERIFY(QDir().mkpath(Path("work")));
-        QVERIFY(WriteFile(Path("work/keep.tlk"), kOriginal));
-        TAppFixture fx;
-        TMyMDIChild* doc = fx.Open(Path("work/keep.tlk"));
-        QVERIFY(doc != nullptr);
-        QTest::keyClicks(doc->tedit, "X");
-        const QStringList entries = Entries(Path("work"));
-        {
-            TImmutableFolder immutable(Path("work"));
-            if (!immutable.Set())
-                QSKIP("no folder can be made immutable here (root on a file system with the flag)");
-            QVERIFY(fx.Trigger(CM_FILESAVE));
-        }
-        QVERIFY(TNextAnswer::Shown().empty());
-        QCOMPARE(ReadFile(Path("work/keep.tlk")), kEdited);
-        QCOMPARE(Entries(Path("work")), entries);
-        QVERIFY(!doc->tedit->IsModified());
     }
 
     void saveKeepsTheFilesPermissionsAndLinks()

@@ -42,13 +42,10 @@ TLineEndKeeper::TLineEndKeeper(QTextDocument& document, bool group, TFollow foll
         return;
     watching_ = true;
     document_.setProperty(kWatchedProperty, true);
-    starts_.reserve(size_t(document_.blockCount()));
-    for (QTextBlock block = document_.firstBlock(); block.isValid(); block = block.next()) {
-        starts_.push_back(block.position());
+    ends_.reserve(document_.blockCount());
+    for (QTextBlock block = document_.firstBlock(); block.isValid(); block = block.next())
         ends_ << OwnEndOf(block);
-        text_ += block.text();
-        text_ += QChar::ParagraphSeparator;
-    }
+    text_ = document_.toRawText() + QChar::ParagraphSeparator;
     if (follow_ == TFollow::Changes) {
         connection_ = QObject::connect(&document_, &QTextDocument::contentsChange,
                                        [this](int position, int removed, int added) {
@@ -63,12 +60,6 @@ TLineEndKeeper::TLineEndKeeper(QTextDocument& document, bool group, TFollow foll
 TLineEndKeeper::~TLineEndKeeper()
 {
     Finish();
-}
-
-int TLineEndKeeper::LineAt(int position) const
-{
-    const auto after = std::upper_bound(starts_.begin(), starts_.end(), position);
-    return std::max(0, int(after - starts_.begin()) - 1);
 }
 
 // The text from position on, removed characters long, became added
@@ -113,11 +104,14 @@ void TLineEndKeeper::TakeChange(int position, int removed, int added)
         tail = alikeAtEnd(head);
     }
     // Even a change of nothing but formats may have moved a line's end,
-    // which Finish() then puts back.
-    changed_ = true;
+    // which Finish() then puts back: the lines Qt named are looked at.
+    ++changes_;
+    touchedFirst_ = std::min(touchedFirst_, document_.findBlock(position).blockNumber());
+    touchedLast_ = std::max(touchedLast_, document_.findBlock(position + added).blockNumber());
     if (head + tail == removed && head + tail == added)
         return;
-    ReplaceLines(position + head, removed - head - tail, added - head - tail);
+    const int breaks = int(before.mid(head, removed - head - tail).count(QChar::ParagraphSeparator));
+    ReplaceLines(position + head, breaks, position + added - tail);
 }
 
 void TLineEndKeeper::TakeDifference()
@@ -126,21 +120,16 @@ void TLineEndKeeper::TakeDifference()
         TakeChange(0, int(text_.size()), document_.characterCount());
 }
 
-void TLineEndKeeper::ReplaceLines(int position, int removed, int added)
+void TLineEndKeeper::ReplaceLines(int position, int removedBreaks, int addedEnd)
 {
-    const int first = LineAt(position);
-    const int last = LineAt(position + removed);
+    // The text before position is as it was, so its line is too.
+    const int first = document_.findBlock(position).blockNumber();
+    const int last = first + removedBreaks;
     const QString end = ends_[last];
-    const int newLast = document_.findBlock(position + added).blockNumber();
-    starts_.erase(starts_.begin() + first, starts_.begin() + last + 1);
+    const int newLast = document_.findBlock(addedEnd).blockNumber();
     ends_.erase(ends_.begin() + first, ends_.begin() + last + 1);
-    for (size_t k = size_t(first); k < starts_.size(); ++k)
-        starts_[k] += added - removed;
-    QTextBlock block = document_.findBlockByNumber(first);
-    for (int k = first; k <= newLast && block.isValid(); ++k, block = block.next()) {
-        starts_.insert(starts_.begin() + k, block.position());
+    for (int k = first; k <= newLast; ++k)
         ends_.insert(k, end);
-    }
 }
 
 void TLineEndKeeper::Finish()
@@ -155,12 +144,16 @@ void TLineEndKeeper::Finish()
     if (follow_ == TFollow::Differences)
         TakeChange(0, int(text_.size()), document_.characterCount());
     document_.setProperty(kWatchedProperty, false);
-    if (!changed_ || int(ends_.size()) != document_.blockCount())
+    if (changes_ == 0 || int(ends_.size()) != document_.blockCount())
         return;
+    // Qt touches no line before the first it names, nor moves the formats of
+    // those after the last; after more than one change the numbers shifted.
+    const bool one = changes_ == 1;
+    int k = one ? touchedFirst_ : 0;
+    const int to = one ? std::min(touchedLast_ + 1, int(ends_.size()) - 1) : int(ends_.size()) - 1;
     QTextCursor undoStep(&document_);
     bool joined = false;
-    int k = 0;
-    for (QTextBlock block = document_.firstBlock(); block.isValid(); block = block.next(), ++k) {
+    for (QTextBlock block = document_.findBlockByNumber(k); block.isValid() && k <= to; block = block.next(), ++k) {
         const QString& end = ends_[k];
         if (OwnEndOf(block) == end && block.blockFormat().hasProperty(kLineEndProperty) == !end.isNull())
             continue;

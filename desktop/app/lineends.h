@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
+#include <climits>
 
 class QTextBlock;
 class QTextDocument;
@@ -54,18 +54,21 @@ public:
 
 private:
     void TakeChange(int position, int removed, int added);
-    void ReplaceLines(int position, int removed, int added);
-    int LineAt(int position) const;
+    // The line at position and the removedBreaks after it became the lines
+    // of the document from there to the one holding addedEnd.
+    void ReplaceLines(int position, int removedBreaks, int addedEnd);
 
     QTextDocument& document_;
     bool watching_ = false;
     bool grouped_ = false;
     TFollow follow_;
-    bool changed_ = false;
+    int changes_ = 0;
+    // The lines the changes Qt reported reach, as numbered after them.
+    int touchedFirst_ = INT_MAX;
+    int touchedLast_ = -1;
     QMetaObject::Connection connection_;
-    // Where each line starts and its own end (null: the default), as the
-    // text is after the changes taken so far.
-    std::vector<int> starts_;
+    // Each line's own end (null: the default), as the text is after the
+    // changes taken so far.
     QStringList ends_;
     // The text as it is after those changes, each line closed by U+2029.
     QString text_;

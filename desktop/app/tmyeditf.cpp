@@ -251,12 +251,35 @@ void TMyEditFile::keyPressEvent(QKeyEvent* event)
         });
         ensureCursorVisible();
         event->accept();
-    } else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+    } else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) || LeavesTextAlone(*event)) {
         TEditSearch::keyPressEvent(event);
     } else {
         KeepLineEnds(*document(), [this, event] { TEditSearch::keyPressEvent(event); }, MayJoinOrSplitLines(*event));
     }
     FixPos();
+}
+
+bool TMyEditFile::LeavesTextAlone(const QKeyEvent& event)
+{
+    static const QKeySequence::StandardKey kMoves[] = {
+        QKeySequence::MoveToNextChar,       QKeySequence::MoveToPreviousChar,   QKeySequence::MoveToNextWord,
+        QKeySequence::MoveToPreviousWord,   QKeySequence::MoveToNextLine,       QKeySequence::MoveToPreviousLine,
+        QKeySequence::MoveToNextPage,       QKeySequence::MoveToPreviousPage,   QKeySequence::MoveToStartOfLine,
+        QKeySequence::MoveToEndOfLine,      QKeySequence::MoveToStartOfBlock,   QKeySequence::MoveToEndOfBlock,
+        QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument, QKeySequence::SelectNextChar,
+        QKeySequence::SelectPreviousChar,   QKeySequence::SelectNextWord,       QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectNextLine,       QKeySequence::SelectPreviousLine,   QKeySequence::SelectNextPage,
+        QKeySequence::SelectPreviousPage,   QKeySequence::SelectStartOfLine,    QKeySequence::SelectEndOfLine,
+        QKeySequence::SelectStartOfBlock,   QKeySequence::SelectEndOfBlock,     QKeySequence::SelectStartOfDocument,
+        QKeySequence::SelectEndOfDocument,  QKeySequence::SelectAll,            QKeySequence::Copy,
+    };
+    for (const QKeySequence::StandardKey move : kMoves) {
+        if (event.matches(move))
+            return true;
+    }
+    // A modifier pressed alone.
+    return event.text().isEmpty() && (event.key() == Qt::Key_Shift || event.key() == Qt::Key_Control ||
+                                      event.key() == Qt::Key_Alt || event.key() == Qt::Key_Meta);
 }
 
 bool TMyEditFile::MayJoinOrSplitLines(const QKeyEvent& event) const

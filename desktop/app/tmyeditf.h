@@ -120,6 +120,8 @@ private:
     // False for a key that types or deletes inside one line (its undo step
     // may then join the ones typed before it).
     bool MayJoinOrSplitLines(const QKeyEvent& event) const;
+    // True for a key that only moves the caret or the selection, or copies.
+    static bool LeavesTextAlone(const QKeyEvent& event);
     // Shows document as read from the file, unchanged.
     void TakeDocument(const TDocumentFile& document);
     bool Write(const QString& path);

@@ -18,6 +18,38 @@ QString OwnEndOf(const QTextBlock& block)
     return own.isValid() ? own.toString() : QString();
 }
 
+// How many characters two texts share at their start and at their end,
+// the two never overlapping; with tailFirst the end is counted first.
+struct TAlike {
+    int head = 0;
+    int tail = 0;
+};
+TAlike AlikeAtEnds(const QString& before, const QString& now, bool tailFirst)
+{
+    const int shorter = int(std::min(before.size(), now.size()));
+    const auto atStart = [&](int other) {
+        int n = 0;
+        while (n < shorter - other && before.at(n) == now.at(n))
+            ++n;
+        return n;
+    };
+    const auto atEnd = [&](int other) {
+        int n = 0;
+        while (n < shorter - other && before.at(before.size() - 1 - n) == now.at(now.size() - 1 - n))
+            ++n;
+        return n;
+    };
+    TAlike alike;
+    if (tailFirst) {
+        alike.tail = atEnd(0);
+        alike.head = atStart(alike.tail);
+    } else {
+        alike.head = atStart(0);
+        alike.tail = atEnd(alike.head);
+    }
+    return alike;
+}
+
 } // namespace
 
 void ApplyLineEnds(QTextDocument& document, const QStringList& ends, const QString& defaultEnd)
@@ -81,28 +113,9 @@ void TLineEndKeeper::TakeChange(int position, int removed, int added)
         now += document_.characterAt(position + k);
     const QString before = text_.mid(position, removed);
     text_.replace(position, removed, now);
-    const auto alikeAtStart = [&](int skipEnd) {
-        int n = 0;
-        while (n < removed - skipEnd && n < added - skipEnd && before.at(n) == now.at(n))
-            ++n;
-        return n;
-    };
-    const auto alikeAtEnd = [&](int skipStart) {
-        int n = 0;
-        while (n < removed - skipStart && n < added - skipStart &&
-               before.at(removed - 1 - n) == now.at(added - 1 - n))
-            ++n;
-        return n;
-    };
-    int head = 0;
-    int tail = 0;
-    if (follow_ == TFollow::Changes) {
-        tail = alikeAtEnd(0);
-        head = alikeAtStart(tail);
-    } else {
-        head = alikeAtStart(0);
-        tail = alikeAtEnd(head);
-    }
+    const TAlike alike = AlikeAtEnds(before, now, follow_ == TFollow::Changes);
+    const int head = alike.head;
+    const int tail = alike.tail;
     // Even a change of nothing but formats may have moved a line's end,
     // which Finish() then puts back: the lines Qt named are looked at.
     ++changes_;

@@ -141,8 +141,7 @@ void TLineEndKeeper::ReplaceLines(int position, int removedBreaks, int addedEnd)
     const QString end = ends_[last];
     const int newLast = document_.findBlock(addedEnd).blockNumber();
     ends_.erase(ends_.begin() + first, ends_.begin() + last + 1);
-    for (int k = first; k <= newLast; ++k)
-        ends_.insert(k, end);
+    ends_.insert(first, newLast - first + 1, end);
 }
 
 void TLineEndKeeper::Finish()

@@ -51,22 +51,23 @@ bool ReadProgram(const std::string& path, std::string& text, bool asJson)
 }
 
 // An option given with an empty value is a usage error, never "not given".
-bool CheckNotEmpty(const char* option, bool given, const std::string& value, const char* what)
+bool CheckNotEmpty(const char* option, bool given, const std::string& value, const char* what, bool asJson)
 {
     if (!given || !value.empty())
         return true;
-    WriteText(stderr, std::string(option) + ": empty, but it must name " + what + "\n");
+    Fail(std::string(option) + ": empty, but it must name " + what + "\n", kExitUsage, asJson);
     return false;
 }
 
 // Applies --fill; false (with a usage message) for a word that fails the check.
-bool ApplyFill(const TCliOptions& options, TTelkStruct& machine)
+bool ApplyFill(const TCliOptions& options, TTelkStruct& machine, bool asJson)
 {
     const std::string& fill = options.fill;
     if (!options.fillGiven)
         return true;
     if (fill.size() != 4 || !VerifyLine(fill.c_str())) {
-        WriteText(stderr, "--fill: " + fill + " is not a word (four digits, or a minus sign and three digits)\n");
+        Fail("--fill: " + fill + " is not a word (four digits, or a minus sign and three digits)\n", kExitUsage,
+             asJson);
         return false;
     }
     char word[kWordSize];
@@ -103,12 +104,12 @@ int AssembleForLoad(const std::string& text, bool asJson)
 // document.
 int Prepare(const TCliOptions& options, std::string& text, bool asJson)
 {
-    if (!CheckNotEmpty("--fill", options.fillGiven, options.fill, "a word (e.g. 0000, -012)") ||
-        !CheckNotEmpty("--data", options.dataGiven, options.data, "a data set file"))
+    if (!CheckNotEmpty("--fill", options.fillGiven, options.fill, "a word (e.g. 0000, -012)", asJson) ||
+        !CheckNotEmpty("--data", options.dataGiven, options.data, "a data set file", asJson))
         return kExitUsage;
     if (!ReadProgram(options.program, text, asJson))
         return kExitUsage;
-    if (!ApplyFill(options, TheMachine))
+    if (!ApplyFill(options, TheMachine, asJson))
         return kExitUsage;
     if (IsAssemblyName(options.program))
         return AssembleForLoad(text, asJson);

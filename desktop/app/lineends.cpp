@@ -138,6 +138,10 @@ void TLineEndKeeper::ReplaceLines(int position, int removedBreaks, int addedEnd)
     // The text before position is as it was, so its line is too.
     const int first = document_.findBlock(position).blockNumber();
     const int last = first + removedBreaks;
+    if (last >= ends_.size()) {
+        ends_.clear();  // lost track: Finish() then changes nothing
+        return;
+    }
     const QString end = ends_[last];
     const int newLast = document_.findBlock(addedEnd).blockNumber();
     ends_.erase(ends_.begin() + first, ends_.begin() + last + 1);

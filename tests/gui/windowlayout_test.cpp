@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -22,6 +23,7 @@
 #include "desktop/views/asmdlg.h"
 #include "desktop/debugger/debugdlg.h"
 #include "core/machine/telkstrc.h"
+#include "desktop/editor/editorsettings.h"
 #include "desktop/platform/editcontrol.h"
 #include "desktop/platform/messagebox.h"
 #include "desktop/resources/strings.h"
@@ -59,6 +61,28 @@ bool ControlsInside(TDialog& dialog, const TDialogTemplate& layout)
     return true;
 }
 
+// True when the memory dump in view shows whole: the first character of
+// its first line and the last of every line inside the viewport.
+bool EveryWordShown(QPlainTextEdit& view, QString* why)
+{
+    const QRect shown = view.viewport()->rect();
+    QTextCursor cursor(view.document());
+    if (!shown.contains(view.cursorRect(cursor).topLeft())) {
+        *why = QStringLiteral("(00) cut at the left or top");
+        return false;
+    }
+    for (QTextBlock line = view.document()->begin(); line.isValid(); line = line.next()) {
+        if (line.text().isEmpty())
+            continue;
+        cursor.setPosition(line.position() + line.length() - 1);
+        if (!shown.contains(view.cursorRect(cursor).bottomRight())) {
+            *why = QStringLiteral("line %1 \"%2\" cut").arg(line.blockNumber() + 1).arg(line.text());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TWindowCase)
@@ -69,6 +93,7 @@ class TWindowLayoutTest : public QObject {
 private slots:
     void cleanup()
     {
+        TEditorSettings::Instance().ZoomReset();
         QVERIFY2(TNextAnswer::Misses().isEmpty(), qPrintable(TNextAnswer::Misses().join("; ")));
         TNextAnswer::Reset();
     }
@@ -126,6 +151,55 @@ private slots:
         dialog->resize(least - QSize(100, 100));
         QCOMPARE(dialog->size(), least);
         QCOMPARE(view->size(), viewBefore);
+    }
+
+    void memoryBoxesShowEveryWordAtEveryZoom_data()
+    {
+        QTest::addColumn<TWindowCase>("window");
+        QTest::addColumn<int>("zoom");
+        const TWindowCase windows[] = {
+            {&kMemDisplayDialog, IDC_MEMVIEW, [](QWidget* frame) { return std::make_unique<TMemDisplayDlg2>(frame); }},
+            {&kOutputDialog, IDC_OUTPUTMEM, [](QWidget* frame) {
+                 return std::make_unique<TOutputDlg>(frame, QStringLiteral("/home/student/add.tlk"));
+             }},
+            {&kDebuggerDialog, IDC_DEBUGMEM, [](QWidget* frame) {
+                 TNextAnswer::Box(TBoxAnswer::Ok);
+                 return std::make_unique<TTELKDebugDlg>(frame, 0);
+             }},
+        };
+        const char* const names[] = {"memory", "output", "debugger"};
+        for (int i = 0; i < 3; ++i)
+            for (const int zoom : {150, 200})
+                QTest::addRow("%s %d%%", names[i], zoom) << windows[i] << zoom;
+    }
+
+    // Zoomed before the window opens, after it opened, and with the window
+    // given back a smaller size it was left at before.
+    void memoryBoxesShowEveryWordAtEveryZoom()
+    {
+        QFETCH(TWindowCase, window);
+        QFETCH(int, zoom);
+        TAppFixture fx;
+        OutputLines.Clear();
+        QVERIFY(fx.New());
+        FillMachine(TheMachine, "-9999");
+        TEditorSettings::Instance().SetZoom(zoom);
+        std::unique_ptr<TDialog> dialog = window.make(fx.app->Frame);
+        const QSize least = TemplateSize(*dialog, *window.layout);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* view = qobject_cast<QPlainTextEdit*>(dialog->Control(window.growingView));
+        QVERIFY(view != nullptr);
+        QString why;
+        QVERIFY2(EveryWordShown(*view, &why), qPrintable(why));
+        dialog->resize(least);
+        QVERIFY2(EveryWordShown(*view, &why), qPrintable(QStringLiteral("after a resize: ") + why));
+        QVERIFY(ControlsInside(*dialog, *window.layout));
+        TEditorSettings::Instance().ZoomIn();
+        QVERIFY2(EveryWordShown(*view, &why), qPrintable(QStringLiteral("zoomed in: ") + why));
+        TEditorSettings::Instance().ZoomReset();
+        QCOMPARE(dialog->size(), least);
+        QVERIFY2(EveryWordShown(*view, &why), qPrintable(QStringLiteral("back at 100%: ") + why));
     }
 
     void debuggerLabelStandsClearOfTheEdge()

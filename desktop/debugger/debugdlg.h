@@ -104,6 +104,7 @@ private:
     TShownChanges changes_;
     TDebugMarkColors colors_;
     TBreakpointBars* bars_ = nullptr;
+    TSelectionOutline* outline_ = nullptr;
     QTimer animateTimer_;
     bool animating_ = false;
 };

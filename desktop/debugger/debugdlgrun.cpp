@@ -20,6 +20,7 @@
 #include "desktop/platform/messagebox.h"
 #include "desktop/resources/rundialogs.h"
 #include "desktop/resources/strings.h"
+#include "desktop/editor/editorsettings.h"
 
 namespace {
 
@@ -64,15 +65,21 @@ void TTELKDebugDlg::MakeRunControls()
     QSlider* pace = Slider(IDC_DEBUGPACE);
     pace->setRange(kSlowestPace, kFastestPace);
     pace->setToolTip(QString::fromLatin1(kPaceTip));
-    connect(pace, &QSlider::valueChanged, this, [this](int steps) {
+    const auto applyPace = [this](int steps) {
         Static(IDC_DEBUGPACELABEL)->setText(QString::fromLatin1(kPaceText).arg(steps));
         animateTimer_.setInterval(1000 / steps);
-    });
-    pace->setValue(kStartPace);
+        TEditorSettings::Instance().SetAnimatePace(steps);
+    };
+    connect(pace, &QSlider::valueChanged, this, applyPace);
+    // The pace the student chose last time, else a slow start.
+    const int kept = TEditorSettings::Instance().AnimatePace();
+    pace->setValue(kept >= kSlowestPace && kept <= kFastestPace ? kept : kStartPace);
+    applyPace(pace->value());
     connect(&animateTimer_, &QTimer::timeout, this, &TTELKDebugDlg::AnimateStep);
 
     edit_mem->viewport()->installEventFilter(this);
     bars_ = new TBreakpointBars(*edit_mem);
+    outline_ = new TSelectionOutline(*edit_mem);
 }
 
 // The next instruction in words, from the operation table; empty past
@@ -128,7 +135,9 @@ void TTELKDebugDlg::ShowMarks()
     marks.changes = changes_;
     marks.next = machine_.haltprogram ? -1 : machine_.current_instruct;
     marks.breakpoints = breakpoints_;
+    marks.strongNext = TEditorSettings::Instance().IsOn(TEditorSettings::DebugWordMark);
     MarkMemory(*edit_mem, marks, colors_);
+    outline_->SetMuted(marks.strongNext, marks.next, colors_.outline);
     bars_->SetLocations(breakpoints_->Locations(), colors_.breakpoint);
     MarkRegister(*edit_areg, changes_.a, colors_);
     MarkRegister(*edit_qreg, changes_.q, colors_);

@@ -64,6 +64,9 @@ const TMenuTemplate kFrameMenu = {
                                MenuCommand(CM_VIEWCOLUMNGUIDES, "Column &Guides"),
                                MenuCommand(CM_VIEWFIELDCOLOURS, "Field &Colours"),
                                MenuCommand(CM_VIEWFIELDTAB, "Field Ta&b"),
+                               MenuCommand(CM_VIEWTABMARKS, "Tab Mar&ks"),
+                               MenuCommand(CM_VIEWDEBUGWORDMARK, "Debugger &Word Mark"),
+                               MenuCommand(CM_VIEWSOURCESTEPPING, "Debugger Source &Line"),
                            }),
         MenuCommand(CM_MEMDISPLAY, "&MemDump"),
         MenuPopup("&Window", {

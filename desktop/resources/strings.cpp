@@ -39,6 +39,9 @@ const THint kHints[] = {
     {CM_VIEWCOLUMNGUIDES, "Toggles the column guides and ruler of assembly documents"},
     {CM_VIEWFIELDCOLOURS, "Toggles the colours of the fields"},
     {CM_VIEWFIELDTAB, "Toggles Tab moving to the next field of assembly documents"},
+    {CM_VIEWTABMARKS, "Toggles showing each tab as a mark"},
+    {CM_VIEWDEBUGWORDMARK, "Toggles the debugger's one strong mark on the next instruction"},
+    {CM_VIEWSOURCESTEPPING, "Toggles marking the source line of the next instruction while debugging"},
     {CM_TOGGLEBREAKPOINT, "Sets or clears the debugger's breakpoint at the word of the caret's line"},
 };
 

@@ -157,7 +157,8 @@ void TEditorDecorations::FollowSettings()
 void TEditorDecorations::Layout()
 {
     const int left = margin_->WidthNeeded();
-    const int top = ruler_->isVisible() ? ruler_->HeightNeeded() : 0;
+    // Whether the ruler is to show, also while the editor itself is not yet shown.
+    const int top = !ruler_->isHidden() ? ruler_->HeightNeeded() : 0;
     editor_->SetViewportMargins(QMargins(left, top, 0, 0));
     const QRect view = editor_->viewport()->geometry();
     margin_->setGeometry(view.left() - left, view.top(), left, view.height());

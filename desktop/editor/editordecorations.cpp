@@ -230,11 +230,7 @@ void TEditorDecorations::ShowStatus()
     if (status == nullptr)
         return;
     // Only the active document speaks in the message area.
-    QWidget* window = editor_->parentWidget();
-    while (window != nullptr && qobject_cast<QMdiSubWindow*>(window) == nullptr)
-        window = window->parentWidget();
-    auto* sub = qobject_cast<QMdiSubWindow*>(window);
-    if (sub != nullptr && sub->mdiArea() != nullptr && sub->mdiArea()->activeSubWindow() != sub)
+    if (!IsActiveDocument())
         return;
     QStringList texts;
     for (const std::string& text : marker_->Report().documentTexts)
@@ -256,9 +252,22 @@ QString TEditorDecorations::CaretFieldName() const
     return AsmFieldName(AsmFieldAt(editor_->textCursor().positionInBlock() + 1));
 }
 
+bool TEditorDecorations::IsActiveDocument() const
+{
+    QWidget* window = editor_->parentWidget();
+    while (window != nullptr && qobject_cast<QMdiSubWindow*>(window) == nullptr)
+        window = window->parentWidget();
+    auto* sub = qobject_cast<QMdiSubWindow*>(window);
+    if (sub == nullptr || sub->mdiArea() == nullptr)
+        return editor_->hasFocus();
+    return sub->mdiArea()->activeSubWindow() == sub;
+}
+
 void TEditorDecorations::ShowCaretField()
 {
-    if (!editor_->hasFocus())
+    // The active document names its caret's field, also in the moment after
+    // a jump, before the focus has come back to it.
+    if (!IsActiveDocument())
         return;
     QStatusBar* status = StatusBar();
     if (status == nullptr)
@@ -314,6 +323,27 @@ bool TEditorDecorations::PlaceCaret(int line, int column)
     const int at = std::clamp(CharColumn(line - 1, column - 1), 0, static_cast<int>(block.text().size()));
     QTextCursor cursor(block);
     cursor.setPosition(block.position() + at);
+    editor_->setTextCursor(cursor);
+    editor_->ensureCursorVisible();
+    editor_->FixPos();
+    return true;
+}
+
+bool TEditorDecorations::PlaceCaretOnMark(int line, int column, const QString& listed)
+{
+    const QTextBlock block = editor_->document()->findBlockByNumber(line - 1);
+    if (!block.isValid() || block.text().trimmed() != listed.trimmed())
+        return PlaceCaret(line, column);
+    if (marker_->Pending())
+        marker_->CheckNow();
+    int first = -1;
+    for (const TMarkSpan& span : spans_.value(line - 1))
+        if (span.count >= 0 && (first < 0 || span.first < first))
+            first = span.first;
+    if (first < 0)
+        return PlaceCaret(line, column);
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + std::min(first, static_cast<int>(block.text().size())));
     editor_->setTextCursor(cursor);
     editor_->ensureCursorVisible();
     editor_->FixPos();

@@ -51,6 +51,10 @@ public:
     // Puts the caret on line (from 1) at column (from 1, in the line's
     // bytes as the assembler counts them), if the line exists.
     bool PlaceCaret(int line, int column);
+    // Puts the caret on line (from 1) at the start of its first marked
+    // field, the place the error's mark shows, while the line still reads
+    // listed (as the listing showed it); else at column.
+    bool PlaceCaretOnMark(int line, int column, const QString& listed);
 
     bool ProcessCommand(int id) override;
     bool EnableCommand(TCommandEnabler& enabler) override;
@@ -65,6 +69,7 @@ private:
     void ShowReport();
     void ShowStatus();
     void ShowCaretField();
+    bool IsActiveDocument() const;
     bool FieldTab(bool forward);
     int CharColumn(int line, int byteColumn) const;
     QStatusBar* StatusBar() const;

@@ -5,7 +5,11 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 
+#include "desktop/extras/examplesdlg.h"
 #include "desktop/extras/extracommands.h"
+#include "desktop/editor/fieldlayout.h"
+#include "desktop/views/asmdlg.h"
+#include "desktop/views/tmyedi.h"
 #include "marksfixture.h"
 
 namespace {
@@ -16,6 +20,30 @@ bool RulerShown(TMyMDIChild* child)
     auto* ruler = child->tedit->findChild<TColumnRuler*>();
     return ruler != nullptr && ruler->isVisible() && ruler->height() > 0
            && child->tedit->viewport()->y() >= ruler->y() + ruler->height();
+}
+
+// The text of the status bar's field-name panel.
+QString FieldNameShown(TAppFixture& fx)
+{
+    auto* label = fx.app->Frame->statusBar()->findChild<QLabel*>(QStringLiteral("FieldNameField"));
+    return label != nullptr ? label->text() : QString();
+}
+
+// Assembles the active document and double-clicks the listing row of
+// source line (from 1).
+bool JumpFromListingRow(TAppFixture& fx, int line)
+{
+    bool clicked = false;
+    TNextAnswer::Box(TBoxAnswer::Ok);
+    TNextAnswer::Dialog([&](QDialog& dialog) {
+        TMyEdit* view = qobject_cast<TAsmDlg*>(&dialog)->ListingView();
+        // Three header rows, then one row a line.
+        const QTextBlock row = view->document()->findBlockByNumber(2 + line);
+        const QRect at = view->cursorRect(QTextCursor(row));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at.center() + QPoint(40, 0));
+        clicked = !dialog.isVisible();
+    });
+    return fx.Trigger(CM_ASSEMBLE) && clicked;
 }
 
 } // namespace
@@ -46,6 +74,28 @@ private slots:
         // A machine-code document has no fields to rule.
         TMyMDIChild* code = fx.OpenText("code.tlk", Lines({"9900"}));
         QVERIFY(!RulerShown(code));
+    }
+
+    // Each error row of the mistakes example leads to the marked field of
+    // its line, and the status bar names that field at once.
+    void listingRowLeadsToTheMarkedField()
+    {
+        TMarksApp fx;
+        TMyMDIChild* child = fx.OpenText("mistakes.asm", ExampleText("mistakes.asm").toUtf8());
+        QVERIFY(child != nullptr);
+        TEditorDecorations* decorations = TMarksApp::Decorations(child);
+        for (const int line : {2, 3, 4, 5, 6, 7, 8, 9, 11, 12}) {
+            child->tedit->moveCursor(QTextCursor::Start);
+            QVERIFY(JumpFromListingRow(fx, line));
+            QTRY_COMPARE(CaretLine(child->tedit) + 1, line);
+            const QPoint caret = child->tedit->cursorRect().center() + QPoint(2, 0);
+            QVERIFY2(!decorations->TipAt(caret).isEmpty(),
+                     qPrintable(QStringLiteral("line %1: the caret at column %2 is on no mark")
+                                    .arg(line).arg(CaretColumn(child->tedit))));
+            const QString field = AsmFieldName(AsmFieldAt(CaretColumn(child->tedit)));
+            QTRY_VERIFY2(FieldNameShown(fx) == field,
+                         qPrintable(QStringLiteral("line %1: %2 shown for %3").arg(line).arg(FieldNameShown(fx), field)));
+        }
     }
 };
 

@@ -57,6 +57,8 @@ void TMyMDIChild::EvMDIActivate()
     CheckMenuOptions();
     PublishRunOptions(Options, TheMachine);
     TheMachine.editfileptr = tedit;
+    if (TEditorDecorations* decorations = TEditorDecorations::Of(tedit))
+        decorations->Activated();
 }
 
 bool TMyMDIChild::CanClose()

@@ -245,6 +245,12 @@ void TEditorDecorations::ShowStatus()
     statusShown_ = message;
 }
 
+void TEditorDecorations::Activated()
+{
+    ShowStatus();
+    ShowCaretField();
+}
+
 QString TEditorDecorations::CaretFieldName() const
 {
     if (!assembly_ || !IsOn(TEditorSettings::ColumnGuides))

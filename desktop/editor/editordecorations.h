@@ -56,6 +56,10 @@ public:
     // listed (as the listing showed it); else at column.
     bool PlaceCaretOnMark(int line, int column, const QString& listed);
 
+    // The document's window became the active one: the status bar shows
+    // its message (or none) and its caret's field, focus or not.
+    void Activated();
+
     bool ProcessCommand(int id) override;
     bool EnableCommand(TCommandEnabler& enabler) override;
 

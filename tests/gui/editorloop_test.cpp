@@ -3,7 +3,11 @@
 // field after a jump, the status bar of the active document, and the
 // marks of a missing END.
 #include <QStandardPaths>
+
+#include <functional>
 #include <QStatusBar>
+
+#include <QListWidget>
 
 #include "desktop/extras/examplesdlg.h"
 #include "desktop/extras/extracommands.h"
@@ -95,6 +99,47 @@ private slots:
             const QString field = AsmFieldName(AsmFieldAt(CaretColumn(child->tedit)));
             QTRY_VERIFY2(FieldNameShown(fx) == field,
                          qPrintable(QStringLiteral("line %1: %2 shown for %3").arg(line).arg(FieldNameShown(fx), field)));
+        }
+    }
+
+    // However another document becomes the active one, a clean document
+    // never shows the message of the one before.
+    void aCleanDocumentShowsNoOtherWindowsMessage()
+    {
+        TMarksApp fx;
+        QStatusBar* status = fx.app->Frame->statusBar();
+        TMyMDIChild* broken = fx.OpenText("broken.asm", Lines({"      NOP"}));
+        QVERIFY(broken != nullptr);
+        QCOMPARE(status->currentMessage(), QStringLiteral("Program Missing End"));
+        const struct {
+            const char* how;
+            std::function<TMyMDIChild*()> make;
+        } ways[] = {
+            {"New", [&] { return fx.New(); }},
+            {"New Program", [&] { return fx.Trigger(CM_NEWMACHINECODE) ? fx.Active() : nullptr; }},
+            {"Open", [&] { return fx.OpenText("clean.tlk", Lines({"9900"})); }},
+            {"Examples", [&] {
+                 TNextAnswer::Dialog([](QDialog& dialog) {
+                     qobject_cast<TExamplesDlg*>(&dialog)->List()->setCurrentRow(0);
+                     dialog.accept();
+                 });
+                 return fx.Trigger(CM_HELPEXAMPLES) ? fx.Active() : nullptr;
+             }},
+            {"Window list", [&] {
+                 fx.app->Client->setActiveSubWindow(fx.app->Client->subWindowList().at(1));
+                 return fx.Active();
+             }},
+        };
+        for (const auto& way : ways) {
+            fx.app->Client->setActiveSubWindow(broken);
+            broken->tedit->setFocus();
+            QTRY_VERIFY2(status->currentMessage() == QStringLiteral("Program Missing End"),
+                         qPrintable(QStringLiteral("back from the one before ") + way.how));
+            TMyMDIChild* clean = way.make();
+            QVERIFY(clean != nullptr && clean != broken);
+            TMarksApp::Decorations(clean)->Marker()->CheckNow();
+            TAppFixture::Idle();
+            QVERIFY2(status->currentMessage().isEmpty(), way.how);
         }
     }
 };

@@ -31,6 +31,9 @@ namespace {
 
 const char kFieldNameObject[] = "FieldNameField";
 
+// The columns a mark of the whole program takes past the end of its line.
+constexpr int kPastEndColumns = 3;
+
 // The message the decorations of any document last put up, so that another
 // document taking the focus can take it down.
 QString& LastStatusMessage()
@@ -192,14 +195,17 @@ void TEditorDecorations::ShowReport()
     for (const TLiveMark& mark : marker_->Report().marks) {
         const QTextBlock block = editor_->document()->findBlockByNumber(mark.line);
         const int length = block.isValid() ? static_cast<int>(block.text().size()) : 0;
-        TMarkSpan span{0, -1, TipText(mark.text)};
+        // An error of the whole program (a missing END) stands just past the
+        // end of its line, where the missing statement would follow, and
+        // leaves the line's own marks in view.
+        TMarkSpan span{length, kPastEndColumns, TipText(mark.text)};
         if (mark.lastColumn > 0) {
             span.first = CharColumn(mark.line, mark.firstColumn - 1);
             span.count = std::max(1, CharColumn(mark.line, mark.lastColumn) - span.first);
         }
         spans_[mark.line].append(span);
         underlines[mark.line].append({span.first, span.count});
-        const int end = span.count < 0 ? std::max(length, 4) : span.first + span.count;
+        const int end = span.first + span.count;
         if (end > length)
             emptyFields.append({mark.line, std::max(span.first, length), end - std::max(span.first, length)});
         QString& tip = marginTips[mark.line];
@@ -306,8 +312,7 @@ QString TEditorDecorations::TipAt(const QPoint& pos) const
     QStringList tips;
     const int length = static_cast<int>(block.text().size());
     for (const TMarkSpan& span : spans_.value(number)) {
-        const bool over = span.count < 0 ? column < std::max(length, 4)
-                                         : column >= span.first && column < span.first + span.count;
+        const bool over = column >= span.first && column < span.first + span.count;
         if (over && !tips.contains(span.tip))
             tips << span.tip;
     }
@@ -344,7 +349,7 @@ bool TEditorDecorations::PlaceCaretOnMark(int line, int column, const QString& l
         marker_->CheckNow();
     int first = -1;
     for (const TMarkSpan& span : spans_.value(line - 1))
-        if (span.count >= 0 && (first < 0 || span.first < first))
+        if (first < 0 || span.first < first)
             first = span.first;
     if (first < 0)
         return PlaceCaret(line, column);
@@ -376,11 +381,8 @@ bool TEditorDecorations::GoToError(bool forward)
             target = *(at - 1);
     }
     int first = 0;
-    for (const TMarkSpan& span : spans_.value(target))
-        if (span.count >= 0) {
-            first = span.first;
-            break;
-        }
+    if (!spans_.value(target).isEmpty())
+        first = spans_.value(target).first().first;
     const QTextBlock block = editor_->document()->findBlockByNumber(target);
     QTextCursor cursor(block);
     cursor.setPosition(block.position() + std::min(first, static_cast<int>(block.text().size())));

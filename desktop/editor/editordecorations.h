@@ -89,8 +89,8 @@ private:
     TEditorColours colours_;
     bool assembly_ = false;
     bool machineCode_ = false;
-    // The marked fields of each line in character columns: first, count
-    // (-1: the whole line), and the tip.
+    // The marked fields of each line in character columns: first, count,
+    // and the tip.
     struct TMarkSpan {
         int first;
         int count;

@@ -11,6 +11,7 @@
 
 #include "desktop/extras/examplesdlg.h"
 #include "desktop/extras/extracommands.h"
+#include "desktop/editor/editormargin.h"
 #include "desktop/editor/fieldlayout.h"
 #include "desktop/views/asmdlg.h"
 #include "desktop/views/tmyedi.h"
@@ -141,6 +142,27 @@ private slots:
             TAppFixture::Idle();
             QVERIFY2(status->currentMessage().isEmpty(), way.how);
         }
+    }
+
+    // A missing END is marked past the end of the last line; the line's
+    // own marks keep their fields, underlines and tips.
+    void missingEndLeavesTheLastLinesMarksInView()
+    {
+        TMarksApp fx;
+        TMyMDIChild* child = fx.OpenText("noend.asm", Lines({kX, "      lda X"}));
+        QVERIFY(child != nullptr);
+        TEditorDecorations* decorations = TMarksApp::Decorations(child);
+        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 8)), QStringLiteral("O=OpCode"));
+        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 2)), QString());
+        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 12)), QStringLiteral("Program Missing End"));
+        const QStringList margin = decorations->Margin()->TipAt(1).split(QLatin1Char('\n'));
+        QVERIFY(margin.contains(QStringLiteral("O=OpCode")) && margin.contains(QStringLiteral("Program Missing End")));
+        // The wavy underline lies under the operation only, not under the label's blanks.
+        const QTextBlock line = child->tedit->document()->findBlockByNumber(1);
+        for (const QTextLayout::FormatRange& range : line.layout()->formats())
+            if (range.format.underlineStyle() == QTextCharFormat::WaveUnderline)
+                QVERIFY2(range.start >= 6 && range.start + range.length <= 9,
+                         qPrintable(QStringLiteral("%1+%2").arg(range.start).arg(range.length)));
     }
 };
 

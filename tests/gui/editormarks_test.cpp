@@ -62,7 +62,9 @@ private slots:
         TEditorDecorations* decorations = TMarksApp::Decorations(child);
         QCOMPARE(decorations->Margin()->LineMarks(TMarginMark::Error).keys(), QList<int>{1});
         QCOMPARE(decorations->Margin()->TipAt(1), QStringLiteral("Program Missing End"));
-        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 2)), QStringLiteral("Program Missing End"));
+        // Just past the end of the line, where the END would follow.
+        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 11)), QStringLiteral("Program Missing End"));
+        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 2)), QString());
         QCOMPARE(fx.app->Frame->statusBar()->currentMessage(), QStringLiteral("Program Missing End"));
         // Typing the end takes the mark and the message away once the typing pauses.
         child->tedit->moveCursor(QTextCursor::End);

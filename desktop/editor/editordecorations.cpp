@@ -189,8 +189,7 @@ int TEditorDecorations::CharColumn(int line, int byteColumn) const
 void TEditorDecorations::ShowReport()
 {
     spans_.clear();
-    QHash<int, QVector<TFieldHighlighter::TSpan>> underlines;
-    QVector<TColumnOverlay::TEmptyField> emptyFields;
+    QVector<TColumnOverlay::TMarkedField> waved;
     QMap<int, QString> marginTips;
     for (const TLiveMark& mark : marker_->Report().marks) {
         const QTextBlock block = editor_->document()->findBlockByNumber(mark.line);
@@ -204,16 +203,12 @@ void TEditorDecorations::ShowReport()
             span.count = std::max(1, CharColumn(mark.line, mark.lastColumn) - span.first);
         }
         spans_[mark.line].append(span);
-        underlines[mark.line].append({span.first, span.count});
-        const int end = span.first + span.count;
-        if (end > length)
-            emptyFields.append({mark.line, std::max(span.first, length), end - std::max(span.first, length)});
+        waved.append({mark.line, span.first, span.count});
         QString& tip = marginTips[mark.line];
         if (!tip.split(QLatin1Char('\n')).contains(span.tip.section(QLatin1Char('\n'), 0, 0)))
             tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + span.tip;
     }
-    highlighter_->SetErrorSpans(underlines);
-    overlay_->SetEmptyFields(emptyFields);
+    overlay_->SetMarkedFields(waved);
     margin_->SetLineMarks(TMarginMark::Error, marginTips);
     ShowStatus();
 }

@@ -2,8 +2,10 @@
 // assembly document however it was opened, tabs that show, the caret's
 // field after a jump, the status bar of the active document, and the
 // marks of a missing END.
+#include <QImage>
 #include <QStandardPaths>
 
+#include <cmath>
 #include <functional>
 #include <QStatusBar>
 
@@ -157,12 +159,53 @@ private slots:
         QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 12)), QStringLiteral("Program Missing End"));
         const QStringList margin = decorations->Margin()->TipAt(1).split(QLatin1Char('\n'));
         QVERIFY(margin.contains(QStringLiteral("O=OpCode")) && margin.contains(QStringLiteral("Program Missing End")));
-        // The wavy underline lies under the operation only, not under the label's blanks.
-        const QTextBlock line = child->tedit->document()->findBlockByNumber(1);
-        for (const QTextLayout::FormatRange& range : line.layout()->formats())
-            if (range.format.underlineStyle() == QTextCharFormat::WaveUnderline)
-                QVERIFY2(range.start >= 6 && range.start + range.length <= 9,
-                         qPrintable(QStringLiteral("%1+%2").arg(range.start).arg(range.length)));
+        // The wavy underlines: under the operation, and past the line's end.
+        auto* overlay = child->tedit->findChild<TColumnOverlay*>();
+        QVector<QPair<int, int>> waved;
+        for (const TColumnOverlay::TMarkedField& field : overlay->MarkedFields())
+            waved.append({field.firstColumn, field.count});
+        QCOMPARE(waved, (QVector<QPair<int, int>>{{6, 3}, {11, 3}}));
+    }
+
+    // The wave is drawn to the font's size: it grows with the zoom (and so
+    // with the screen's scale), and stands out from a dark base.
+    void wavyUnderlinesScaleAndStandOut()
+    {
+        TMarksApp fx;
+        TMyMDIChild* child = fx.OpenText("wave.asm", Lines({kX, "      lda X", kEnd}));
+        QVERIFY(child != nullptr);
+        const QColor error = TEditorColours::FromPalette(child->tedit->palette()).error;
+        const auto waveRows = [&] {
+            QApplication::processEvents();
+            const QImage image = child->tedit->viewport()->grab().toImage();
+            int rows = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor pixel(image.pixel(x, y));
+                    if (std::abs(pixel.red() - error.red()) + std::abs(pixel.green() - error.green()) < 40
+                        && pixel.red() > pixel.green() + 60) {
+                        ++rows;
+                        break;
+                    }
+                }
+            return rows / image.devicePixelRatio();
+        };
+        const double plain = waveRows();
+        TEditorSettings::Instance().SetZoom(200);
+        const double zoomed = waveRows();
+        TEditorSettings::Instance().ZoomReset();
+        QVERIFY2(plain >= 2 && zoomed >= 1.6 * plain, qPrintable(QStringLiteral("%1 rows, zoomed %2").arg(plain).arg(zoomed)));
+
+        QPalette dark;
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(220, 220, 220));
+        const QColor onDark = TEditorColours::FromPalette(dark).error;
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const double contrast = (luminance(onDark) + 0.05) / (luminance(QColor(30, 30, 30)) + 0.05);
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
     }
 };
 

@@ -26,6 +26,7 @@
 #include "desktop/editor/editorsettings.h"
 #include "desktop/platform/editcontrol.h"
 #include "desktop/platform/messagebox.h"
+#include "desktop/resources/icons.h"
 #include "desktop/resources/strings.h"
 #include "desktop/resources/rundialogs.h"
 #include "core/util/mylistln.h"
@@ -299,6 +300,34 @@ private slots:
         };
         QVERIFY2(contrast(disabled) < 0.6 * contrast(enabled),
                  qPrintable(QStringLiteral("%1 vs %2").arg(contrast(disabled)).arg(contrast(enabled))));
+    }
+
+    // On a dark tool bar the search pictures keep their lens and handle,
+    // not only the lens's light glass.
+    void searchIconsReadOnADarkBar_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("Find") << int(CM_EDITFIND);
+        QTest::newRow("Replace") << int(CM_EDITREPLACE);
+        QTest::newRow("Next") << int(CM_EDITFINDNEXT);
+    }
+
+    void searchIconsReadOnADarkBar()
+    {
+        QFETCH(int, command);
+        const QColor bar(45, 45, 48);
+        const QImage picture = CommandIcon(command).pixmap(QSize(24, 24)).toImage();
+        QVERIFY(!picture.isNull());
+        QRect seen;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = QColor::fromRgba(picture.pixel(x, y));
+                const double shown = pixel.alphaF() * pixel.lightnessF() + (1 - pixel.alphaF()) * bar.lightnessF();
+                if (std::abs(shown - bar.lightnessF()) > 0.3)
+                    seen |= QRect(x, y, 1, 1);
+            }
+        QVERIFY2(seen.width() >= 0.6 * picture.width() && seen.height() >= 0.6 * picture.height(),
+                 qPrintable(QStringLiteral("%1x%2 of %3").arg(seen.width()).arg(seen.height()).arg(picture.width())));
     }
 };
 

@@ -4,6 +4,7 @@
 // help window and the examples.
 #include <QDir>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QCheckBox>
 #include <QPushButton>
@@ -350,7 +351,17 @@ private slots:
         QVERIFY(help->ListedPages().contains("machine.html"));
         QVERIFY(!help->ListedPages().contains("keys.html"));
         QVERIFY(browser->textCursor().hasSelection());
+        QVERIFY(help->NoMatchNote()->isHidden());
+        // Nothing found: a note says so, and no mark is left behind.
+        help->SearchField()->setText(QStringLiteral("xylophone"));
+        QVERIFY(help->ListedPages().isEmpty());
+        QVERIFY(!help->NoMatchNote()->isHidden());
+        QVERIFY(help->NoMatchNote()->text().contains(QStringLiteral("xylophone")));
+        QVERIFY(!browser->textCursor().hasSelection());
+        QVERIFY(help->PageList()->selectedItems().isEmpty());
         help->SearchField()->clear();
+        QVERIFY(help->NoMatchNote()->isHidden());
+        QVERIFY(!browser->textCursor().hasSelection());
         QCOMPARE(help->ListedPages().size(), int(HelpPages().size()));
     }
 

@@ -35,6 +35,49 @@ void TColumnOverlay::SetGuides(bool on)
     update();
 }
 
+void TColumnOverlay::SetTabMarks(bool on)
+{
+    tabMarks_ = on;
+    update();
+}
+
+QVector<QRectF> TColumnOverlay::TabRooms() const
+{
+    QVector<QRectF> rooms;
+    for (QTextBlock block = editor_->cursorForPosition(QPoint(0, 0)).block(); block.isValid();
+         block = block.next()) {
+        const QRect line = editor_->cursorRect(QTextCursor(block));
+        if (line.top() > height())
+            break;
+        const QString text = block.text();
+        for (int at = static_cast<int>(text.indexOf(QLatin1Char('\t'))); at >= 0;
+             at = static_cast<int>(text.indexOf(QLatin1Char('\t'), at + 1))) {
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + at);
+            const QRect from = editor_->cursorRect(cursor);
+            cursor.setPosition(block.position() + at + 1);
+            const QRect to = editor_->cursorRect(cursor);
+            rooms.append(QRectF(QPointF(from.left(), from.top()), QPointF(to.left(), from.bottom())));
+        }
+    }
+    return rooms;
+}
+
+void TColumnOverlay::DrawTabMarks(QPainter& painter) const
+{
+    painter.setPen(QPen(colours_.tabMark, std::max(1.0, QFontMetricsF(editor_->font()).height() / 16.0)));
+    for (const QRectF& room : TabRooms()) {
+        // An arrow to the right across the tab's room: a shaft and a head.
+        const double y = room.center().y();
+        const double left = room.left() + 1.5;
+        const double right = std::max(left + 3, room.right() - 1.5);
+        const double head = std::min(room.height() / 4, (right - left) / 2);
+        painter.drawLine(QPointF(left, y), QPointF(right, y));
+        painter.drawLine(QPointF(right - head, y - head), QPointF(right, y));
+        painter.drawLine(QPointF(right - head, y + head), QPointF(right, y));
+    }
+}
+
 void TColumnOverlay::SetMarkedFields(const QVector<TMarkedField>& fields)
 {
     markedFields_ = fields;
@@ -84,9 +127,11 @@ void TColumnOverlay::paintEvent(QPaintEvent* /*event*/)
             painter.drawLine(QPointF(x, 0), QPointF(x, height()));
         }
     }
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (tabMarks_)
+        DrawTabMarks(painter);
     if (markedFields_.isEmpty())
         return;
-    painter.setRenderHint(QPainter::Antialiasing);
     const double below = std::max(1.5, QFontMetricsF(editor_->font()).height() / 11.0) + 0.5;
     for (const TMarkedField& field : markedFields_) {
         const QTextBlock block = editor_->document()->findBlockByNumber(field.line);

@@ -32,6 +32,11 @@ public:
     explicit TColumnOverlay(QPlainTextEdit* editor);
 
     void SetGuides(bool on);
+    // Draws each tab of the text as an arrow across the room it takes, so
+    // a tab is told from a blank.
+    void SetTabMarks(bool on);
+    // The rooms of the tabs in the lines in view, where the arrows go.
+    QVector<QRectF> TabRooms() const;
     void SetMarkedFields(const QVector<TMarkedField>& fields);
     const QVector<TMarkedField>& MarkedFields() const { return markedFields_; }
     void SetColours(const TEditorColours& colours);
@@ -42,11 +47,13 @@ protected:
 
 private:
     void DrawWave(QPainter& painter, double left, double right, double y) const;
+    void DrawTabMarks(QPainter& painter) const;
     // Where character column (from 0) of block begins, in the viewport.
     double CharX(const QTextBlock& block, int column) const;
 
     QPlainTextEdit* editor_;
     bool guides_ = false;
+    bool tabMarks_ = false;
     QVector<TMarkedField> markedFields_;
     TEditorColours colours_;
 };

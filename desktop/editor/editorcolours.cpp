@@ -48,6 +48,7 @@ TEditorColours TEditorColours::FromPalette(const QPalette& palette)
     colours.error = QColor::fromHslF(0.0, 0.90, dark ? 0.70 : 0.45);
     colours.breakpoint = QColor::fromHslF(0.0, 0.75, dark ? 0.50 : 0.38);
     colours.guide = MixColours(base, text, 0.14);
+    colours.tabMark = MixColours(base, text, 0.55);
     colours.marginBack = MixColours(base, text, 0.05);
     colours.marginText = MixColours(text, base, 0.50);
     return colours;

@@ -139,6 +139,7 @@ void TEditorDecorations::FollowSettings()
     const bool guides = assembly_ && IsOn(TEditorSettings::ColumnGuides);
     highlighter_->SetFieldColours(IsOn(TEditorSettings::FieldColours));
     overlay_->SetGuides(guides);
+    overlay_->SetTabMarks(IsOn(TEditorSettings::TabMarks));
     ruler_->setVisible(guides);
     ruler_->SetColours(colours_, IsOn(TEditorSettings::FieldColours));
     TLiveMarker::TKind kind = TLiveMarker::TKind::None;

@@ -15,6 +15,7 @@
 #include "desktop/extras/extracommands.h"
 #include "desktop/editor/editormargin.h"
 #include "desktop/editor/fieldlayout.h"
+#include "desktop/resources/editorids.h"
 #include "desktop/views/asmdlg.h"
 #include "desktop/views/tmyedi.h"
 #include "marksfixture.h"
@@ -206,6 +207,39 @@ private slots:
         };
         const double contrast = (luminance(onDark) + 0.05) / (luminance(QColor(30, 30, 30)) + 0.05);
         QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+    }
+
+    // A tab shows as an arrow across the room it takes; switched off, the
+    // text looks as typed, with nothing drawn there.
+    void tabsShowAsMarks()
+    {
+        TMarksApp fx;
+        TMyMDIChild* child = fx.OpenText("tabs.asm", Lines({"\tLDA\tFRST", kEnd}));
+        QVERIFY(child != nullptr);
+        auto* overlay = child->tedit->findChild<TColumnOverlay*>();
+        const QVector<QRectF> rooms = overlay->TabRooms();
+        QCOMPARE(rooms.size(), 2);
+        const auto inkIn = [&](const QRectF& room) {
+            QApplication::processEvents();
+            const QImage image = child->tedit->viewport()->grab().toImage();
+            const double ratio = image.devicePixelRatio();
+            const QColor base = child->tedit->palette().color(QPalette::Base);
+            int ink = 0;
+            for (int y = int(room.top() * ratio); y < int(room.bottom() * ratio); ++y)
+                for (int x = int(room.left() * ratio); x < int(room.right() * ratio); ++x)
+                    ink += QColor(image.pixel(x, y)) != base;
+            return ink;
+        };
+        child->tedit->moveCursor(QTextCursor::End);
+        const int marked[2] = {inkIn(rooms[0]), inkIn(rooms[1])};
+        QVERIFY(fx.Trigger(CM_VIEWTABMARKS));
+        // What else lies there (the underline of a marked field) stays.
+        QVERIFY2(inkIn(rooms[0]) + 3 < marked[0] && inkIn(rooms[1]) + 3 < marked[1],
+                 qPrintable(QStringLiteral("%1 %2 with, %3 %4 without").arg(marked[0]).arg(marked[1])
+                                .arg(inkIn(rooms[0])).arg(inkIn(rooms[1]))));
+        QVERIFY(fx.Trigger(CM_VIEWTABMARKS));
+        // The text itself holds the tabs as typed.
+        QCOMPARE(child->tedit->document()->firstBlock().text(), QStringLiteral("\tLDA\tFRST"));
     }
 };
 

@@ -8,7 +8,7 @@
 
 TFieldHighlighter::TFieldHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
 
-void TFieldHighlighter::SetKind(TKind kind)
+void TFieldHighlighter::SetKind(telk::DocumentKind kind)
 {
     if (kind_ == kind)
         return;
@@ -32,9 +32,9 @@ void TFieldHighlighter::SetFieldColours(bool on)
 
 void TFieldHighlighter::highlightBlock(const QString& text)
 {
-    if (fieldColours_ && kind_ == TKind::Assembly)
+    if (fieldColours_ && kind_ == telk::DocumentKind::Assembly)
         ColourAssembly(text);
-    else if (fieldColours_ && kind_ == TKind::MachineCode)
+    else if (fieldColours_ && kind_ == telk::DocumentKind::MachineCode)
         ColourMachineCode(text);
 }
 

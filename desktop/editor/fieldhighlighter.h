@@ -3,6 +3,7 @@
 
 #include <QSyntaxHighlighter>
 
+#include "core/api/telk.h"
 #include "desktop/editor/editorcolours.h"
 
 // How the editor colours a document's lines: by its kind, the fields of an
@@ -13,11 +14,11 @@ class TFieldHighlighter : public QSyntaxHighlighter {
     Q_OBJECT
 
 public:
-    enum class TKind { Assembly, MachineCode, Plain };
 
     explicit TFieldHighlighter(QTextDocument* document);
 
-    void SetKind(TKind kind);
+    // Assembly and machine code are coloured by field; any other kind is plain.
+    void SetKind(telk::DocumentKind kind);
     void SetColours(const TEditorColours& colours);
     void SetFieldColours(bool on);
 
@@ -28,7 +29,7 @@ private:
     void ColourAssembly(const QString& text);
     void ColourMachineCode(const QString& text);
 
-    TKind kind_ = TKind::Plain;
+    telk::DocumentKind kind_ = telk::DocumentKind::Other;
     bool fieldColours_ = true;
     TEditorColours colours_;
 };

@@ -47,8 +47,20 @@ void TMyMDIChild::FileNameChanged()
 
 void TMyMDIChild::CheckMenuOptions()
 {
-    const QString& name = tedit->FileName();
-    SetMenuDescr(MenuDescr(MenuIdOf(DocumentKindOf(name, UntitledKind))));
+    SetMenuDescr(MenuDescr(MenuIdOf(Kind())));
+}
+
+telk::DocumentKind TMyMDIChild::Kind() const
+{
+    return DocumentKindOf(tedit->FileName(), UntitledKind);
+}
+
+void TMyMDIChild::SetUntitledKind(telk::DocumentKind kind)
+{
+    UntitledKind = kind;
+    if (TEditorDecorations* decorations = TEditorDecorations::Of(tedit))
+        decorations->SetUntitledKind(kind);
+    CheckMenuOptions();
 }
 
 void TMyMDIChild::EvMDIActivate()
@@ -68,7 +80,7 @@ bool TMyMDIChild::CanClose()
 
 int TMyMDIChild::LocationOfLine(int line) const
 {
-    switch (DocumentKindOf(tedit->FileName())) {
+    switch (Kind()) {
     case telk::DocumentKind::Assembly: return AssembledLines.AddressOf(line);
     case telk::DocumentKind::MachineCode: return line >= 1 && line <= 100 ? line - 1 : -1;
     case telk::DocumentKind::DataSet:
@@ -79,7 +91,7 @@ int TMyMDIChild::LocationOfLine(int line) const
 
 int TMyMDIChild::LineOfLocation(int location) const
 {
-    switch (DocumentKindOf(tedit->FileName())) {
+    switch (Kind()) {
     case telk::DocumentKind::Assembly: return AssembledLines.LineOf(location);
     case telk::DocumentKind::MachineCode: return location + 1;
     case telk::DocumentKind::DataSet:
@@ -94,7 +106,7 @@ void TMyMDIChild::CmToggleBreakpoint()
     const int location = LocationOfLine(line);
     if (location < 0) {
         char text[80];
-        const bool assembly = DocumentKindOf(tedit->FileName()) == telk::DocumentKind::Assembly;
+        const bool assembly = Kind() == telk::DocumentKind::Assembly;
         std::snprintf(text, sizeof text, assembly ? kLineFillsNoWordText : kLinePastMemoryText, line);
         MessageBox(window(), QString::fromLatin1(Caption::TelkAsm), QString::fromLatin1(text));
         return;
@@ -105,7 +117,7 @@ void TMyMDIChild::CmToggleBreakpoint()
 
 void TMyMDIChild::CeToggleBreakpoint(TCommandEnabler& enabler)
 {
-    const telk::DocumentKind kind = DocumentKindOf(tedit->FileName());
+    const telk::DocumentKind kind = Kind();
     enabler.Enable(kind == telk::DocumentKind::MachineCode
                    || (kind == telk::DocumentKind::Assembly && !AssembledLines.Empty()));
 }

@@ -57,9 +57,13 @@ public:
     TBreakpoints Breakpoints;
     // The locations of the source lines after the last assembly without errors.
     TAssembledLines AssembledLines;
-    // The kind of the document while it has no name (File > New Program);
-    // once named, the name decides.
+    // The kind of the document while it has no name (File > New Program, a
+    // copy of an example); once named, the name decides. Set it with
+    // SetUntitledKind, so the menus and the editor's checks follow.
     telk::DocumentKind UntitledKind = telk::DocumentKind::Other;
+    void SetUntitledKind(telk::DocumentKind kind);
+    // What the document holds: by its name, or while untitled its UntitledKind.
+    telk::DocumentKind Kind() const;
 
 private:
     // The caption and the options' folder follow the file name.

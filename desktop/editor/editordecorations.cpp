@@ -119,11 +119,17 @@ TEditorDecorations* TEditorDecorations::Of(const TMyEditFile* editor)
 void TEditorDecorations::FollowKind()
 {
     const QString& name = editor_->FileName();
-    kind_ = DocumentKindOf(name);
+    kind_ = DocumentKindOf(name, untitledKind_);
     assembly_ = kind_ == telk::DocumentKind::Assembly;
     machineCode_ = kind_ == telk::DocumentKind::MachineCode;
     highlighter_->SetKind(kind_);
     FollowSettings();
+}
+
+void TEditorDecorations::SetUntitledKind(telk::DocumentKind kind)
+{
+    untitledKind_ = kind;
+    FollowKind();
 }
 
 void TEditorDecorations::FollowSettings()

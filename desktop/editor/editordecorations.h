@@ -39,6 +39,11 @@ public:
     static TEditorDecorations* Of(const TMyEditFile* editor);
 
     TEditorMargin* Margin() const { return margin_; }
+    // The kind the document has while untitled (made as a kind, or a copy
+    // of an example): its checks, colours and guides follow it from the
+    // first keystroke; once named, the name decides.
+    void SetUntitledKind(telk::DocumentKind kind);
+    telk::DocumentKind Kind() const { return kind_; }
     TLiveMarker* Marker() const { return marker_; }
 
     // The tip shown for a point of the editor's viewport: the meanings of
@@ -89,6 +94,7 @@ private:
     QWidget* viewport_;
     TEditorColours colours_;
     telk::DocumentKind kind_ = telk::DocumentKind::Other;
+    telk::DocumentKind untitledKind_ = telk::DocumentKind::Other;
     bool assembly_ = false;
     bool machineCode_ = false;
     // The marked fields of each line in character columns: first, count,

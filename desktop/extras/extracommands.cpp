@@ -38,13 +38,13 @@ QMenu* FileMenu(QMenuBar* bar)
 
 // The numbers recovery copies give the kind of an untitled document, the
 // same since the first copies were written: 0 assembly, 1 machine code, 2
-// any other (a data set included).
+// any other; 3 a data set (which a run that knows no 3 takes as other).
 int RecoveryNumberOf(telk::DocumentKind kind)
 {
     switch (kind) {
     case telk::DocumentKind::Assembly: return 0;
     case telk::DocumentKind::MachineCode: return 1;
-    case telk::DocumentKind::DataSet:
+    case telk::DocumentKind::DataSet: return 3;
     case telk::DocumentKind::Other: break;
     }
     return 2;
@@ -54,6 +54,7 @@ telk::DocumentKind KindOfRecoveryNumber(int number)
 {
     return number == 0 ? telk::DocumentKind::Assembly
            : number == 1 ? telk::DocumentKind::MachineCode
+           : number == 3 ? telk::DocumentKind::DataSet
                          : telk::DocumentKind::Other;
 }
 
@@ -138,7 +139,7 @@ TMyMDIChild* TExtraCommands::OpenRecovered(const TRecoveredDocument& document)
     const bool readable = !document.fileName.isEmpty() && file.isFile() && file.isReadable();
     TMyMDIChild* child = app_.OpenDocument(readable ? document.fileName : QString());
     TMyEditFile* editor = child->tedit;
-    child->UntitledKind = KindOfRecoveryNumber(document.untitledKind);
+    child->SetUntitledKind(KindOfRecoveryNumber(document.untitledKind));
     if (!document.fileName.isEmpty() && editor->FileName().isEmpty())
         editor->AdoptFileName(document.fileName);
     editor->SetText(document.text);
@@ -220,7 +221,7 @@ TMyMDIChild* TExtraCommands::NewCopy(const QString& exampleName, const QString& 
         return nullptr;
     const TProgramKindInfo& info = ProgramKindInfo(DocumentKindOf(exampleName));
     TMyMDIChild* child = app_.OpenDocument(QString());
-    child->UntitledKind = info.documentKind;
+    child->SetUntitledKind(info.documentKind);
     // Even the save that closing asks for offers the kind's filter.
     child->tedit->SetFilter(app_.FileData.Filter);
     child->tedit->SetOfferedFilter(info.saveFilter);

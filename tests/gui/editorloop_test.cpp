@@ -54,6 +54,20 @@ bool JumpFromListingRow(TAppFixture& fx, int line)
     return fx.Trigger(CM_ASSEMBLE) && clicked;
 }
 
+// Chooses the example file in Help > Examples.
+bool OpenExample(TAppFixture& fx, const QString& file)
+{
+    int row = -1;
+    for (int i = 0; i < int(Examples().size()); ++i)
+        if (Examples()[i].file == file)
+            row = i;
+    TNextAnswer::Dialog([row](QDialog& dialog) {
+        qobject_cast<TExamplesDlg*>(&dialog)->List()->setCurrentRow(row);
+        dialog.accept();
+    });
+    return row >= 0 && fx.Trigger(CM_HELPEXAMPLES);
+}
+
 } // namespace
 
 class TEditorLoopTest : public QObject {
@@ -66,6 +80,53 @@ private slots:
     {
         QVERIFY2(TNextAnswer::Misses().isEmpty(), qPrintable(TNextAnswer::Misses().join("; ")));
         TNextAnswer::Reset();
+    }
+
+    // An untitled document of a kind is checked as that kind from the
+    // first keystroke: New Program's three kinds and an example's copy.
+    void untitledDocumentsAreCheckedByTheirKind_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ruled");
+        QTest::newRow("assembly") << int(CM_NEWASSEMBLY) << "      lda X" << true;
+        QTest::newRow("machine code") << int(CM_NEWMACHINECODE) << "12x4" << false;
+        QTest::newRow("data set") << int(CM_NEWDATASET) << "12345" << false;
+    }
+
+    void untitledDocumentsAreCheckedByTheirKind()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, typed);
+        QFETCH(bool, ruled);
+        TMarksApp fx;
+        QVERIFY(fx.Trigger(command));
+        TMyMDIChild* child = fx.Active();
+        QCOMPARE(child->tedit->FileName(), QString());
+        TEditorDecorations* decorations = TMarksApp::Decorations(child);
+        decorations->Marker()->CheckNow();
+        QVERIFY(decorations->Margin()->LineMarks(TMarginMark::Error).isEmpty());
+        child->tedit->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(child->tedit, typed);
+        QTest::keyClick(child->tedit, Qt::Key_Return);
+        QTRY_COMPARE(decorations->Margin()->LineMarks(TMarginMark::Error).keys().value(0, -1), 0);
+        QCOMPARE(RulerShown(child), ruled);
+        if (ruled) {
+            child->tedit->moveCursor(QTextCursor::Start);
+            QTest::keyClick(child->tedit, Qt::Key_Right);
+            QCOMPARE(FieldNameShown(fx), QStringLiteral("Label"));
+        }
+    }
+
+    void anExamplesCopyIsCheckedAsItsKind()
+    {
+        TMarksApp fx;
+        QVERIFY(OpenExample(fx, QStringLiteral("mistakes.asm")));
+        TMyMDIChild* child = fx.Active();
+        QCOMPARE(child->tedit->FileName(), QString());
+        TEditorDecorations* decorations = TMarksApp::Decorations(child);
+        QTRY_VERIFY(decorations->Margin()->LineMarks(TMarginMark::Error).size() >= 10);
+        QVERIFY(RulerShown(child));
     }
 
     void rulerShowsHoweverTheDocumentOpened()

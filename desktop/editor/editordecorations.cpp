@@ -59,6 +59,17 @@ int Utf8Bytes(QChar c)
 
 } // namespace
 
+QString MarkTip(const telk::Diagnostic& mark)
+{
+    // What is wrong in the student's words first; the legend's own text
+    // stays beside it, so the tip also teaches the listing's letter.
+    const QString legend = TipText(mark.legend);
+    const QString why = TipText(mark.message);
+    if (why.isEmpty() || why == legend)
+        return legend;
+    return why + QLatin1Char('\n') + legend;
+}
+
 QString TipText(const std::string& text)
 {
     QStringList lines;
@@ -182,20 +193,21 @@ void TEditorDecorations::ShowReport()
     spans_.clear();
     QVector<TColumnOverlay::TMarkedField> waved;
     QMap<int, QString> marginTips;
-    for (const TLiveMark& mark : marker_->Report().marks) {
-        const QTextBlock block = editor_->document()->findBlockByNumber(mark.line);
+    for (const telk::Diagnostic& mark : marker_->Diagnostics()) {
+        const int line = mark.line - 1;
+        const QTextBlock block = editor_->document()->findBlockByNumber(line);
         const int length = block.isValid() ? static_cast<int>(block.text().size()) : 0;
         // An error of the whole program (a missing END) stands just past the
         // end of its line, where the missing statement would follow, and
         // leaves the line's own marks in view.
-        TMarkSpan span{length, kPastEndColumns, TipText(mark.text)};
+        TMarkSpan span{length, kPastEndColumns, MarkTip(mark)};
         if (mark.lastColumn > 0) {
-            span.first = CharColumn(mark.line, mark.firstColumn - 1);
-            span.count = std::max(1, CharColumn(mark.line, mark.lastColumn) - span.first);
+            span.first = CharColumn(line, mark.firstColumn - 1);
+            span.count = std::max(1, CharColumn(line, mark.lastColumn) - span.first);
         }
-        spans_[mark.line].append(span);
-        waved.append({mark.line, span.first, span.count});
-        QString& tip = marginTips[mark.line];
+        spans_[line].append(span);
+        waved.append({line, span.first, span.count});
+        QString& tip = marginTips[line];
         if (!tip.split(QLatin1Char('\n')).contains(span.tip.section(QLatin1Char('\n'), 0, 0)))
             tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + span.tip;
     }
@@ -225,8 +237,10 @@ void TEditorDecorations::ShowStatus()
     if (!IsActiveDocument())
         return;
     QStringList texts;
-    for (const std::string& text : marker_->Report().documentTexts)
-        texts << TipText(text).replace(QLatin1Char('\n'), QStringLiteral("  "));
+    // The errors of the whole document, in the system's own words.
+    for (const telk::Diagnostic& mark : marker_->Diagnostics())
+        if (mark.field == telk::Field::Line)
+            texts << TipText(mark.legend).replace(QLatin1Char('\n'), QStringLiteral("  "));
     const QString message = texts.join(QStringLiteral("  "));
     if (!message.isEmpty()) {
         status->showMessage(message);

@@ -111,6 +111,10 @@ private:
 // Gives editor its decorations (once).
 void AttachEditorDecorations(TMyEditFile* editor);
 
+// The tip of a mark: what is wrong in the student's terms, then the
+// legend's text beside it (only the legend where the two are one).
+QString MarkTip(const telk::Diagnostic& mark);
+
 // A tip text as the system wrote it, made for a tip: each line trimmed,
 // empty lines and line ends dropped.
 QString TipText(const std::string& text);

@@ -216,9 +216,10 @@ private slots:
         TMyMDIChild* child = fx.OpenText("noend.asm", Lines({kX, "      lda X"}));
         QVERIFY(child != nullptr);
         TEditorDecorations* decorations = TMarksApp::Decorations(child);
-        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 8)), QStringLiteral("O=OpCode"));
+        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 8)).section(QLatin1Char('\n'), -1), QStringLiteral("O=OpCode"));
         QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 2)), QString());
-        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 12)), QStringLiteral("Program Missing End"));
+        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 12)).section(QLatin1Char('\n'), -1),
+                 QStringLiteral("Program Missing End"));
         const QStringList margin = decorations->Margin()->TipAt(1).split(QLatin1Char('\n'));
         QVERIFY(margin.contains(QStringLiteral("O=OpCode")) && margin.contains(QStringLiteral("Program Missing End")));
         // The wavy underlines: under the operation, and past the line's end.
@@ -301,6 +302,30 @@ private slots:
         QVERIFY(fx.Trigger(CM_VIEWTABMARKS));
         // The text itself holds the tabs as typed.
         QCOMPARE(child->tedit->document()->firstBlock().text(), QStringLiteral("\tLDA\tFRST"));
+    }
+
+    // The tips say what is wrong in the student's terms, the legend's text
+    // beside it: the issues a first program meets.
+    void tipsSayWhatIsWrong_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("five digits") << QByteArray("Y     DEC 12345") << 15
+                                     << "five digits: a number has at most four\nS=Sign Field";
+        QTest::newRow("a tab") << QByteArray("\tLDA\tX") << 1 << "a tab: fields are placed by blanks\nL=Location Field";
+        QTest::newRow("undefined") << QByteArray("      PRI TOTL") << 11 << "TOTL is not defined\nU=Undefined Symbol";
+    }
+
+    void tipsSayWhatIsWrong()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, column);
+        QFETCH(QString, tip);
+        TMarksApp fx;
+        TMyMDIChild* child = fx.OpenText("tips.asm", Lines({kX, line.constData(), kEnd}));
+        QVERIFY(child != nullptr);
+        QCOMPARE(TMarksApp::Decorations(child)->TipAt(FieldPoint(child->tedit, 1, column)), tip);
     }
 };
 

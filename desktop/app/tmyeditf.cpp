@@ -220,6 +220,17 @@ void TMyEditFile::CmEditDelete()
     FixPos();
 }
 
+void TMyEditFile::CmEditRedo()
+{
+    redo();
+    FixPos();
+}
+
+void TMyEditFile::CeEditRedo(TCommandEnabler& enabler)
+{
+    enabler.Enable(document()->isRedoAvailable());
+}
+
 void TMyEditFile::CmEditClear()
 {
     Clear();
@@ -293,6 +304,7 @@ const std::vector<TCommandEntry<TMyEditFile>>& TMyEditFile::CommandTable()
         {CM_EDITPASTE, &TMyEditFile::CmEditPaste, &TMyEditFile::CeEditPaste},
         {CM_EDITDELETE, &TMyEditFile::CmEditDelete, &TMyEditFile::CeSelectionEnable},
         {CM_EDITCLEAR, &TMyEditFile::CmEditClear, &TMyEditFile::CeEditClear},
+        {CM_EDITREDO, &TMyEditFile::CmEditRedo, &TMyEditFile::CeEditRedo},
     };
     return table;
 }

@@ -42,6 +42,9 @@ public:
     void CmEditPaste();
     void CmEditDelete();
     void CmEditClear();
+    // Beside the specified commands: the edit Undo took back, done again.
+    void CmEditRedo();
+    void CeEditRedo(TCommandEnabler& enabler);
 
     // The file name; empty while untitled.
     const QString& FileName() const { return fileName_; }

@@ -9,6 +9,7 @@
 #include "desktop/platform/messagebox.h"
 #include "desktop/resources/commandids.h"
 #include "desktop/resources/strings.h"
+#include "desktop/extras/editorkeys.h"
 #include "desktop/extras/examplesdlg.h"
 #include "desktop/extras/helpwindow.h"
 #include "desktop/app/mainframe.h"
@@ -105,6 +106,8 @@ void TExtraCommands::Start()
     contents->setShortcut(QKeySequence::HelpContents);
     contents->setShortcutContext(Qt::WindowShortcut);
     app_.Frame->addAction(contents);
+    CreateEditorKeys(app_.Commands(), app_.Frame);
+    modified_ = new TModifiedMark(*app_.Client, *app_.Frame->statusBar());
 }
 
 void TExtraCommands::StartRecovery()
@@ -155,6 +158,7 @@ void TExtraCommands::Watch(TMyMDIChild* child)
         return;
     child->setProperty(kWatchedProperty, true);
     recent_->Add(child->tedit->FileName());
+    modified_->Watch(child);
     connect(child->tedit, &TMyEditFile::fileNameChanged, recent_.get(), &TRecentFiles::Add);
     const quintptr id = quintptr(child);
     connect(child, &QObject::destroyed, recovery_.get(), [this, id] { recovery_->Forget(id); });

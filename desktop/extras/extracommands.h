@@ -11,6 +11,7 @@
 #include "desktop/extras/newprogram.h"
 
 class TExample;
+class TModifiedMark;
 class THelpWindow;
 class TMyMDIChild;
 class TRecentFiles;
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<TRecovery> recovery_;
     TResultWindowSizes* sizes_ = nullptr;
     QPointer<THelpWindow> help_;
+    TModifiedMark* modified_ = nullptr;
 };
 
 #endif

@@ -31,6 +31,8 @@ enum TTelkExtraCommand {
     CM_NEWDATASET = 203,
     CM_HELPCONTENTS = 211,
     CM_HELPEXAMPLES = 212,
+    // Edit > Redo: the edit Undo took back, done again.
+    CM_EDITREDO = 213,
 };
 
 // Resource ids of the frame and its documents.

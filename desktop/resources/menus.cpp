@@ -15,6 +15,7 @@ TMenuItem EditPopup()
                                   MenuCommand(CM_EDITPASTE, "&Paste\tCtrl+V"),
                                   MenuCommand(CM_EDITDELETE, "&Delete\tDel"),
                                   MenuCommand(CM_EDITCLEAR, "C&lear All\tCtrl+Del"),
+                                  MenuCommand(CM_EDITREDO, "&Redo\tCtrl+Y"),
                               });
 }
 

@@ -24,6 +24,7 @@ const THint kHints[] = {
     {CM_FILEOPEN, "Opens an existing document"},
     {CM_FILEPRINTPREVIEW, "Shows the pages Print would print"},
     {CM_EDITFIND, "Find the specified text"},
+    {CM_EDITREDO, "Do again what Undo took back"},
     {CM_EDITREPLACE, "Find the specified text and change it"},
     {CM_EDITFINDNEXT, "Find the next match"},
     {CM_CASCADECHILDREN, "Cascades open windows"},

@@ -1,0 +1,120 @@
+// The editor's basic keys and marks beside the specified commands: Ctrl+S
+// saves, Ctrl+F finds, Redo on Ctrl+Y and Ctrl+Shift+Z, a modified mark in
+// the status bar, and a save that keeps the undo history.
+#include <QLabel>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include "appfixture.h"
+#include "desktop/app/searchdialog.h"
+
+namespace {
+
+QLabel* ModifiedMark(TAppFixture& fx)
+{
+    return fx.app->Frame->statusBar()->findChild<QLabel*>(QStringLiteral("ModifiedField"));
+}
+
+} // namespace
+
+class TEditorBasicsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        QVERIFY2(TNextAnswer::Misses().isEmpty(), qPrintable(TNextAnswer::Misses().join("; ")));
+        TNextAnswer::Reset();
+    }
+
+    void ctrlSSavesAndTheUndoHistoryStays()
+    {
+        TAppFixture fx;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("keep.tlk"));
+        QVERIFY(WriteFile(path, "9900\n"));
+        TMyMDIChild* child = fx.Open(path);
+        QVERIFY(child != nullptr);
+        child->tedit->setFocus();
+        child->tedit->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(child->tedit, "0000");
+        QTest::keyClick(child->tedit, Qt::Key_Return);
+        QTest::keyClick(child->tedit, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(ReadFile(path), QByteArray("0000\n9900\n"));
+        QVERIFY(!child->tedit->IsModified());
+        // Undo still goes back over what was typed before the save.
+        QVERIFY(child->tedit->document()->isUndoAvailable());
+        QTest::keyClick(child->tedit, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(child->tedit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(child->tedit->GetText(), QStringLiteral("9900\n"));
+        QVERIFY(child->tedit->IsModified());
+    }
+
+    void ctrlSOnAnUntitledDocumentAsksForAName()
+    {
+        TAppFixture fx;
+        QTemporaryDir folder;
+        TMyMDIChild* child = fx.New();
+        QTest::keyClicks(child->tedit, "9900");
+        const QString path = folder.filePath(QStringLiteral("named.tlk"));
+        TNextAnswer::File(path);
+        QTest::keyClick(child->tedit, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(ReadFile(path), QByteArray("9900"));
+        QCOMPARE(child->tedit->FileName(), path);
+    }
+
+    void ctrlFOpensFind()
+    {
+        TAppFixture fx;
+        TMyMDIChild* child = fx.New();
+        child->tedit->setFocus();
+        QTest::keyClick(child->tedit, Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(child->tedit->SearchDialog() != nullptr && child->tedit->SearchDialog()->isVisible());
+        child->tedit->SearchDialog()->close();
+    }
+
+    void redoOnBothKeys_data()
+    {
+        QTest::addColumn<QKeySequence>("redo");
+        QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+        QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    }
+
+    void redoOnBothKeys()
+    {
+        QFETCH(QKeySequence, redo);
+        TAppFixture fx;
+        TMyMDIChild* child = fx.New();
+        child->tedit->setFocus();
+        QTest::keyClicks(child->tedit, "1205");
+        QTest::keyClick(child->tedit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(child->tedit->GetText(), QString());
+        QTest::keySequence(child->tedit, redo);
+        QCOMPARE(child->tedit->GetText(), QStringLiteral("1205"));
+        QCOMPARE(fx.CaretField(), QStringLiteral("  1:5"));
+    }
+
+    // The mark follows the active document's modified flag; the caret
+    // field beside it keeps its specified text.
+    void modifiedMarkInTheStatusBar()
+    {
+        TAppFixture fx;
+        TMyMDIChild* first = fx.New();
+        QLabel* mark = ModifiedMark(fx);
+        QVERIFY(mark != nullptr);
+        QCOMPARE(mark->text(), QString());
+        QTest::keyClicks(first->tedit, "12");
+        QTRY_COMPARE(mark->text(), QStringLiteral("Modified"));
+        QCOMPARE(fx.CaretField(), QStringLiteral("  1:3"));
+        TMyMDIChild* second = fx.New();
+        QVERIFY(second != first);
+        QTRY_COMPARE(mark->text(), QString());
+        fx.app->Client->setActiveSubWindow(first);
+        QTRY_COMPARE(mark->text(), QStringLiteral("Modified"));
+        first->tedit->ClearModify();
+        QTRY_COMPARE(mark->text(), QString());
+    }
+};
+
+QTEST_MAIN(TEditorBasicsTest)
+#include "editorbasics_test.moc"

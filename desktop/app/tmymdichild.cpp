@@ -11,6 +11,7 @@
 #include "desktop/editor/editormargin.h"
 #include "desktop/app/rundocument.h"
 #include "desktop/app/tmyeditf.h"
+#include "desktop/extras/keptrunoptions.h"
 
 TMyMDIChild::TMyMDIChild(TMDIClient& parent, const char* title, TMyEditFile* clientWnd,
                          bool /*shrinkToClient*/)
@@ -35,6 +36,9 @@ bool TMyMDIChild::SetupWindow()
     tedit->setFont(*CaptionFont);
     AttachEditorDecorations(tedit);
     FileNameChanged();
+    // A file opened again runs as it ran last time.
+    KeptRunOptions(tedit->FileName(), Options);
+    setUp_ = true;
     return read;
 }
 
@@ -43,6 +47,14 @@ void TMyMDIChild::FileNameChanged()
     const QString& name = tedit->FileName();
     setWindowTitle(name.isEmpty() ? QString::fromLatin1(kUntitled) : name);
     Options.Folder = DocumentFolder(name);
+    // Saved under a new name, the document's options go with it.
+    if (setUp_)
+        KeepRunOptions(name, Options);
+}
+
+void TMyMDIChild::OptionsStored()
+{
+    KeepRunOptions(tedit->FileName(), Options);
 }
 
 void TMyMDIChild::CheckMenuOptions()

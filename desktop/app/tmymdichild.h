@@ -51,6 +51,8 @@ public:
     TMyEditFile* tedit;
     // The document's run options; the Options dialog edits them.
     TRunOptions Options;
+    // The Options dialog stored new options: they are kept for the file.
+    void OptionsStored();
     std::unique_ptr<QFont> CaptionFont;
     // The debugger's breakpoints: they outlive the debugger and a Restart,
     // not the document window.
@@ -73,6 +75,9 @@ private:
     // The line that fills location; 0 for none.
     int LineOfLocation(int location) const;
     static const std::vector<TCommandEntry<TMyMDIChild>>& CommandTable();
+
+    // Set up: a new file name is a Save As, not the file being read.
+    bool setUp_ = false;
 };
 
 #endif

@@ -5,8 +5,16 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "appfixture.h"
+#include "desktop/app/debugdatadlg.h"
 #include "desktop/app/searchdialog.h"
+#include "desktop/extras/settings.h"
+#include "desktop/resources/rundialogs.h"
 
 namespace {
 
@@ -113,6 +121,51 @@ private slots:
         QTRY_COMPARE(mark->text(), QStringLiteral("Modified"));
         first->tedit->ClearModify();
         QTRY_COMPARE(mark->text(), QString());
+    }
+
+    // A file's Debug and DataSet switches and data set name come back when
+    // it is opened again, also by another path to the same file; nothing is
+    // written beside it.
+    void runOptionsComeBackWithTheFile()
+    {
+        SetKeepBetweenRuns(true);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sum.tlk"));
+        QVERIFY(WriteFile(path, "9900\n"));
+        QVERIFY(QFile::link(path, folder.filePath(QStringLiteral("link.tlk"))));
+        const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        {
+            TAppFixture fx;
+            QVERIFY(fx.Open(path) != nullptr);
+            TNextAnswer::Dialog([](QDialog& dialog) {
+                auto* options = qobject_cast<TDebugDataDlg*>(&dialog);
+                options->CheckBox(IDC_USEDEBUG)->setChecked(true);
+                options->CheckBox(IDC_USEDATASET)->setChecked(true);
+                options->LineEdit(IDC_DATANAME)->setText(QStringLiteral("numbers.dat"));
+                options->Button(TDialog::IdOk)->click();
+            });
+            TNextAnswer::Box(TBoxAnswer::Ok);
+            QVERIFY(fx.Trigger(CM_OPTIONS));
+        }
+        for (const char* name : {"sum.tlk", "link.tlk", "./sub/../sum.tlk"}) {
+            QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("sub")));
+            TAppFixture fx;
+            TMyMDIChild* child = fx.Open(folder.path() + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(child != nullptr);
+            QCOMPARE(child->Options.DebugIt, int16_t(1));
+            QCOMPARE(child->Options.DataSet, int16_t(1));
+            QCOMPARE(child->Options.DataName, std::string("numbers.dat"));
+            QVERIFY(QDir(folder.path()).rmdir(QStringLiteral("sub")));
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), before);
+        // Another file starts with the options of a new document.
+        const QString other = folder.filePath(QStringLiteral("other.tlk"));
+        QVERIFY(WriteFile(other, "9900\n"));
+        TAppFixture fx;
+        TMyMDIChild* child = fx.Open(other);
+        QCOMPARE(child->Options.DebugIt, int16_t(0));
+        QCOMPARE(child->Options.DataSet, int16_t(0));
+        SetKeepBetweenRuns(false);
     }
 };
 

@@ -1,5 +1,6 @@
 // The run driver: the Run and Load commands of a machine-code document, the
 // Run command of an assembly document, and the two kinds of run they start.
+#include "core/machine/dataset.h"
 #include "core/run/datainput.h"
 #include "desktop/debugger/datainputdlg.h"
 #include "desktop/debugger/debugdlg.h"
@@ -11,6 +12,7 @@
 #include "desktop/app/mainframe.h"
 #include "desktop/app/rundocument.h"
 #include "desktop/app/selvo.h"
+#include "desktop/app/tmyeditf.h"
 #include "desktop/app/tmymdichild.h"
 #include "desktop/app/tmymdiclient.h"
 #include "core/util/mylistln.h"
@@ -40,7 +42,13 @@ void TSelvoApp::CheckForRun(int fromAssembler)
         const TMyMDIChild* document = Client->ActiveDocument();
         const std::string folder = RunDocumentFolder(document);
         const std::string name = document != nullptr ? document->Options.DataName : TheMachine.UseDataName;
-        if (!OpenNamedDataSet(TheMachine, name, folder.c_str())) {
+        // A program never saved reads the copy of its example's data set
+        // while one is open, as it stands in its window.
+        const TMyMDIChild* copy = folder.empty() ? Client->UntitledCopy(QString::fromStdString(name)) : nullptr;
+        if (copy != nullptr) {
+            CopiedDataSet = copy->tedit->GetText().toStdString();
+            OpenDataText(TheMachine, CopiedDataSet);
+        } else if (!OpenNamedDataSet(TheMachine, name, folder.c_str())) {
             MessageBox(Frame, QString::fromLatin1(DataSetErrorCaption(TheMachine.UseDebugger)),
                        QString::fromLatin1(TheMachine.mesg));
             return;

@@ -115,7 +115,8 @@ bool TMyEditFile::Save()
 bool TMyEditFile::SaveAs()
 {
     int filter = FilterForName(filter_, fileName_, offeredFilter_);
-    const QString typed = SaveFileNameWithFilter(window(), filter_, fileName_, filter);
+    const QString start = fileName_.isEmpty() ? suggestedName_ : fileName_;
+    const QString typed = SaveFileNameWithFilter(window(), filter_, start, filter);
     const QString name = WithKindExtension(typed, filter_, filter);
     if (name.isEmpty() || !MayReplace(typed, name) || !Write(name))
         return false;

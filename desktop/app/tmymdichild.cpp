@@ -45,11 +45,18 @@ bool TMyMDIChild::SetupWindow()
 void TMyMDIChild::FileNameChanged()
 {
     const QString& name = tedit->FileName();
-    setWindowTitle(name.isEmpty() ? QString::fromLatin1(kUntitled) : name);
+    setWindowTitle(!name.isEmpty()                    ? name
+                   : tedit->SuggestedName().isEmpty() ? QString::fromLatin1(kUntitled)
+                                                      : UntitledCopyTitle(tedit->SuggestedName()));
     Options.Folder = DocumentFolder(name);
     // Saved under a new name, the document's options go with it.
     if (setUp_)
         KeepRunOptions(name, Options);
+}
+
+QString UntitledCopyTitle(const QString& name)
+{
+    return name + QStringLiteral(" (") + QString::fromLatin1(kUntitled) + QLatin1Char(')');
 }
 
 void TMyMDIChild::OptionsStored()
@@ -73,6 +80,12 @@ void TMyMDIChild::SetUntitledKind(telk::DocumentKind kind)
     if (TEditorDecorations* decorations = TEditorDecorations::Of(tedit))
         decorations->SetUntitledKind(kind);
     CheckMenuOptions();
+}
+
+void TMyMDIChild::SetSuggestedName(const QString& name)
+{
+    tedit->SetSuggestedName(name);
+    FileNameChanged();
 }
 
 void TMyMDIChild::EvMDIActivate()

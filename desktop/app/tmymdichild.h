@@ -64,6 +64,9 @@ public:
     // SetUntitledKind, so the menus and the editor's checks follow.
     telk::DocumentKind UntitledKind = telk::DocumentKind::Other;
     void SetUntitledKind(telk::DocumentKind kind);
+    // An untitled copy of an example goes by the example's name (its title
+    // "add.tlk (Untitled)", the name Save As offers).
+    void SetSuggestedName(const QString& name);
     // What the document holds: by its name, or while untitled its UntitledKind.
     telk::DocumentKind Kind() const;
 
@@ -79,5 +82,8 @@ private:
     // Set up: a new file name is a Save As, not the file being read.
     bool setUp_ = false;
 };
+
+// The title of an untitled copy that goes by name: "readsum.tlk (Untitled)".
+QString UntitledCopyTitle(const QString& name);
 
 #endif

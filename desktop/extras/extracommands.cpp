@@ -219,11 +219,11 @@ void TExtraCommands::OpenRecent(const QString& path)
         recent_->Remove(path);
 }
 
-TMyMDIChild* TExtraCommands::NewCopy(const QString& exampleName, const QString& text)
+TMyMDIChild* TExtraCommands::NewOfKind(telk::DocumentKind kind, const QString& text)
 {
     if (!MayOpenAnother())
         return nullptr;
-    const TProgramKindInfo& info = ProgramKindInfo(DocumentKindOf(exampleName));
+    const TProgramKindInfo& info = ProgramKindInfo(kind);
     TMyMDIChild* child = app_.OpenDocument(QString());
     child->SetUntitledKind(info.documentKind);
     // Even the save that closing asks for offers the kind's filter.
@@ -237,11 +237,31 @@ TMyMDIChild* TExtraCommands::NewCopy(const QString& exampleName, const QString& 
     return child;
 }
 
+TMyMDIChild* TExtraCommands::NewCopy(const QString& exampleName, const QString& text)
+{
+    TMyMDIChild* child = NewOfKind(DocumentKindOf(exampleName), text);
+    if (child != nullptr)
+        child->SetSuggestedName(exampleName);
+    return child;
+}
+
+TMyMDIChild* TExtraCommands::OpenExample(const TExample& example)
+{
+    if (!example.dataSet.isEmpty() && NewCopy(example.dataSet, ExampleText(example.dataSet)) == nullptr)
+        return nullptr;
+    TMyMDIChild* program = NewCopy(example.file, ExampleText(example.file));
+    if (program == nullptr || example.dataSet.isEmpty())
+        return program;
+    // Run reads the data set's copy at once, by its name.
+    program->Options.DataSet = 1;
+    program->Options.DataName = example.dataSet.toStdString();
+    program->EvMDIActivate();
+    return program;
+}
+
 TMyMDIChild* TExtraCommands::NewProgram(telk::DocumentKind kind)
 {
-    static const char* const kNames[] = {"new.tlk", "new.asm", "new.dat"};
-    return NewCopy(QString::fromLatin1(kNames[int(kind)]),
-                   QString::fromLatin1(ProgramKindInfo(kind).skeleton));
+    return NewOfKind(kind, QString::fromLatin1(ProgramKindInfo(kind).skeleton));
 }
 
 void TExtraCommands::CmNewMachineCode()
@@ -274,9 +294,7 @@ void TExtraCommands::CmHelpExamples()
     const TExample* chosen = examples.Chosen();
     if (chosen == nullptr)
         return;
-    if (!chosen->dataSet.isEmpty())
-        NewCopy(chosen->dataSet, ExampleText(chosen->dataSet));
-    NewCopy(chosen->file, ExampleText(chosen->file));
+    OpenExample(*chosen);
 }
 
 const std::vector<TCommandEntry<TExtraCommands>>& TExtraCommands::CommandTable()

@@ -49,8 +49,12 @@ public:
     void OpenRecent(const QString& path);
 
     TMyMDIChild* NewProgram(telk::DocumentKind kind);
-    // Opens an untitled copy of example text of the kind its name gives.
+    // Opens an untitled copy of example text of the kind its name gives,
+    // going by the example's name until it is saved.
     TMyMDIChild* NewCopy(const QString& exampleName, const QString& text);
+    // Help > Examples' choice: its copy, and its data set's copy first with
+    // the program's run options set to read it.
+    TMyMDIChild* OpenExample(const TExample& example);
 
     void CmNewMachineCode();
     void CmNewAssembly();
@@ -67,6 +71,7 @@ public:
 
 private:
     void Watch(TMyMDIChild* child);
+    TMyMDIChild* NewOfKind(telk::DocumentKind kind, const QString& text);
     void OfferRecovered(const std::vector<TRecoveredDocument>& documents);
     TMyMDIChild* OpenRecovered(const TRecoveredDocument& document);
     bool MayOpenAnother();

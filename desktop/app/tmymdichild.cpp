@@ -6,6 +6,7 @@
 #include "desktop/resources/menus.h"
 #include "desktop/resources/strings.h"
 #include "desktop/editor/breakpointlines.h"
+#include "desktop/editor/steplines.h"
 #include "desktop/app/documentkind.h"
 #include "desktop/editor/editordecorations.h"
 #include "desktop/editor/editormargin.h"
@@ -163,6 +164,11 @@ void TMyMDIChild::ShowBreakpoints()
             marks.insert(line - 1, QString());
         decorations->Margin()->SetLineMarks(TMarginMark::Breakpoint, marks);
     }
+}
+
+void TMyMDIChild::ShowNextLocation(int location)
+{
+    ShowStepLine(*tedit, location >= 0 && location < 100 ? LineOfLocation(location) : 0);
 }
 
 const std::vector<TCommandEntry<TMyMDIChild>>& TMyMDIChild::CommandTable()

@@ -45,6 +45,9 @@ public:
     void CeToggleBreakpoint(TCommandEnabler& enabler);
     // Marks the lines whose locations hold a breakpoint in the editor.
     void ShowBreakpoints();
+    // Marks the source line that fills location, the debugger's next
+    // instruction (-1: none).
+    void ShowNextLocation(int location);
     bool ProcessCommand(int id) override;
     bool EnableCommand(TCommandEnabler& enabler) override;
 

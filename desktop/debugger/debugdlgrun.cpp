@@ -48,6 +48,8 @@ void TTELKDebugDlg::MakeRunControls()
     connect(Button(IDC_DEBUGBACK), &QPushButton::clicked, this, &TTELKDebugDlg::MyBack);
     connect(Button(IDC_DEBUGBREAK), &QPushButton::clicked, this, &TTELKDebugDlg::MyBreak);
     connect(Button(IDC_DEBUGANIMATE), &QPushButton::clicked, this, &TTELKDebugDlg::SetAnimating);
+    connect(Button(IDC_DEBUGSETWORD), &QPushButton::clicked, this, &TTELKDebugDlg::MySetWord);
+    Button(IDC_DEBUGSETWORD)->setToolTip(QString::fromLatin1(kSetWordTip));
     AddKey(this, QKeySequence(Qt::Key_F10), [this] { MyStep(); });
     AddKey(this, QKeySequence(Qt::Key_F5), [this] { MyGo(); });
     AddKey(this, QKeySequence(Qt::SHIFT | Qt::Key_F10), [this] { MyBack(); });
@@ -87,9 +89,15 @@ void TTELKDebugDlg::MakeRunControls()
 void TTELKDebugDlg::SetDecoded()
 {
     const int at = machine_.current_instruct;
-    const QString text =
-        at >= 0 && at < 100 ? QString::fromStdString(DescribeInstruction(machine_.memory[at])) : QString();
-    Static(IDC_DEBUGDECODED)->setText(text);
+    if (at < 0 || at >= 100) {
+        Static(IDC_DEBUGDECODED)->clear();
+        return;
+    }
+    const char* word = machine_.memory[at];
+    const int address = (word[3] - '0') * 10 + (word[4] - '0');
+    const std::string label =
+        address >= 0 && address < static_cast<int>(source_.labels.size()) ? source_.labels[address] : std::string();
+    Static(IDC_DEBUGDECODED)->setText(QString::fromStdString(NameAddressLabel(DescribeInstruction(word), address, label)));
 }
 
 // The output list shows the session's lines, the newest selected.
@@ -141,6 +149,7 @@ void TTELKDebugDlg::ShowMarks()
     bars_->SetLocations(breakpoints_->Locations(), colors_.breakpoint);
     MarkRegister(*edit_areg, changes_.a, colors_);
     MarkRegister(*edit_qreg, changes_.q, colors_);
+    ShowSource();
 }
 
 void TTELKDebugDlg::UpdateButtons()
@@ -216,8 +225,12 @@ void TTELKDebugDlg::MyBreak()
 
 void TTELKDebugDlg::ToggleBreakpoint(int location)
 {
-    if (breakpoints_->Toggle(location))
+    if (breakpoints_->Toggle(location)) {
+        // The document's breakpoint lines first, the next line's mark over them.
+        if (source_.showBreakpoints)
+            source_.showBreakpoints();
         ShowMarks();
+    }
 }
 
 // A double-click on a memory entry toggles its breakpoint (and selects no

@@ -17,6 +17,7 @@
 #include "desktop/extras/recovery.h"
 #include "desktop/app/selvo.h"
 #include "desktop/extras/settings.h"
+#include "desktop/extras/symbolsdlg.h"
 #include "desktop/app/tmyeditf.h"
 #include "desktop/app/tmymdichild.h"
 #include "desktop/app/tmymdiclient.h"
@@ -297,6 +298,21 @@ void TExtraCommands::CmHelpExamples()
     OpenExample(*chosen);
 }
 
+void TExtraCommands::CmSymbols()
+{
+    TMyMDIChild* document = app_.Client->ActiveDocument();
+    if (document == nullptr)
+        return;
+    auto* symbols = new TSymbolsDlg(app_.Frame, document);
+    symbols->show();
+}
+
+void TExtraCommands::CeSymbols(TCommandEnabler& enabler)
+{
+    const TMyMDIChild* document = app_.Client->ActiveDocument();
+    enabler.Enable(document != nullptr && document->Kind() == telk::DocumentKind::Assembly);
+}
+
 const std::vector<TCommandEntry<TExtraCommands>>& TExtraCommands::CommandTable()
 {
     static const std::vector<TCommandEntry<TExtraCommands>> table = {
@@ -305,6 +321,7 @@ const std::vector<TCommandEntry<TExtraCommands>>& TExtraCommands::CommandTable()
         {CM_NEWDATASET, &TExtraCommands::CmNewDataSet, nullptr},
         {CM_HELPCONTENTS, &TExtraCommands::CmHelpContents, nullptr},
         {CM_HELPEXAMPLES, &TExtraCommands::CmHelpExamples, nullptr},
+        {CM_SYMBOLS, &TExtraCommands::CmSymbols, &TExtraCommands::CeSymbols},
     };
     return table;
 }

@@ -61,6 +61,9 @@ public:
     void CmNewDataSet();
     void CmHelpContents();
     void CmHelpExamples();
+    // Symbols: the active assembly document's symbol table in a window.
+    void CmSymbols();
+    void CeSymbols(TCommandEnabler& enabler);
 
     TRecentFiles& Recent() { return *recent_; }
     TRecovery& Recovery() { return *recovery_; }

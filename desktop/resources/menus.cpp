@@ -104,6 +104,7 @@ const TMenuTemplate kAssemblyMenu = {
         MenuCommand(CM_LOADA, "&Load"),
         MenuCommand(CM_ASSEMBLE, "&Asm"),
         MenuCommand(CM_OPTIONS, "&Options"),
+        MenuCommand(CM_SYMBOLS, "S&ymbols"),
     },
 };
 
@@ -123,7 +124,7 @@ TMenuDescr MenuDescr(int id)
     case IDM_MACHINECODE:
         return {&kMachineCodeMenu, {0, 2, 0, 2, 1, 0}};
     case IDM_ASSEMBLY:
-        return {&kAssemblyMenu, {0, 2, 0, 3, 1, 0}};
+        return {&kAssemblyMenu, {0, 2, 0, 3, 2, 0}};
     case IDM_OTHER:
         return {&kOtherMenu, {0, 2, 0, 0, 0, 0}};
     default:

@@ -25,6 +25,7 @@ const THint kHints[] = {
     {CM_FILEPRINTPREVIEW, "Shows the pages Print would print"},
     {CM_EDITFIND, "Find the specified text"},
     {CM_EDITREDO, "Do again what Undo took back"},
+    {CM_SYMBOLS, "Shows the labels of the assembly program with their locations and values"},
     {CM_EDITREPLACE, "Find the specified text and change it"},
     {CM_EDITFINDNEXT, "Find the next match"},
     {CM_CASCADECHILDREN, "Cascades open windows"},

@@ -75,8 +75,9 @@ void TSymbolsDlg::Fill()
     list->clear();
     for (const TSymbolRow& row : rows_) {
         char text[48];
-        std::snprintf(text, sizeof text, "%-5.5s  %02d   %s", row.symbol.label.c_str(), row.symbol.location,
-                      row.symbol.value.c_str());
+        // A word a BSS reserves has no value yet.
+        const char* value = row.symbol.value.empty() ? "(BSS)" : row.symbol.value.c_str();
+        std::snprintf(text, sizeof text, "%-5.5s  %02d   %s", row.symbol.label.c_str(), row.symbol.location, value);
         list->addItem(QString::fromLatin1(text));
     }
 }

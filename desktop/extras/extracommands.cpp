@@ -104,7 +104,8 @@ void TExtraCommands::Start()
             Watch(child);
     });
     QAction* contents = app_.Commands().Action(CM_HELPCONTENTS);
-    contents->setShortcut(QKeySequence::HelpContents);
+    // F1 as the menu names it, whatever the desktop's own key for help.
+    contents->setShortcut(QKeySequence(Qt::Key_F1));
     contents->setShortcutContext(Qt::WindowShortcut);
     app_.Frame->addAction(contents);
     CreateEditorKeys(app_.Commands(), app_.Frame);

@@ -34,6 +34,7 @@ const std::vector<THelpPage>& HelpPages()
         {"machinecode.html", "Machine-code documents"},
         {"assembly.html", "The assembly language"},
         {"datasets.html", "Data sets and keyboard input"},
+        {"editor.html", "The editor"},
         {"debugger.html", "The debugger"},
         {"printing.html", "Printing"},
         {"cli.html", "telk-cli"},

@@ -10,7 +10,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QShortcut>
+
+#include <set>
+
 #include "appfixture.h"
+#include "desktop/debugger/debugdlg.h"
+#include "desktop/extras/extracommands.h"
+#include "desktop/extras/helpwindow.h"
+#include "desktop/resources/helpresources.h"
 #include "desktop/app/debugdatadlg.h"
 #include "desktop/app/searchdialog.h"
 #include "desktop/extras/settings.h"
@@ -21,6 +31,29 @@ namespace {
 QLabel* ModifiedMark(TAppFixture& fx)
 {
     return fx.app->Frame->statusBar()->findChild<QLabel*>(QStringLiteral("ModifiedField"));
+}
+
+// The keys the shortcuts page lists, each as Qt writes it.
+std::set<QString> KeysOnThePage()
+{
+    InitHelpResources();
+    QFile page(QStringLiteral(":/help/keys.html"));
+    std::set<QString> keys;
+    if (!page.open(QIODevice::ReadOnly))
+        return keys;
+    static const QRegularExpression row(QStringLiteral("<tr><td>([^<]*)</td>"));
+    const QString html = QString::fromUtf8(page.readAll());
+    for (auto match = row.globalMatch(html); match.hasNext();)
+        for (const QString& key : match.next().captured(1).split(QStringLiteral(", ")))
+            keys.insert(key);
+    return keys;
+}
+
+void AddKeys(std::set<QString>& keys, const QList<QKeySequence>& sequences)
+{
+    for (const QKeySequence& sequence : sequences)
+        if (!sequence.isEmpty())
+            keys.insert(sequence.toString(QKeySequence::PortableText));
 }
 
 } // namespace
@@ -166,6 +199,41 @@ private slots:
         QCOMPARE(child->Options.DebugIt, int16_t(0));
         QCOMPARE(child->Options.DataSet, int16_t(0));
         SetKeepBetweenRuns(false);
+    }
+
+    // Every key the program's actions and shortcuts have is on the
+    // shortcuts page, and every key there is one of them or one the edit
+    // control handles itself.
+    void theShortcutsPageListsEveryKey()
+    {
+        TAppFixture fx;
+        fx.app->Extras()->CmHelpContents();
+        QVERIFY(fx.New() != nullptr);
+        TNextAnswer::Box(TBoxAnswer::Ok);
+        TTELKDebugDlg debugger(fx.app->Frame, 0);
+        std::set<QString> keys;
+        // The commands' actions belong to the command router.
+        for (QAction* action : fx.app->Commands().findChildren<QAction*>())
+            AddKeys(keys, action->shortcuts());
+        for (QWidget* window : {static_cast<QWidget*>(fx.app->Frame), static_cast<QWidget*>(&debugger)}) {
+            for (QAction* action : window->findChildren<QAction*>())
+                AddKeys(keys, action->shortcuts());
+            for (QShortcut* shortcut : window->findChildren<QShortcut*>())
+                AddKeys(keys, shortcut->keys());
+        }
+        const std::set<QString> listed = KeysOnThePage();
+        QVERIFY(!listed.empty());
+        QStringList missing;
+        for (const QString& key : keys)
+            if (listed.count(key) == 0)
+                missing << key;
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", ")) + QStringLiteral(" not on the page")));
+        // The editor handles these keys itself, without an action.
+        const std::set<QString> editControlKeys = {"Ctrl+Z", "Ctrl+X", "Ctrl+C", "Ctrl+V", "Del", "Ctrl+Del", "F3",
+                                                   "Tab", "Shift+Tab", "Insert", "Alt+letter"};
+        for (const QString& key : listed)
+            QVERIFY2(keys.count(key) == 1 || editControlKeys.count(key) == 1,
+                     qPrintable(key + QStringLiteral(" is on the page but no key of the program")));
     }
 };
 

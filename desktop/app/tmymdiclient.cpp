@@ -32,6 +32,7 @@ const std::vector<TCommandEntry<TMyMDIClient>>& TMyMDIClient::CommandTable()
         {CM_FILEPRINT, &TMyMDIClient::CmFilePrint, &TMyMDIClient::CmPrintEnable},
         {CM_FILEPRINTERSETUP, &TMyMDIClient::CmPrinterSetup, &TMyMDIClient::CmPrintEnable},
         {CM_FILEPRINTPREVIEW, &TMyMDIClient::CmFilePrintPreview, &TMyMDIClient::CmPrintEnable},
+        {CM_FILEPAGESETUP, &TMyMDIClient::CmPageSetup, &TMyMDIClient::CmPageSetupEnable},
     };
     return table;
 }
@@ -46,7 +47,3 @@ bool TMyMDIClient::EnableCommand(TCommandEnabler& enabler)
     return DispatchEnabler(this, CommandTable(), enabler) || TMDIClient::EnableCommand(enabler);
 }
 
-void TMyMDIClient::CmPrinterSetupEnable(TCommandEnabler& enabler)
-{
-    CmPrintEnable(enabler);
-}

@@ -7,7 +7,8 @@ class TMyMDIChild;
 class TPrintService;
 
 // The frame's MDI client: the document windows, the Window menu's commands,
-// and the two print commands of the File menu, which print through prints.
+// and the print commands of the File menu (Print, Printer Setup and Print
+// Preview), which print through prints.
 class TMyMDIClient : public TMDIClient {
     Q_OBJECT
 
@@ -24,9 +25,12 @@ public:
     void CmPrinterSetup();
     // File > Print Preview: the active document's pages as Print prints them.
     void CmFilePrintPreview();
+    // File > Page Setup: how lines wider than the page print; always
+    // available, for it sets how every later job prints.
+    void CmPageSetup();
+    void CmPageSetupEnable(TCommandEnabler& enabler);
     // Print and Printer Setup: while at least one document is open.
     void CmPrintEnable(TCommandEnabler& enabler);
-    void CmPrinterSetupEnable(TCommandEnabler& enabler);
 
     bool ProcessCommand(int id) override;
     bool EnableCommand(TCommandEnabler& enabler) override;

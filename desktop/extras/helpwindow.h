@@ -35,7 +35,6 @@ public:
     void Search(const QString& query);
 
     QTextBrowser* Browser() const { return browser_; }
-    QListWidget* PageList() const { return pages_; }
     QLineEdit* SearchField() const { return search_; }
     // The line that says a search found nothing; hidden while it finds.
     QLabel* NoMatchNote() const { return noMatch_; }

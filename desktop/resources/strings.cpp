@@ -23,6 +23,7 @@ const THint kHints[] = {
     {CM_FILENEW, "Creates a new document"},
     {CM_FILEOPEN, "Opens an existing document"},
     {CM_FILEPRINTPREVIEW, "Shows the pages Print would print"},
+    {CM_FILEPAGESETUP, "Chooses how lines wider than the page are printed"},
     {CM_EDITFIND, "Find the specified text"},
     {CM_EDITREDO, "Do again what Undo took back"},
     {CM_SYMBOLS, "Shows the labels of the assembly program with their locations and values"},

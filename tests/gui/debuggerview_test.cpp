@@ -159,7 +159,6 @@ private slots:
         }
         for (const int pace : {23, 1}) {
             TOpenDebugger d(f);
-            QCOMPARE(d.dlg.StepsPerSecond(), pace);
             QCOMPARE(d.dlg.Slider(IDC_DEBUGPACE)->value(), pace);
             QCOMPARE(d.dlg.Static(IDC_DEBUGPACELABEL)->text(), QStringLiteral("%1 steps/s").arg(pace));
             d.dlg.SetStepsPerSecond(1);
@@ -190,11 +189,11 @@ private slots:
         for (int i = 0; i < 3; ++i)
             d.dlg.MyBack();
         QCOMPARE(QString::fromLatin1(f.machine->memory[5]), QStringLiteral(" 0007"));
-        QVERIFY(!d.dlg.Session().CanBack());
+        QVERIFY(!d.dlg.Button(IDC_DEBUGBACK)->isEnabled());
         // Cancel changes nothing.
         TNextAnswer::Dialog([](QDialog& dialog) { dialog.reject(); });
         d.dlg.MySetWord();
-        QVERIFY(!d.dlg.Session().CanBack());
+        QVERIFY(!d.dlg.Button(IDC_DEBUGBACK)->isEnabled());
     }
 
     void decodedInstructionNamesLabels_data()

@@ -122,13 +122,20 @@ int LocationAtPosition(const QString& text, int position)
     return ok && location >= 0 && location < 100 ? location : -1;
 }
 
-TBreakpointBars::TBreakpointBars(QPlainTextEdit& box) : QWidget(box.viewport()), box_(box)
+TMemoryOverlay::TMemoryOverlay(QPlainTextEdit& box) : QWidget(box.viewport()), box_(box)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setGeometry(box.viewport()->rect());
     box.viewport()->installEventFilter(this);
     connect(&box, &QPlainTextEdit::updateRequest, this, [this] { update(); });
+}
+
+bool TMemoryOverlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == box_.viewport() && event->type() == QEvent::Resize)
+        setGeometry(box_.viewport()->rect());
+    return QWidget::eventFilter(watched, event);
 }
 
 void TBreakpointBars::SetLocations(std::vector<int> locations, const QColor& color)
@@ -156,20 +163,9 @@ void TBreakpointBars::paintEvent(QPaintEvent*)
     }
 }
 
-bool TBreakpointBars::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == box_.viewport() && event->type() == QEvent::Resize)
-        setGeometry(box_.viewport()->rect());
-    return QWidget::eventFilter(watched, event);
-}
 
-TSelectionOutline::TSelectionOutline(QPlainTextEdit& box) : QWidget(box.viewport()), box_(box)
+TSelectionOutline::TSelectionOutline(QPlainTextEdit& box) : TMemoryOverlay(box)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(box.viewport()->rect());
-    box.viewport()->installEventFilter(this);
-    connect(&box, &QPlainTextEdit::updateRequest, this, [this] { update(); });
     connect(&box, &QPlainTextEdit::cursorPositionChanged, this, [this] { update(); });
 }
 
@@ -223,11 +219,4 @@ void TSelectionOutline::paintEvent(QPaintEvent*)
     // One logical pixel: two device pixels at 2x.
     painter.setPen(QPen(color_, 1.0));
     painter.drawRect(QRectF(outline).adjusted(0.5, 0.5, -0.5, -0.5));
-}
-
-bool TSelectionOutline::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == box_.viewport() && event->type() == QEvent::Resize)
-        setGeometry(box_.viewport()->rect());
-    return QWidget::eventFilter(watched, event);
 }

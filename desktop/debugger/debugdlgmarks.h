@@ -49,24 +49,35 @@ struct TMemoryMarks {
 // Lays the marks over the memory box (its text the memory dump).
 void MarkMemory(QPlainTextEdit& box, const TMemoryMarks& marks, const TDebugMarkColors& colors);
 
-// A bar in the blank before each breakpoint's entry, drawn over the memory
-// box so that it shows on the selected entry too. It lies over the box's
-// viewport and lets every mouse action through.
-class TBreakpointBars : public QWidget {
+// A drawing over the memory box's viewport, as large as it, that lets
+// every mouse action through and is drawn again whenever the box is.
+class TMemoryOverlay : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TBreakpointBars(QPlainTextEdit& box);
+    explicit TMemoryOverlay(QPlainTextEdit& box);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QPlainTextEdit& box_;
+};
+
+// A bar in the blank before each breakpoint's entry, drawn over the memory
+// box so that it shows on the selected entry too.
+class TBreakpointBars : public TMemoryOverlay {
+    Q_OBJECT
+
+public:
+    explicit TBreakpointBars(QPlainTextEdit& box) : TMemoryOverlay(box) {}
 
     void SetLocations(std::vector<int> locations, const QColor& color);
     const std::vector<int>& Locations() const { return locations_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPlainTextEdit& box_;
     std::vector<int> locations_;
     QColor color_;
 };
@@ -74,7 +85,7 @@ private:
 // The specified selection of the memory box, muted: drawn in no colour of
 // its own, with an outline round it where it stands on another entry than
 // the next word's. The selection itself (its place and text) is untouched.
-class TSelectionOutline : public QWidget {
+class TSelectionOutline : public TMemoryOverlay {
     Q_OBJECT
 
 public:
@@ -89,10 +100,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPlainTextEdit& box_;
     bool muted_ = false;
     int next_ = -1;
     QColor color_;

@@ -35,7 +35,11 @@ void TTELKDebugDlg::MySetWord()
         return;
     char* word = machine_.AReg;
     switch (dialog.Target()) {
-    case TSetWordDlg::TTarget::Memory: word = machine_.memory[location]; break;
+    case TSetWordDlg::TTarget::Memory:
+        if (location < 0 || location > 99)
+            return;
+        word = machine_.memory[location];
+        break;
     case TSetWordDlg::TTarget::A: word = machine_.AReg; break;
     case TSetWordDlg::TTarget::Q: word = machine_.QReg; break;
     }

@@ -331,13 +331,17 @@ bool TEditorDecorations::PlaceCaret(int line, int column)
     const QTextBlock block = editor_->document()->findBlockByNumber(line - 1);
     if (line < 1 || !block.isValid())
         return false;
-    const int at = std::clamp(CharColumn(line - 1, column - 1), 0, static_cast<int>(block.text().size()));
+    PutCaret(block, CharColumn(line - 1, column - 1));
+    return true;
+}
+
+void TEditorDecorations::PutCaret(const QTextBlock& block, int column)
+{
     QTextCursor cursor(block);
-    cursor.setPosition(block.position() + at);
+    cursor.setPosition(block.position() + std::clamp(column, 0, static_cast<int>(block.text().size())));
     editor_->setTextCursor(cursor);
     editor_->ensureCursorVisible();
     editor_->FixPos();
-    return true;
 }
 
 bool TEditorDecorations::PlaceCaretOnMark(int line, int column, const QString& listed)
@@ -353,11 +357,7 @@ bool TEditorDecorations::PlaceCaretOnMark(int line, int column, const QString& l
             first = span.first;
     if (first < 0)
         return PlaceCaret(line, column);
-    QTextCursor cursor(block);
-    cursor.setPosition(block.position() + std::min(first, static_cast<int>(block.text().size())));
-    editor_->setTextCursor(cursor);
-    editor_->ensureCursorVisible();
-    editor_->FixPos();
+    PutCaret(block, first);
     return true;
 }
 
@@ -383,12 +383,7 @@ bool TEditorDecorations::GoToError(bool forward)
     int first = 0;
     if (!spans_.value(target).isEmpty())
         first = spans_.value(target).first().first;
-    const QTextBlock block = editor_->document()->findBlockByNumber(target);
-    QTextCursor cursor(block);
-    cursor.setPosition(block.position() + std::min(first, static_cast<int>(block.text().size())));
-    editor_->setTextCursor(cursor);
-    editor_->ensureCursorVisible();
-    editor_->FixPos();
+    PutCaret(editor_->document()->findBlockByNumber(target), first);
     return true;
 }
 

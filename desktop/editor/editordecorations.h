@@ -12,6 +12,7 @@
 #include "desktop/editor/editorcolours.h"
 
 class QLabel;
+class QTextBlock;
 class QStatusBar;
 class TColumnOverlay;
 class TColumnRuler;
@@ -80,6 +81,8 @@ private:
     void ShowStatus();
     void ShowCaretField();
     bool IsActiveDocument() const;
+    // The caret to character column (from 0, within the line) of block, in view.
+    void PutCaret(const QTextBlock& block, int column);
     bool FieldTab(bool forward);
     int CharColumn(int line, int byteColumn) const;
     QStatusBar* StatusBar() const;

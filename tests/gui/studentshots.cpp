@@ -35,6 +35,7 @@
 #include "desktop/editor/livemarker.h"
 #include "desktop/extras/symbolsdlg.h"
 #include "desktop/platform/answers.h"
+#include "shotpalette.h"
 #include "desktop/resources/commandids.h"
 #include "desktop/resources/rundialogs.h"
 
@@ -47,23 +48,6 @@ void Save(QWidget& widget, const QString& name)
 {
     QApplication::processEvents();
     widget.grab().save(QDir(g_folder).filePath(name + g_suffix + QStringLiteral(".png")));
-}
-
-QPalette DarkPalette()
-{
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(45, 45, 48));
-    p.setColor(QPalette::WindowText, QColor(220, 220, 220));
-    p.setColor(QPalette::Base, QColor(30, 30, 30));
-    p.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
-    p.setColor(QPalette::Text, QColor(220, 220, 220));
-    p.setColor(QPalette::Button, QColor(60, 60, 64));
-    p.setColor(QPalette::ButtonText, QColor(220, 220, 220));
-    p.setColor(QPalette::Highlight, QColor(38, 79, 120));
-    p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-    p.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
-    p.setColor(QPalette::ToolTipText, QColor(220, 220, 220));
-    return p;
 }
 
 std::string Example(const char* name)
@@ -175,7 +159,7 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const bool dark = argc > 2 && qstrcmp(argv[2], "dark") == 0;
     if (dark)
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(ShotDarkPalette());
     const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
     g_suffix = (dark ? QStringLiteral("-dark") : QString()) + (scale > 1 ? QStringLiteral("-%1x").arg(scale) : QString());
 

@@ -1,7 +1,7 @@
 // Pictures for docs/ of what a student meets first: an untitled New Program
 // document with its marks, the debugger at 150% with its one next-word mark
 // (and a selection left behind, outlined), the source line marked while
-// stepping, and the Symbols window.
+// stepping, the Symbols window and the debugger's Set Word.
 //
 //   telk_student_shots FOLDER [dark]
 //
@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -38,6 +39,7 @@
 #include "shotpalette.h"
 #include "desktop/resources/commandids.h"
 #include "desktop/resources/rundialogs.h"
+#include "desktop/resources/studentdialogs.h"
 
 namespace {
 
@@ -102,6 +104,12 @@ void DebuggerAt150()
     for (int i = 0; i < 9; ++i) // to AMJ NEXT, and back to 00
         debugger.MyStep();
     Save(debugger, QStringLiteral("debugger-next-mark-150"));
+    TNextAnswer::Dialog([](QDialog& dialog) {
+        static_cast<TDialog&>(dialog).LineEdit(IDC_SETWORDVALUE)->setText(QStringLiteral("-003"));
+        Save(dialog, QStringLiteral("set-word"));
+        dialog.reject();
+    });
+    debugger.MySetWord();
     TEditorSettings::Instance().ZoomReset();
 }
 

@@ -54,9 +54,20 @@ void TSymbolsDlg::SetupWindow()
             [this](QListWidgetItem* item) { GoToRow(ListBox(IDC_SYMBOLLIST)->row(item)); });
     // Closed, the window goes; the document is not touched.
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
-    if (document_ != nullptr)
-        rows_ = SymbolRows(telk::Assemble(*document_->tedit));
     RadioButton(IDC_SYMBOLBYNAME)->setChecked(true);
+    Assemble();
+    if (document_ != nullptr) {
+        refill_.setSingleShot(true);
+        refill_.setInterval(150);
+        connect(&refill_, &QTimer::timeout, this, &TSymbolsDlg::Assemble);
+        connect(document_->tedit->document(), &QTextDocument::contentsChanged, &refill_,
+                qOverload<>(&QTimer::start));
+    }
+}
+
+void TSymbolsDlg::Assemble()
+{
+    rows_ = document_ != nullptr ? SymbolRows(telk::Assemble(*document_->tedit)) : std::vector<TSymbolRow>();
     Fill();
 }
 

@@ -2,6 +2,7 @@
 #define TELK_EXTRAS_SYMBOLSDLG_H
 
 #include <QPointer>
+#include <QTimer>
 
 #include <vector>
 
@@ -24,7 +25,8 @@ std::vector<TSymbolRow> SymbolRows(const telk::AssemblyResult& assembly);
 // Asm > Symbols: the symbol table of the assembly document as it stands,
 // one row a label (label, location, value), sorted by name or by location.
 // Clicking a row puts the document's caret on the label's line. The window
-// stays open beside the document (it is not modal) and closes with it.
+// stays open beside the document (it is not modal), follows its edits a
+// moment after the typing pauses, and closes with it.
 class TSymbolsDlg : public TDialog {
     Q_OBJECT
 
@@ -42,10 +44,12 @@ protected:
 
 private:
     void Fill();
+    void Assemble();
 
     QPointer<TMyMDIChild> document_;
     std::vector<TSymbolRow> rows_;
     TOrder order_ = TOrder::ByName;
+    QTimer refill_;
 };
 
 #endif

@@ -283,6 +283,11 @@ private slots:
                           list->visualItemRect(list->item(2)).center());
         QCOMPARE(child->tedit->textCursor().blockNumber() + 1, 12); // ONE
         QCOMPARE(fx.Active(), child);
+        // An edit of the document shows once the typing pauses.
+        child->tedit->setTextCursor(QTextCursor(child->tedit->document()->findBlockByNumber(14)));
+        QTest::keyClicks(child->tedit, "ZERO  DEC 0000");
+        QTest::keyClick(child->tedit, Qt::Key_Return);
+        QTRY_VERIFY(shown().contains(QStringLiteral("ZERO   14   0000")));
         // Machine code has no symbols to show.
         QVERIFY(fx.New() != nullptr);
         QVERIFY(!fx.Enabled(CM_SYMBOLS));

@@ -95,8 +95,11 @@ void TTELKDebugDlg::SetDecoded()
     }
     const char* word = machine_.memory[at];
     const int address = (word[3] - '0') * 10 + (word[4] - '0');
-    const std::string label =
-        address >= 0 && address < static_cast<int>(source_.labels.size()) ? source_.labels[address] : std::string();
+    // The labels belong to source-level stepping and follow its switch.
+    const bool named = TEditorSettings::Instance().IsOn(TEditorSettings::SourceStepping);
+    const std::string label = named && address >= 0 && address < static_cast<int>(source_.labels.size())
+                                  ? source_.labels[address]
+                                  : std::string();
     Static(IDC_DEBUGDECODED)->setText(QString::fromStdString(NameAddressLabel(DescribeInstruction(word), address, label)));
 }
 

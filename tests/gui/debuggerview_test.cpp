@@ -243,13 +243,15 @@ private slots:
             TEditorSettings::Instance().SetOn(TEditorSettings::SourceStepping, false);
             debugger.MyStep();
             lines << StepLineShown(editor);
+            decoded << debugger.Static(IDC_DEBUGDECODED)->text();
             dialog.reject();
         });
         TNextAnswer::Box(TBoxAnswer::Ok); // the load report
         QVERIFY(fx.Trigger(CM_RUNA));
         TEditorSettings::Instance().SetOn(TEditorSettings::SourceStepping, true);
         QCOMPARE(lines, (QList<int>{1, 2, 2, 0}));
-        QCOMPARE(decoded, (QStringList{"LDA K  (A := word 10, K)", "IMU K  (Q,A := A * word 10, K)"}));
+        QCOMPARE(decoded, (QStringList{"LDA K  (A := word 10, K)", "IMU K  (Q,A := A * word 10, K)",
+                                       "STA 13  (word 13 := A)"}));
         QCOMPARE(breakpointLines, std::vector<int>{4});
         QCOMPARE(StepLineShown(editor), 0);
         QCOMPARE(BreakpointLinesShown(editor), std::vector<int>{4});

@@ -29,9 +29,9 @@ export async function webInProcess() {
   return (args, input) => {
     let stdout = '';
     let stderr = '';
-    const lines = input.split('\n');
-    const ends = input.endsWith('\n');
-    if (ends) lines.pop();
+    // The input's lines; a last one without its line feed still counts.
+    const lines = input === '' ? [] : input.split('\n');
+    if (input.endsWith('\n')) lines.pop();
     const io = {
       readProgram: (p) => readRegularFile(p, 65535),
       openData: (p) => readRegularFile(p),

@@ -2,10 +2,10 @@
 // do it: both passes and the listing, which a successful Run then discards.
 #include <benchmark/benchmark.h>
 
-#include "assembler/telkasm.h"
+#include "core/assembler/telkasm.h"
 #include "benchprograms.h"
-#include "util/mylistln.h"
-#include "util/textlines.h"
+#include "core/util/mylistln.h"
+#include "core/util/textlines.h"
 
 namespace {
 

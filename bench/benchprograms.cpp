@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "util/textlines.h"
+#include "core/util/textlines.h"
 
 std::string EndlessLoopProgram()
 {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "machine/telkstrc.h"
+#include "core/machine/telkstrc.h"
 
 // A machine-code program that never halts by itself: it adds 1 to a counter,
 // stores it, and jumps back, so a run ends at the 9999-instruction limit.

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "benchprograms.h"
-#include "execution/runloop.h"
-#include "machine/cycle.h"
+#include "core/run/runloop.h"
+#include "core/machine/cycle.h"
 
 namespace {
 

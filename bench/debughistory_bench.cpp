@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchprograms.h"
-#include "execution/debugsession.h"
+#include "core/run/debugsession.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 # (root, /proc/sys/vm/drop_caches); elsewhere, or with COLD=files, they evict
 # only the pages of the files the program reads, which is kinder to a shared
 # machine.
-# Uses build-gui-bench/shell/telk (built here in release mode), or $TELK;
+# Uses build-gui-bench/desktop/app/telk (built here in release mode), or $TELK;
 # the bare window is always built here (build-gui-bench/baremdi).
 # Needs Xvfb, xev and xprop (x11-utils), coreutils' dd; strace if present
 # (to find every file the program opens, for the cold runs).
@@ -27,7 +27,7 @@ cold_runs="${2:-5}"
 if [ -z "${TELK:-}" ]; then
   cmake -S . -B build-gui-bench -DCMAKE_BUILD_TYPE=Release -DTELK_TESTS=OFF > /dev/null
   cmake --build build-gui-bench -j 2 --target telk > /dev/null
-  TELK=build-gui-bench/shell/telk
+  TELK=build-gui-bench/desktop/app/telk
 fi
 telk="$(realpath "$TELK")"
 cmake -S bench/baremdi -B build-gui-bench/baremdi -DCMAKE_BUILD_TYPE=Release > /dev/null

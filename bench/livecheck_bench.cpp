@@ -4,10 +4,10 @@
 // the same line interface the editor gives.
 #include <benchmark/benchmark.h>
 
-#include "assembler/livecheck.h"
+#include "core/assembler/livecheck.h"
 #include "benchprograms.h"
-#include "machine/codecheck.h"
-#include "util/textlines.h"
+#include "core/machine/codecheck.h"
+#include "core/util/textlines.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchprograms.h"
-#include "util/textlines.h"
+#include "core/util/textlines.h"
 
 namespace {
 

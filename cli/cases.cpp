@@ -13,7 +13,7 @@
 #include <set>
 
 #include "cli/smallfile.h"
-#include "machine/telkstrc.h"
+#include "core/machine/telkstrc.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "machine/memoryword.h"
+#include "core/machine/memoryword.h"
 
 // How a case's run must end.
 enum class THaltExpectation {

@@ -2,7 +2,7 @@
 // the reason a teacher reads under the program's line.
 #include "cli/checks.h"
 
-#include "machine/telkstrc.h"
+#include "core/machine/telkstrc.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 #include <cstdio>
 #include <string>
 
-#include "assembler/telkasm.h"
+#include "core/assembler/telkasm.h"
 #include "cli/output.h"
 #include "cli/report.h"
 #include "cli/terminalinput.h"
-#include "execution/datainput.h"
-#include "execution/runloop.h"
-#include "machine/telkstrc.h"
-#include "machine/texts.h"
-#include "util/mylistln.h"
-#include "util/textlines.h"
+#include "core/run/datainput.h"
+#include "core/run/runloop.h"
+#include "core/machine/telkstrc.h"
+#include "core/machine/texts.h"
+#include "core/util/mylistln.h"
+#include "core/util/textlines.h"
 
 bool IsAssemblyName(const std::string& name)
 {

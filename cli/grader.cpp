@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "assembler/telkasm.h"
+#include "core/assembler/telkasm.h"
 #include "cli/checks.h"
 #include "cli/commands.h"
 #include "cli/report.h"
-#include "execution/datainput.h"
-#include "execution/runloop.h"
-#include "machine/telkstrc.h"
-#include "util/textlines.h"
+#include "core/run/datainput.h"
+#include "core/run/runloop.h"
+#include "core/machine/telkstrc.h"
+#include "core/util/textlines.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/cases.h"
-#include "util/mylistln.h"
+#include "core/util/mylistln.h"
 
 class TAsmStruct;
 class TTelkStruct;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "cli/output.h"
-#include "machine/telkstrc.h"
-#include "util/textlines.h"
-#include "views/memorydump.h"
+#include "core/machine/telkstrc.h"
+#include "core/util/textlines.h"
+#include "core/text/memorydump.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "util/mylistln.h"
+#include "core/util/mylistln.h"
 
 class TTelkStruct;
 

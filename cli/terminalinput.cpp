@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "cli/output.h"
-#include "execution/datainput.h"
-#include "util/textlines.h"
+#include "core/run/datainput.h"
+#include "core/util/textlines.h"
 
 namespace {
 

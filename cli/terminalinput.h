@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "machine/numbersource.h"
+#include "core/machine/numbersource.h"
 
 // Read instructions answered from a stream: each asks on standard error and
 // reads one line; a line the Input dialog would refuse brings its text and

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "assembler/telkasm.h"
-#include "execution/runloop.h"
+#include "core/assembler/telkasm.h"
+#include "core/run/runloop.h"
 #include "fuzzsupport.h"
 #include "referencemachine.h"
-#include "util/mylistln.h"
-#include "util/textlines.h"
+#include "core/util/mylistln.h"
+#include "core/util/textlines.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "execution/datainput.h"
+#include "core/run/datainput.h"
 #include "fuzzsupport.h"
-#include "util/mylistln.h"
-#include "util/textlines.h"
+#include "core/util/mylistln.h"
+#include "core/util/textlines.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fuzzsupport.h"
-#include "views/memorydump.h"
+#include "core/text/memorydump.h"
 
 namespace {
 

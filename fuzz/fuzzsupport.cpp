@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "execution/datainput.h"
+#include "core/run/datainput.h"
 
 void Require(bool holds, const char* what)
 {

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "execution/runloop.h"
-#include "machine/numbersource.h"
-#include "machine/telkstrc.h"
+#include "core/run/runloop.h"
+#include "core/machine/numbersource.h"
+#include "core/machine/telkstrc.h"
 
 // The entry point every fuzz target defines; libFuzzer or the replay main
 // calls it once per input.

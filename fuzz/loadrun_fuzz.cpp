@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "execution/debugstep.h"
-#include "execution/runloop.h"
+#include "core/run/debugstep.h"
+#include "core/run/runloop.h"
 #include "fuzzsupport.h"
 #include "referencemachine.h"
-#include "util/mylistln.h"
-#include "util/textlines.h"
+#include "core/util/mylistln.h"
+#include "core/util/textlines.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fuzzsupport.h"
-#include "machine/telkstrc.h"
+#include "core/machine/telkstrc.h"
 
 // A second, deliberately plain model of the TELK machine, written straight
 // from the machine's rules with std::string words and atol, for the fuzz

@@ -9,4 +9,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Without one, start it under a virtual display: xvfb-run scripts/run.sh" >&2
   exit 1
 fi
-exec build/shell/telk "$@"
+exec build/desktop/app/telk "$@"

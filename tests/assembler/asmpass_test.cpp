@@ -6,7 +6,7 @@
 
 #include "asmtest.h"
 #include "testsupport.h"
-#include "util/textlines.h"
+#include "core/util/textlines.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "testsupport.h"
-#include "util/textlines.h"
+#include "core/util/textlines.h"
 
 std::string WithColumn(std::string line, int column, const std::string& text)
 {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "assembler/telkasm.h"
-#include "machine/telkstrc.h"
-#include "util/mylistln.h"
+#include "core/assembler/telkasm.h"
+#include "core/machine/telkstrc.h"
+#include "core/util/mylistln.h"
 
 // A source line laid out in its columns: label 1-4, operation 7-9, address
 // 11-14, sign 15, number 16, remarks from 20; trailing blanks dropped.

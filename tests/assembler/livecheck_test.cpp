@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "asmtest.h"
-#include "assembler/listingrow.h"
-#include "assembler/livecheck.h"
-#include "machine/texts.h"
-#include "util/textlines.h"
+#include "core/assembler/listingrow.h"
+#include "core/assembler/livecheck.h"
+#include "core/machine/texts.h"
+#include "core/util/textlines.h"
 
 namespace {
 

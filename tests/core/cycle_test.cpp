@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "execution/datainput.h"
-#include "execution/runloop.h"
+#include "core/run/datainput.h"
+#include "core/run/runloop.h"
 #include "testsupport.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "execution/datainput.h"
+#include "core/run/datainput.h"
 #include "testsupport.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <sstream>
 #include <string>
 
-#include "assembler/linemap.h"
-#include "assembler/telkasm.h"
-#include "execution/debugsession.h"
-#include "machine/dataset.h"
+#include "core/assembler/linemap.h"
+#include "core/assembler/telkasm.h"
+#include "core/run/debugsession.h"
+#include "core/machine/dataset.h"
 #include "testsupport.h"
-#include "util/textlines.h"
+#include "core/util/textlines.h"
 
 namespace {
 

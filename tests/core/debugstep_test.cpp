@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "execution/debugstep.h"
-#include "execution/runoptions.h"
+#include "core/run/debugstep.h"
+#include "core/run/runoptions.h"
 #include "testsupport.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "machine/cycle.h"
+#include "core/machine/cycle.h"
 #include "testsupport.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "util/mylistln.h"
-#include "util/textlines.h"
+#include "core/util/mylistln.h"
+#include "core/util/textlines.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // that describe a machine-code word.
 #include <gtest/gtest.h>
 
-#include "execution/datacheck.h"
-#include "execution/datainput.h"
-#include "machine/codecheck.h"
+#include "core/run/datacheck.h"
+#include "core/run/datainput.h"
+#include "core/machine/codecheck.h"
 #include "testsupport.h"
-#include "util/textlines.h"
+#include "core/util/textlines.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "testsupport.h"
-#include "util/textlines.h"
+#include "core/util/textlines.h"
 
 namespace {
 

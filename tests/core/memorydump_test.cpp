@@ -4,7 +4,7 @@
 #include <string>
 
 #include "testsupport.h"
-#include "views/memorydump.h"
+#include "core/text/memorydump.h"
 
 namespace {
 

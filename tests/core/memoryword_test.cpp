@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "machine/memoryword.h"
-#include "machine/telkstrc.h"
+#include "core/machine/memoryword.h"
+#include "core/machine/telkstrc.h"
 
 TEST(MemoryWord, WritesValuesAsSignAndFourDigits)
 {

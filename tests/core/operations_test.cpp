@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "assembler/telkasm.h"
-#include "machine/cycle.h"
-#include "machine/operations.h"
+#include "core/assembler/telkasm.h"
+#include "core/machine/cycle.h"
+#include "core/machine/operations.h"
 #include "testsupport.h"
 
 TEST(OperationTable, EveryRowIsFoundByItsCodeAndNothingElseIs)

@@ -7,7 +7,7 @@
 #include <ctime>
 #include <string>
 
-#include "views/pagelayout.h"
+#include "core/text/pagelayout.h"
 
 namespace {
 

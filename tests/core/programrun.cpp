@@ -3,11 +3,11 @@
 #include <deque>
 #include <memory>
 
-#include "assembler/telkasm.h"
-#include "execution/datainput.h"
-#include "execution/runloop.h"
+#include "core/assembler/telkasm.h"
+#include "core/run/datainput.h"
+#include "core/run/runloop.h"
 #include "testsupport.h"
-#include "util/textlines.h"
+#include "core/util/textlines.h"
 
 TProgramRun RunProgram(const std::string& source, bool assembly, const std::string& dataSet,
                        const std::vector<std::string>& answers)

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "execution/runloop.h"
+#include "core/run/runloop.h"
 #include "testsupport.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "execution/datainput.h"
-#include "util/textlines.h"
+#include "core/run/datainput.h"
+#include "core/util/textlines.h"
 
 TTelkStruct ZeroMachine()
 {

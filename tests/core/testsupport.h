@@ -4,9 +4,9 @@
 #include <deque>
 #include <string>
 
-#include "machine/numbersource.h"
-#include "machine/telkstrc.h"
-#include "util/mylistln.h"
+#include "core/machine/numbersource.h"
+#include "core/machine/telkstrc.h"
+#include "core/util/mylistln.h"
 
 // A machine with every word, both registers and the input word set to " 0000".
 TTelkStruct ZeroMachine();

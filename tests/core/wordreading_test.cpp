@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "machine/memoryword.h"
+#include "core/machine/memoryword.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 
 #include <memory>
 
-#include "platform/answers.h"
-#include "resources/commandids.h"
-#include "shell/mainframe.h"
-#include "shell/selvo.h"
-#include "shell/tmyeditf.h"
-#include "shell/tmymdichild.h"
-#include "shell/tmymdiclient.h"
+#include "desktop/platform/answers.h"
+#include "desktop/resources/commandids.h"
+#include "desktop/app/mainframe.h"
+#include "desktop/app/selvo.h"
+#include "desktop/app/tmyeditf.h"
+#include "desktop/app/tmymdichild.h"
+#include "desktop/app/tmymdiclient.h"
 
 // A running application: its frame shown on the offscreen platform, every
 // message box and dialog answered from the test (TNextAnswer), unanswered

@@ -18,13 +18,13 @@
 #include <csignal>
 
 #include "appfixture.h"
-#include "assembler/asmdlg.h"
-#include "machine/telkstrc.h"
-#include "platform/printer.h"
-#include "resources/rundialogs.h"
-#include "util/mylistln.h"
-#include "views/memdisplaydlg.h"
-#include "views/outputdlg.h"
+#include "desktop/views/asmdlg.h"
+#include "core/machine/telkstrc.h"
+#include "desktop/platform/printer.h"
+#include "desktop/resources/rundialogs.h"
+#include "core/util/mylistln.h"
+#include "desktop/views/memdisplaydlg.h"
+#include "desktop/views/outputdlg.h"
 
 namespace {
 

@@ -16,14 +16,14 @@
 #include <string>
 
 #include "appfixture.h"
-#include "execution/datainputdlg.h"
-#include "execution/debugdlg.h"
-#include "machine/dataset.h"
-#include "machine/operations.h"
-#include "platform/editcontrol.h"
-#include "resources/rundialogs.h"
-#include "util/textlines.h"
-#include "views/memorydump.h"
+#include "desktop/debugger/datainputdlg.h"
+#include "desktop/debugger/debugdlg.h"
+#include "core/machine/dataset.h"
+#include "core/machine/operations.h"
+#include "desktop/platform/editcontrol.h"
+#include "desktop/resources/rundialogs.h"
+#include "core/util/textlines.h"
+#include "core/text/memorydump.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "appfixture.h"
-#include "execution/debugdlg.h"
-#include "execution/debugdlgmarks.h"
-#include "execution/debugdlgplace.h"
-#include "resources/rundialogs.h"
-#include "shell/breakpointlines.h"
-#include "util/textlines.h"
-#include "views/memorydump.h"
+#include "desktop/debugger/debugdlg.h"
+#include "desktop/debugger/debugdlgmarks.h"
+#include "desktop/debugger/debugdlgplace.h"
+#include "desktop/resources/rundialogs.h"
+#include "desktop/editor/breakpointlines.h"
+#include "core/util/textlines.h"
+#include "core/text/memorydump.h"
 
 namespace {
 

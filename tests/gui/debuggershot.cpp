@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <string>
 
-#include "assembler/telkasm.h"
-#include "execution/datainputdlg.h"
-#include "execution/debugdlg.h"
-#include "platform/answers.h"
-#include "util/mylistln.h"
-#include "util/textlines.h"
+#include "core/assembler/telkasm.h"
+#include "desktop/debugger/datainputdlg.h"
+#include "desktop/debugger/debugdlg.h"
+#include "desktop/platform/answers.h"
+#include "core/util/mylistln.h"
+#include "core/util/textlines.h"
 
 namespace {
 

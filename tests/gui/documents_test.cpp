@@ -7,8 +7,8 @@
 #include <csignal>
 #include <sys/resource.h>
 #include "appfixture.h"
-#include "machine/telkstrc.h"
-#include "shell/documentkind.h"
+#include "core/machine/telkstrc.h"
+#include "desktop/app/documentkind.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "platform/answers.h"
-#include "resources/commandids.h"
-#include "shell/editordecorations.h"
-#include "shell/mainframe.h"
-#include "shell/selvo.h"
-#include "shell/tmyeditf.h"
-#include "shell/tmymdichild.h"
-#include "shell/tmymdiclient.h"
+#include "desktop/platform/answers.h"
+#include "desktop/resources/commandids.h"
+#include "desktop/editor/editordecorations.h"
+#include "desktop/app/mainframe.h"
+#include "desktop/app/selvo.h"
+#include "desktop/app/tmyeditf.h"
+#include "desktop/app/tmymdichild.h"
+#include "desktop/app/tmymdiclient.h"
 
 namespace {
 

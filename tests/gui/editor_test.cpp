@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "appfixture.h"
-#include "resources/dialogs.h"
+#include "desktop/resources/dialogs.h"
 
 class TEditorTest : public QObject {
     Q_OBJECT

@@ -6,16 +6,16 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 
-#include "assembler/asmdlg.h"
-#include "assembler/telkasm.h"
-#include "machine/telkstrc.h"
+#include "desktop/views/asmdlg.h"
+#include "core/assembler/telkasm.h"
+#include "core/machine/telkstrc.h"
 #include "marksfixture.h"
-#include "resources/editorids.h"
-#include "shell/editormargin.h"
-#include "util/mylistln.h"
-#include "util/textlines.h"
-#include "views/memdisplaydlg.h"
-#include "views/tmyedi.h"
+#include "desktop/resources/editorids.h"
+#include "desktop/editor/editormargin.h"
+#include "core/util/mylistln.h"
+#include "core/util/textlines.h"
+#include "desktop/views/memdisplaydlg.h"
+#include "desktop/views/tmyedi.h"
 
 class TEditorFieldsTest : public QObject {
     Q_OBJECT

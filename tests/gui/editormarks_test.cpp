@@ -5,11 +5,11 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 
-#include "assembler/asmdlg.h"
+#include "desktop/views/asmdlg.h"
 #include "marksfixture.h"
-#include "resources/editorids.h"
-#include "shell/editormargin.h"
-#include "views/tmyedi.h"
+#include "desktop/resources/editorids.h"
+#include "desktop/editor/editormargin.h"
+#include "desktop/views/tmyedi.h"
 
 class TEditorMarksTest : public QObject {
     Q_OBJECT

@@ -9,8 +9,8 @@
 #include <QToolButton>
 
 #include "appfixture.h"
-#include "platform/printer.h"
-#include "shell/statusbar.h"
+#include "desktop/platform/printer.h"
+#include "desktop/app/statusbar.h"
 
 namespace {
 

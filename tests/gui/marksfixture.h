@@ -7,10 +7,10 @@
 #include <QTextBlock>
 
 #include "appfixture.h"
-#include "shell/columnguides.h"
-#include "shell/editordecorations.h"
-#include "shell/editorsettings.h"
-#include "shell/livemarker.h"
+#include "desktop/editor/columnguides.h"
+#include "desktop/editor/editordecorations.h"
+#include "desktop/editor/editorsettings.h"
+#include "desktop/editor/livemarker.h"
 
 class TMarksApp : public TAppFixture {
 public:

@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "platform/answers.h"
-#include "platform/commands.h"
-#include "platform/dialog.h"
-#include "platform/editcontrol.h"
-#include "platform/menus.h"
-#include "platform/messagebox.h"
-#include "resources/strings.h"
+#include "desktop/platform/answers.h"
+#include "desktop/platform/commands.h"
+#include "desktop/platform/dialog.h"
+#include "desktop/platform/editcontrol.h"
+#include "desktop/platform/menus.h"
+#include "desktop/platform/messagebox.h"
+#include "desktop/resources/strings.h"
 
 namespace {
 

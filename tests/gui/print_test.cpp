@@ -15,18 +15,18 @@
 #include <cmath>
 
 #include "appfixture.h"
-#include "assembler/asmdlg.h"
-#include "machine/telkstrc.h"
-#include "platform/printer.h"
+#include "desktop/views/asmdlg.h"
+#include "core/machine/telkstrc.h"
+#include "desktop/platform/printer.h"
 #include "printedpdf.h"
-#include "resources/rundialogs.h"
-#include "util/mylistln.h"
-#include "views/memdisplaydlg.h"
-#include "views/memorydump.h"
-#include "views/outputdlg.h"
-#include "views/pagerender.h"
-#include "views/printjob.h"
-#include "views/tmyedi.h"
+#include "desktop/resources/rundialogs.h"
+#include "core/util/mylistln.h"
+#include "desktop/views/memdisplaydlg.h"
+#include "core/text/memorydump.h"
+#include "desktop/views/outputdlg.h"
+#include "desktop/views/pagerender.h"
+#include "desktop/views/printjob.h"
+#include "desktop/views/tmyedi.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <cstdio>
 
 #include "appfixture.h"
-#include "shell/extracommands.h"
-#include "shell/recovery.h"
-#include "shell/settings.h"
+#include "desktop/extras/extracommands.h"
+#include "desktop/extras/recovery.h"
+#include "desktop/extras/settings.h"
 
 namespace {
 

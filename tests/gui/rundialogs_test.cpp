@@ -15,20 +15,20 @@
 #include <memory>
 #include <string>
 
-#include "assembler/asmdlg.h"
-#include "execution/datainput.h"
-#include "execution/datainputdlg.h"
-#include "execution/debugdlg.h"
-#include "execution/runoptions.h"
-#include "platform/answers.h"
-#include "platform/messagebox.h"
-#include "resources/rundialogs.h"
-#include "shell/debugdatadlg.h"
-#include "util/textlines.h"
-#include "views/memdisplaydlg.h"
-#include "views/memorydump.h"
-#include "views/outputdlg.h"
-#include "views/tmyedi.h"
+#include "desktop/views/asmdlg.h"
+#include "core/run/datainput.h"
+#include "desktop/debugger/datainputdlg.h"
+#include "desktop/debugger/debugdlg.h"
+#include "core/run/runoptions.h"
+#include "desktop/platform/answers.h"
+#include "desktop/platform/messagebox.h"
+#include "desktop/resources/rundialogs.h"
+#include "desktop/app/debugdatadlg.h"
+#include "core/util/textlines.h"
+#include "desktop/views/memdisplaydlg.h"
+#include "core/text/memorydump.h"
+#include "desktop/views/outputdlg.h"
+#include "desktop/views/tmyedi.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "appfixture.h"
-#include "platform/filedialog.h"
-#include "resources/dialogs.h"
-#include "shell/searchdialog.h"
+#include "desktop/platform/filedialog.h"
+#include "desktop/resources/dialogs.h"
+#include "desktop/app/searchdialog.h"
 
 namespace {
 

@@ -14,21 +14,21 @@
 #include <QPushButton>
 #include <QToolBar>
 
-#include "execution/debugdlg.h"
-#include "machine/telkstrc.h"
-#include "platform/answers.h"
-#include "resources/commandids.h"
-#include "resources/rundialogs.h"
-#include "shell/mainframe.h"
-#include "shell/selvo.h"
-#include "shell/tmyeditf.h"
-#include "shell/tmymdichild.h"
-#include "shell/tmymdiclient.h"
-#include "util/mylistln.h"
-#include "views/memdisplaydlg.h"
-#include "views/outputdlg.h"
-#include "views/printjob.h"
-#include "views/tmyedi.h"
+#include "desktop/debugger/debugdlg.h"
+#include "core/machine/telkstrc.h"
+#include "desktop/platform/answers.h"
+#include "desktop/resources/commandids.h"
+#include "desktop/resources/rundialogs.h"
+#include "desktop/app/mainframe.h"
+#include "desktop/app/selvo.h"
+#include "desktop/app/tmyeditf.h"
+#include "desktop/app/tmymdichild.h"
+#include "desktop/app/tmymdiclient.h"
+#include "core/util/mylistln.h"
+#include "desktop/views/memdisplaydlg.h"
+#include "desktop/views/outputdlg.h"
+#include "desktop/views/printjob.h"
+#include "desktop/views/tmyedi.h"
 
 namespace {
 

@@ -19,17 +19,17 @@
 #include <memory>
 
 #include "appfixture.h"
-#include "assembler/asmdlg.h"
-#include "execution/debugdlg.h"
-#include "machine/telkstrc.h"
-#include "platform/editcontrol.h"
-#include "platform/messagebox.h"
-#include "resources/strings.h"
-#include "resources/rundialogs.h"
-#include "util/mylistln.h"
-#include "views/memdisplaydlg.h"
-#include "views/outputdlg.h"
-#include "views/tmyedi.h"
+#include "desktop/views/asmdlg.h"
+#include "desktop/debugger/debugdlg.h"
+#include "core/machine/telkstrc.h"
+#include "desktop/platform/editcontrol.h"
+#include "desktop/platform/messagebox.h"
+#include "desktop/resources/strings.h"
+#include "desktop/resources/rundialogs.h"
+#include "core/util/mylistln.h"
+#include "desktop/views/memdisplaydlg.h"
+#include "desktop/views/outputdlg.h"
+#include "desktop/views/tmyedi.h"
 
 namespace {
 

@@ -1,0 +1,47 @@
+// The object code loader: copies the rows of the last assembly into memory.
+#include <cstdio>
+#include <cstring>
+
+#include "core/assembler/telkasm.h"
+#include "core/machine/telkstrc.h"
+#include "core/machine/texts.h"
+
+namespace {
+
+// An object word as a memory word: "0123" gives " 0123", "-045" gives "-0045".
+void StoreObjectWord(char* word, const char* code)
+{
+    if (code[0] == '-')
+        std::snprintf(word, kWordSize, "-0%.3s", code + 1);
+    else
+        std::snprintf(word, kWordSize, " %.4s", code);
+}
+
+} // namespace
+
+void LoadObjectCode(TTelkStruct& m, const TAsmStruct& a)
+{
+    int next = 0;
+    const int rows = a.asmcount < 100 ? a.asmcount : 100;
+    for (int j = 0; j < rows && next < 100; ++j) {
+        const char* code = a.objcode[j];
+        if (std::strcmp(code, kNoWordMark) == 0)
+            continue;
+        // A reserved word keeps whatever the location held.
+        if (std::strcmp(code, kReservedWordMark) == 0) {
+            ++next;
+            continue;
+        }
+        StoreObjectWord(m.memory[next], code);
+        if (IsEndWord(m.memory[next++]))
+            break;
+    }
+    // A successful assembly always ends with its END word; the location is
+    // kept in range for any other call.
+    const int last = next > 0 ? next - 1 : 0;
+    std::snprintf(m.mesg, sizeof m.mesg,
+                  kAssemblyLoadedText, m.loc[last],
+                  m.memory[last] + 3);
+    m.current_instruct = static_cast<int16_t>(WordAddress(m.memory[last]));
+    ResetRunCounters(m);
+}

@@ -1,0 +1,95 @@
+#include "core/util/textlines.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/util/regularfile.h"
+
+TTextLines::TTextLines(const std::string& text)
+{
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines_.push_back(text.substr(start));
+            break;
+        }
+        size_t cut = end;
+        if (cut > start && text[cut - 1] == '\r')
+            --cut;
+        lines_.push_back(text.substr(start, cut - start));
+        start = end + 1;
+    }
+}
+
+int TTextLines::GetNumLines() const { return static_cast<int>(lines_.size()); }
+
+int TTextLines::GetLineLength(int k) const
+{
+    if (k < 0 || k >= GetNumLines())
+        return 0;
+    return static_cast<int>(lines_[k].size());
+}
+
+bool TTextLines::GetLine(char* text, int size, int k) const
+{
+    if (size <= 0)
+        return false;
+    text[0] = '\0';
+    if (k < 0 || k >= GetNumLines())
+        return false;
+    const std::string& line = lines_[k];
+    const size_t n = line.size() < static_cast<size_t>(size - 1) ? line.size() : size - 1;
+    std::memcpy(text, line.data(), n);
+    text[n] = '\0';
+    return n == line.size();
+}
+
+bool ReadDocumentFile(const std::string& path, std::string& text)
+{
+    enum { kReadLimit = 65535 };
+    FILE* file = OpenRegularFile(path);
+    if (!file)
+        return false;
+    std::string bytes;
+    char chunk[8192];
+    size_t got = 0;
+    bool ok = true;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        bytes.append(chunk, got);
+        if (bytes.size() >= kReadLimit) {
+            ok = false;
+            break;
+        }
+    }
+    ok = ok && !std::ferror(file);
+    std::fclose(file);
+    if (ok)
+        text.swap(bytes);
+    return ok;
+}
+
+std::string TerminalText(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + 1);
+    // Whole stretches up to each "\r\n", its carriage return left out.
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 1)
+        out.append(text, start, end - start);
+    out.append(text, start, std::string::npos);
+    if (out.empty() || out.back() != '\n')
+        out += '\n';
+    return out;
+}
+
+std::string DrainLines(TList<char*>& lines)
+{
+    std::string text;
+    lines.Head();
+    while (lines.Length() != 0) {
+        text += lines.Retrieve();
+        lines.Remove();
+    }
+    return text;
+}

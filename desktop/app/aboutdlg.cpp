@@ -1,0 +1,5 @@
+#include "desktop/app/aboutdlg.h"
+
+#include "desktop/resources/dialogs.h"
+
+TAboutDlg::TAboutDlg(QWidget* parent) : TDialog(parent, kAboutDialog) {}

@@ -1,0 +1,41 @@
+// The print commands of the File menu, on the MDI client: the active
+// document's text printed, and the printer's page setup.
+#include <QApplication>
+
+#include "desktop/platform/printer.h"
+#include "desktop/app/tmyeditf.h"
+#include "desktop/app/tmymdichild.h"
+#include "desktop/app/tmymdiclient.h"
+#include "desktop/views/printfilename.h"
+#include "desktop/views/printjob.h"
+#include "desktop/views/printservice.h"
+
+void TMyMDIClient::CmFilePrint()
+{
+    TMyMDIChild* child = ActiveDocument();
+    if (child == nullptr)
+        return;
+    QWidget* owner = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : window();
+    // The job is titled as the client window is: without a title.
+    PrintView(&prints_, owner, child->tedit, windowTitle(),
+              PrintFileName(child->tedit->FileName(), QString()));
+}
+
+void TMyMDIClient::CmFilePrintPreview()
+{
+    TMyMDIChild* child = ActiveDocument();
+    if (child == nullptr)
+        return;
+    QWidget* owner = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : window();
+    PreviewView(&prints_, owner, child->tedit, windowTitle());
+}
+
+void TMyMDIClient::CmPrinterSetup()
+{
+    prints_.GetPrinter()->Setup(this);
+}
+
+void TMyMDIClient::CmPrintEnable(TCommandEnabler& enabler)
+{
+    enabler.Enable(NumChildren() > 0);
+}

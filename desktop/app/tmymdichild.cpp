@@ -1,0 +1,143 @@
+#include "desktop/app/tmymdichild.h"
+
+#include "core/machine/telkstrc.h"
+#include "desktop/platform/messagebox.h"
+#include "desktop/resources/commandids.h"
+#include "desktop/resources/menus.h"
+#include "desktop/resources/strings.h"
+#include "desktop/editor/breakpointlines.h"
+#include "desktop/app/documentkind.h"
+#include "desktop/editor/editordecorations.h"
+#include "desktop/editor/editormargin.h"
+#include "desktop/app/rundocument.h"
+#include "desktop/app/tmyeditf.h"
+
+TMyMDIChild::TMyMDIChild(TMDIClient& parent, const char* title, TMyEditFile* clientWnd,
+                         bool /*shrinkToClient*/)
+    : TMDIChild(&parent), tedit(clientWnd),
+      CaptionFont(std::make_unique<QFont>(TMyEditFile::DisplayFont()))
+{
+    setWindowTitle(QString::fromLatin1(title));
+    setWidget(tedit);
+    connect(tedit, &TMyEditFile::fileNameChanged, this, &TMyMDIChild::FileNameChanged);
+}
+
+TMyMDIChild::~TMyMDIChild()
+{
+    // The machine must never read a closed document's editor.
+    if (TheMachine.editfileptr == tedit)
+        TheMachine.editfileptr = nullptr;
+}
+
+bool TMyMDIChild::SetupWindow()
+{
+    const bool read = tedit->SetupWindow();
+    tedit->setFont(*CaptionFont);
+    AttachEditorDecorations(tedit);
+    FileNameChanged();
+    return read;
+}
+
+void TMyMDIChild::FileNameChanged()
+{
+    const QString& name = tedit->FileName();
+    setWindowTitle(name.isEmpty() ? QString::fromLatin1(kUntitled) : name);
+    Options.Folder = DocumentFolder(name);
+}
+
+void TMyMDIChild::CheckMenuOptions()
+{
+    const QString& name = tedit->FileName();
+    SetMenuDescr(MenuDescr(MenuIdOf(name.isEmpty() ? UntitledKind : DocumentKindOf(name))));
+}
+
+void TMyMDIChild::EvMDIActivate()
+{
+    tedit->FixPos();
+    CheckMenuOptions();
+    PublishRunOptions(Options, TheMachine);
+    TheMachine.editfileptr = tedit;
+}
+
+bool TMyMDIChild::CanClose()
+{
+    return tedit->CanClose();
+}
+
+int TMyMDIChild::LocationOfLine(int line) const
+{
+    switch (DocumentKindOf(tedit->FileName())) {
+    case TDocumentKind::Assembly: return AssembledLines.AddressOf(line);
+    case TDocumentKind::MachineCode: return line >= 1 && line <= 100 ? line - 1 : -1;
+    case TDocumentKind::Other: break;
+    }
+    return -1;
+}
+
+int TMyMDIChild::LineOfLocation(int location) const
+{
+    switch (DocumentKindOf(tedit->FileName())) {
+    case TDocumentKind::Assembly: return AssembledLines.LineOf(location);
+    case TDocumentKind::MachineCode: return location + 1;
+    case TDocumentKind::Other: break;
+    }
+    return 0;
+}
+
+void TMyMDIChild::CmToggleBreakpoint()
+{
+    const int line = tedit->textCursor().blockNumber() + 1;
+    const int location = LocationOfLine(line);
+    if (location < 0) {
+        char text[80];
+        const bool assembly = DocumentKindOf(tedit->FileName()) == TDocumentKind::Assembly;
+        std::snprintf(text, sizeof text, assembly ? kLineFillsNoWordText : kLinePastMemoryText, line);
+        MessageBox(window(), QString::fromLatin1(Caption::TelkAsm), QString::fromLatin1(text));
+        return;
+    }
+    Breakpoints.Toggle(location);
+    ShowBreakpoints();
+}
+
+void TMyMDIChild::CeToggleBreakpoint(TCommandEnabler& enabler)
+{
+    const TDocumentKind kind = DocumentKindOf(tedit->FileName());
+    enabler.Enable(kind == TDocumentKind::MachineCode
+                   || (kind == TDocumentKind::Assembly && !AssembledLines.Empty()));
+}
+
+void TMyMDIChild::ShowBreakpoints()
+{
+    std::vector<int> lines;
+    for (const int location : Breakpoints.Locations()) {
+        const int line = LineOfLocation(location);
+        if (line > 0)
+            lines.push_back(line);
+    }
+    ShowBreakpointLines(*tedit, lines);
+    // The editor's margin marks the same lines.
+    if (TEditorDecorations* decorations = TEditorDecorations::Of(tedit)) {
+        QMap<int, QString> marks;
+        for (const int line : lines)
+            marks.insert(line - 1, QString());
+        decorations->Margin()->SetLineMarks(TMarginMark::Breakpoint, marks);
+    }
+}
+
+const std::vector<TCommandEntry<TMyMDIChild>>& TMyMDIChild::CommandTable()
+{
+    static const std::vector<TCommandEntry<TMyMDIChild>> table = {
+        {CM_TOGGLEBREAKPOINT, &TMyMDIChild::CmToggleBreakpoint, &TMyMDIChild::CeToggleBreakpoint},
+    };
+    return table;
+}
+
+bool TMyMDIChild::ProcessCommand(int id)
+{
+    return DispatchCommand(this, CommandTable(), id);
+}
+
+bool TMyMDIChild::EnableCommand(TCommandEnabler& enabler)
+{
+    return DispatchEnabler(this, CommandTable(), enabler);
+}

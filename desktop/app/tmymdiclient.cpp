@@ -1,0 +1,39 @@
+#include "desktop/app/tmymdiclient.h"
+
+#include "desktop/resources/commandids.h"
+#include "desktop/app/tmymdichild.h"
+
+TMyMDIClient::TMyMDIClient(TPrintService& prints, QWidget* parent)
+    : TMDIClient(parent), prints_(prints)
+{
+}
+
+TMyMDIChild* TMyMDIClient::ActiveDocument() const
+{
+    return qobject_cast<TMyMDIChild*>(GetActiveMDIChild());
+}
+
+const std::vector<TCommandEntry<TMyMDIClient>>& TMyMDIClient::CommandTable()
+{
+    static const std::vector<TCommandEntry<TMyMDIClient>> table = {
+        {CM_FILEPRINT, &TMyMDIClient::CmFilePrint, &TMyMDIClient::CmPrintEnable},
+        {CM_FILEPRINTERSETUP, &TMyMDIClient::CmPrinterSetup, &TMyMDIClient::CmPrintEnable},
+        {CM_FILEPRINTPREVIEW, &TMyMDIClient::CmFilePrintPreview, &TMyMDIClient::CmPrintEnable},
+    };
+    return table;
+}
+
+bool TMyMDIClient::ProcessCommand(int id)
+{
+    return DispatchCommand(this, CommandTable(), id) || TMDIClient::ProcessCommand(id);
+}
+
+bool TMyMDIClient::EnableCommand(TCommandEnabler& enabler)
+{
+    return DispatchEnabler(this, CommandTable(), enabler) || TMDIClient::EnableCommand(enabler);
+}
+
+void TMyMDIClient::CmPrinterSetupEnable(TCommandEnabler& enabler)
+{
+    CmPrintEnable(enabler);
+}

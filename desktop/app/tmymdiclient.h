@@ -1,0 +1,37 @@
+#ifndef TELK_SHELL_TMYMDICLIENT_H
+#define TELK_SHELL_TMYMDICLIENT_H
+
+#include "desktop/platform/mdi.h"
+
+class TMyMDIChild;
+class TPrintService;
+
+// The frame's MDI client: the document windows, the Window menu's commands,
+// and the two print commands of the File menu, which print through prints.
+class TMyMDIClient : public TMDIClient {
+    Q_OBJECT
+
+public:
+    explicit TMyMDIClient(TPrintService& prints, QWidget* parent = nullptr);
+
+    // The active document window; null when none is open.
+    TMyMDIChild* ActiveDocument() const;
+
+    void CmFilePrint();
+    void CmPrinterSetup();
+    // File > Print Preview: the active document's pages as Print prints them.
+    void CmFilePrintPreview();
+    // Print and Printer Setup: while at least one document is open.
+    void CmPrintEnable(TCommandEnabler& enabler);
+    void CmPrinterSetupEnable(TCommandEnabler& enabler);
+
+    bool ProcessCommand(int id) override;
+    bool EnableCommand(TCommandEnabler& enabler) override;
+
+private:
+    TPrintService& prints_;
+
+    static const std::vector<TCommandEntry<TMyMDIClient>>& CommandTable();
+};
+
+#endif

@@ -1,0 +1,74 @@
+#ifndef TELK_EXECUTION_DEBUGDLGMARKS_H
+#define TELK_EXECUTION_DEBUGDLGMARKS_H
+
+#include <QColor>
+#include <QList>
+#include <QPalette>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <vector>
+
+#include "core/run/debugsession.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+// The marks the debugger lays over its memory box and register boxes,
+// beside the specified selection highlight (which stays as it is): the
+// entry of the next instruction, the words and registers the last action
+// changed (fainter), and the breakpoints. Colours come from the palette, so
+// a dark palette gets dark marks.
+struct TDebugMarkColors {
+    QColor next;
+    QColor changed;
+    QColor breakpoint; // text colour of a breakpoint's entry
+};
+
+TDebugMarkColors DebugMarkColors(const QPalette& palette);
+
+// What the marks stand for: each extra selection of the memory box carries
+// one of these in its format's kDebugMarkProperty.
+enum class TDebugMark { Changed = 1, Next = 2, Breakpoint = 3 };
+inline constexpr int kDebugMarkProperty = QTextFormat::UserProperty + 44;
+
+// What the memory box is to show beside its text.
+struct TMemoryMarks {
+    TShownChanges changes;
+    int next = -1; // the next instruction's location; -1 for none
+    const TBreakpoints* breakpoints = nullptr;
+};
+
+// Lays the marks over the memory box (its text the memory dump).
+void MarkMemory(QPlainTextEdit& box, const TMemoryMarks& marks, const TDebugMarkColors& colors);
+
+// A bar in the blank before each breakpoint's entry, drawn over the memory
+// box so that it shows on the selected entry too. It lies over the box's
+// viewport and lets every mouse action through.
+class TBreakpointBars : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TBreakpointBars(QPlainTextEdit& box);
+
+    void SetLocations(std::vector<int> locations, const QColor& color);
+    const std::vector<int>& Locations() const { return locations_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPlainTextEdit& box_;
+    std::vector<int> locations_;
+    QColor color_;
+};
+
+// Gives a register box the changed mark, or takes it away.
+void MarkRegister(QLineEdit& box, bool changed, const TDebugMarkColors& colors);
+
+// The location of the memory dump entry that holds character position of
+// text; -1 when position is on no entry.
+int LocationAtPosition(const QString& text, int position);
+
+#endif

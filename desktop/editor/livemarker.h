@@ -1,0 +1,54 @@
+#ifndef TELK_SHELL_LIVEMARKER_H
+#define TELK_SHELL_LIVEMARKER_H
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+#include "core/machine/livemarks.h"
+
+class TAsmLiveChecker;
+class TDocumentLines;
+class TTelkStruct;
+
+// Checks one document while the student types: a while after the last edit
+// (about 150 ms) the document is assembled, or loaded, or read as a data
+// set, on the marker's own assembler and machine, and the report replaced.
+// The program's assembler, machine and queue are never touched.
+class TLiveMarker : public QObject {
+    Q_OBJECT
+
+public:
+    enum class TKind { Assembly, MachineCode, DataSet, None };
+
+    TLiveMarker(const TDocumentLines& doc, QObject* parent);
+    ~TLiveMarker() override;
+
+    void SetKind(TKind kind);
+    TKind Kind() const { return kind_; }
+
+    // Checks again once the document has been left alone for the delay.
+    void Schedule();
+    // Checks at once (a waiting check is done now).
+    void CheckNow();
+    // A check is waiting for the delay to pass.
+    bool Pending() const { return timer_.isActive(); }
+
+    const TLiveReport& Report() const { return report_; }
+
+    enum { kDelayMs = 150 };
+
+signals:
+    void checked();
+
+private:
+    const TDocumentLines& doc_;
+    TKind kind_ = TKind::None;
+    QTimer timer_;
+    TLiveReport report_;
+    std::unique_ptr<TAsmLiveChecker> assembler_;
+    std::unique_ptr<TTelkStruct> machine_;
+};
+
+#endif

@@ -1,0 +1,279 @@
+#include "desktop/extras/extracommands.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "desktop/platform/messagebox.h"
+#include "desktop/resources/commandids.h"
+#include "desktop/resources/strings.h"
+#include "desktop/extras/examplesdlg.h"
+#include "desktop/extras/helpwindow.h"
+#include "desktop/app/mainframe.h"
+#include "desktop/extras/recentfiles.h"
+#include "desktop/extras/recovery.h"
+#include "desktop/app/selvo.h"
+#include "desktop/extras/settings.h"
+#include "desktop/app/tmyeditf.h"
+#include "desktop/app/tmymdichild.h"
+#include "desktop/app/tmymdiclient.h"
+
+namespace {
+
+// Windows already open before the warning comes first, as for New and Open.
+constexpr int kWindowsBeforeWarning = 5;
+
+const char kWatchedProperty[] = "telkWatched";
+
+QMenu* FileMenu(QMenuBar* bar)
+{
+    for (QAction* entry : bar->actions()) {
+        if (entry->menu() != nullptr && entry->text() == QLatin1String("&File"))
+            return entry->menu();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TExtraCommands::TExtraCommands(TSelvoApp& app)
+    : app_(app),
+      recent_(std::make_unique<TRecentFiles>([this](const QString& path) { OpenRecent(path); })),
+      recovery_(std::make_unique<TRecovery>(TRecovery::DefaultRoot(), [this] {
+          std::vector<TDocumentSnapshot> documents;
+          for (TMDIChild* window : app_.Client->Children()) {
+              auto* child = dynamic_cast<TMyMDIChild*>(window);
+              if (child == nullptr)
+                  continue;
+              TMyEditFile* editor = child->tedit;
+              documents.push_back({quintptr(child), editor->FileName(), int(child->UntitledKind),
+                                   editor->IsModified(), [editor] { return editor->GetText(); }});
+          }
+          return documents;
+      }))
+{
+}
+
+THelpWindow* TExtraCommands::HelpWindow() const
+{
+    return help_;
+}
+
+TExtraCommands::~TExtraCommands()
+{
+    if (app_.Frame != nullptr)
+        StoreFrameSettings(app_);
+    recovery_->EndNormally();
+}
+
+void TExtraCommands::Start()
+{
+    RestoreFrameSettings(app_);
+    if (QMenu* file = FileMenu(app_.Frame->menuBar()))
+        recent_->AttachTo(file);
+    sizes_ = new TResultWindowSizes(this);
+    qApp->installEventFilter(sizes_);
+    connect(app_.Client, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (auto* child = dynamic_cast<TMyMDIChild*>(window))
+            Watch(child);
+    });
+    QAction* contents = app_.Commands().Action(CM_HELPCONTENTS);
+    contents->setShortcut(QKeySequence::HelpContents);
+    contents->setShortcutContext(Qt::WindowShortcut);
+    app_.Frame->addAction(contents);
+}
+
+void TExtraCommands::StartRecovery()
+{
+    if (!KeepBetweenRuns())
+        return;
+    const std::vector<TRecoveredDocument> found = recovery_->FindLeftBehind();
+    if (!found.empty())
+        OfferRecovered(found);
+    recovery_->Start();
+}
+
+void TExtraCommands::OfferRecovered(const std::vector<TRecoveredDocument>& documents)
+{
+    const TBoxAnswer answer = MessageBox(app_.Frame, Caption::Application, RecoveryOfferText(documents),
+                                         TBoxButtons::RecoverDiscard, TBoxIcon::Question);
+    if (answer == TBoxAnswer::Yes) {
+        for (const TRecoveredDocument& document : documents)
+            OpenRecovered(document);
+        // The recovered texts are safe in this run's folder before the
+        // crashed run's copies go.
+        recovery_->SaveNow();
+    }
+    recovery_->RemoveLeftBehind();
+}
+
+TMyMDIChild* TExtraCommands::OpenRecovered(const TRecoveredDocument& document)
+{
+    // A file that is still there is read first, so the document keeps its
+    // encoding and line ends; its text is then the recovered one.
+    const QFileInfo file(document.fileName);
+    const bool readable = !document.fileName.isEmpty() && file.isFile() && file.isReadable();
+    TMyMDIChild* child = app_.OpenDocument(readable ? document.fileName : QString());
+    TMyEditFile* editor = child->tedit;
+    const int kind = document.untitledKind;
+    child->UntitledKind = kind == int(TDocumentKind::Assembly) || kind == int(TDocumentKind::MachineCode)
+                              ? TDocumentKind(kind)
+                              : TDocumentKind::Other;
+    if (!document.fileName.isEmpty() && editor->FileName().isEmpty())
+        editor->AdoptFileName(document.fileName);
+    editor->SetText(document.text);
+    editor->document()->setModified(true);
+    child->CheckMenuOptions();
+    app_.Frame->MergeMenu(&child->GetMenuDescr());
+    return child;
+}
+
+void TExtraCommands::Watch(TMyMDIChild* child)
+{
+    if (child->property(kWatchedProperty).toBool())
+        return;
+    child->setProperty(kWatchedProperty, true);
+    recent_->Add(child->tedit->FileName());
+    connect(child->tedit, &TMyEditFile::fileNameChanged, recent_.get(), &TRecentFiles::Add);
+    const quintptr id = quintptr(child);
+    connect(child, &QObject::destroyed, recovery_.get(), [this, id] { recovery_->Forget(id); });
+    connect(child->tedit->document(), &QTextDocument::modificationChanged, recovery_.get(),
+            [this, id](bool modified) {
+                if (!modified)
+                    recovery_->Forget(id);
+            });
+}
+
+TMyMDIChild* TExtraCommands::OpenAsOpenWould(const QString& path)
+{
+    // A file already open in a window is not opened twice.
+    if (TMyMDIChild* open = app_.FindDocument(path)) {
+        app_.Client->setActiveSubWindow(open);
+        open->tedit->setFocus();
+        return open;
+    }
+    if (!MayOpenAnother())
+        return nullptr;
+    return app_.OpenDocument(path);
+}
+
+bool TExtraCommands::MayOpenAnother()
+{
+    return !(app_.Client->NumChildren() > kWindowsBeforeWarning && app_.CheckNumFile());
+}
+
+void TExtraCommands::OpenAtStart(const QStringList& files)
+{
+    // After the frame has shown: the check for recovered work is all that
+    // runs before it.
+    QTimer::singleShot(0, this, [this, files] {
+        StartRecovery();
+        OpenFiles(files);
+    });
+}
+
+void TExtraCommands::OpenFiles(const QStringList& files)
+{
+    for (const QString& file : files) {
+        if (OpenAsOpenWould(QFileInfo(file).absoluteFilePath()) == nullptr)
+            return;
+    }
+}
+
+void TExtraCommands::OpenRecent(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable()) {
+        MessageBox(app_.Frame, Caption::Application, FormatText(kUnableToReadText, path),
+                   TBoxButtons::Ok, TBoxIcon::Warning);
+        recent_->Remove(path);
+        return;
+    }
+    TMyMDIChild* child = OpenAsOpenWould(path);
+    if (child != nullptr && child->tedit->FileName().isEmpty())
+        recent_->Remove(path);
+}
+
+TMyMDIChild* TExtraCommands::NewCopy(const QString& exampleName, const QString& text)
+{
+    if (!MayOpenAnother())
+        return nullptr;
+    const TProgramKindInfo& info = ProgramKindInfo(ProgramKindOfName(exampleName));
+    TMyMDIChild* child = app_.OpenDocument(QString());
+    child->UntitledKind = info.documentKind;
+    // Even the save that closing asks for offers the kind's filter.
+    child->tedit->SetFilter(app_.FileData.Filter);
+    child->tedit->SetOfferedFilter(info.saveFilter);
+    child->tedit->SetText(text);
+    child->tedit->ClearModify();
+    child->CheckMenuOptions();
+    app_.Frame->MergeMenu(&child->GetMenuDescr());
+    app_.Commands().UpdateCommands();
+    return child;
+}
+
+TMyMDIChild* TExtraCommands::NewProgram(TProgramKind kind)
+{
+    static const char* const kNames[] = {"new.tlk", "new.asm", "new.dat"};
+    return NewCopy(QString::fromLatin1(kNames[int(kind)]),
+                   QString::fromLatin1(ProgramKindInfo(kind).skeleton));
+}
+
+void TExtraCommands::CmNewMachineCode()
+{
+    NewProgram(TProgramKind::MachineCode);
+}
+
+void TExtraCommands::CmNewAssembly()
+{
+    NewProgram(TProgramKind::Assembly);
+}
+
+void TExtraCommands::CmNewDataSet()
+{
+    NewProgram(TProgramKind::DataSet);
+}
+
+void TExtraCommands::CmHelpContents()
+{
+    if (help_ == nullptr)
+        help_ = new THelpWindow(app_.Frame);
+    help_->ShowPage(QString());
+}
+
+void TExtraCommands::CmHelpExamples()
+{
+    TExamplesDlg examples(app_.Frame);
+    if (examples.Execute() != QDialog::Accepted)
+        return;
+    const TExample* chosen = examples.Chosen();
+    if (chosen == nullptr)
+        return;
+    if (!chosen->dataSet.isEmpty())
+        NewCopy(chosen->dataSet, ExampleText(chosen->dataSet));
+    NewCopy(chosen->file, ExampleText(chosen->file));
+}
+
+const std::vector<TCommandEntry<TExtraCommands>>& TExtraCommands::CommandTable()
+{
+    static const std::vector<TCommandEntry<TExtraCommands>> table = {
+        {CM_NEWMACHINECODE, &TExtraCommands::CmNewMachineCode, nullptr},
+        {CM_NEWASSEMBLY, &TExtraCommands::CmNewAssembly, nullptr},
+        {CM_NEWDATASET, &TExtraCommands::CmNewDataSet, nullptr},
+        {CM_HELPCONTENTS, &TExtraCommands::CmHelpContents, nullptr},
+        {CM_HELPEXAMPLES, &TExtraCommands::CmHelpExamples, nullptr},
+    };
+    return table;
+}
+
+bool TExtraCommands::ProcessCommand(int id)
+{
+    return DispatchCommand(this, CommandTable(), id);
+}
+
+bool TExtraCommands::EnableCommand(TCommandEnabler& enabler)
+{
+    return DispatchEnabler(this, CommandTable(), enabler);
+}

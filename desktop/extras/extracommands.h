@@ -1,0 +1,84 @@
+#ifndef TELK_SHELL_EXTRACOMMANDS_H
+#define TELK_SHELL_EXTRACOMMANDS_H
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+
+#include "desktop/platform/commands.h"
+#include "desktop/extras/newprogram.h"
+
+class TExample;
+class THelpWindow;
+class TMyMDIChild;
+class TRecentFiles;
+class TRecovery;
+class TResultWindowSizes;
+class TSelvoApp;
+struct TRecoveredDocument;
+
+// The commands and services beside the specified menus: File > New
+// Program, the recent files, Help with its pages and examples, the settings
+// kept between starts, the recovery copies of unsaved work and the files
+// named on the command line. It is the last target of the command chain.
+class TExtraCommands : public QObject, public TCommandTarget {
+    Q_OBJECT
+
+public:
+    explicit TExtraCommands(TSelvoApp& app);
+    // Keeps the settings and ends the recovery: the run ended normally.
+    ~TExtraCommands() override;
+
+    // After the frame is built, before it is shown: the settings are put
+    // back and the recent files joined to the File menu.
+    void Start();
+    // Once the frame is shown: offers the work a crashed run left behind,
+    // then copies unsaved work every interval.
+    void StartRecovery();
+
+    // Once the event loop runs (the frame is shown): StartRecovery, then
+    // OpenFiles(files).
+    void OpenAtStart(const QStringList& files);
+    // Opens each file as File > Open does.
+    void OpenFiles(const QStringList& files);
+    // Opens a file from the recent list: a file that is gone gets the read
+    // error and leaves the list.
+    void OpenRecent(const QString& path);
+
+    TMyMDIChild* NewProgram(TProgramKind kind);
+    // Opens an untitled copy of example text of the kind its name gives.
+    TMyMDIChild* NewCopy(const QString& exampleName, const QString& text);
+
+    void CmNewMachineCode();
+    void CmNewAssembly();
+    void CmNewDataSet();
+    void CmHelpContents();
+    void CmHelpExamples();
+
+    TRecentFiles& Recent() { return *recent_; }
+    TRecovery& Recovery() { return *recovery_; }
+    THelpWindow* HelpWindow() const;
+
+    bool ProcessCommand(int id) override;
+    bool EnableCommand(TCommandEnabler& enabler) override;
+
+private:
+    void Watch(TMyMDIChild* child);
+    void OfferRecovered(const std::vector<TRecoveredDocument>& documents);
+    TMyMDIChild* OpenRecovered(const TRecoveredDocument& document);
+    bool MayOpenAnother();
+    // Activates the window that holds path, or opens it (null: not opened).
+    TMyMDIChild* OpenAsOpenWould(const QString& path);
+
+    static const std::vector<TCommandEntry<TExtraCommands>>& CommandTable();
+
+    TSelvoApp& app_;
+    std::unique_ptr<TRecentFiles> recent_;
+    std::unique_ptr<TRecovery> recovery_;
+    TResultWindowSizes* sizes_ = nullptr;
+    QPointer<THelpWindow> help_;
+};
+
+#endif

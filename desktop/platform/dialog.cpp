@@ -1,0 +1,327 @@
+#include "desktop/platform/dialog.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <algorithm>
+#include <cstring>
+
+#include "desktop/platform/answers.h"
+#include "desktop/platform/editcontrol.h"
+#include "desktop/platform/fonts.h"
+
+QFont TemplateFont(const char* face, int points)
+{
+    if (face == nullptr || std::strcmp(face, "MS Sans Serif") == 0) {
+        QFont font = QApplication::font("QDialog");
+        if (points > 0)
+            font.setPointSize(points);
+        return font;
+    }
+    QFont font = FixedPitchFont(QString::fromLatin1(face));
+    font.setPointSize(points > 0 ? points : 8);
+    return font;
+}
+
+TDialog::TDialog(QWidget* parent, const TDialogTemplate& dialogTemplate)
+    : QDialog(parent), template_(dialogTemplate),
+      font_(TemplateFont(dialogTemplate.fontFace, dialogTemplate.fontPoints))
+{
+    const QFontMetrics metrics(font_);
+    // The average width of the letters, as the dialog units are defined.
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    baseX_ = (letters / 26 + 1) / 2;
+    baseY_ = metrics.height();
+    setFont(font_);
+    setWindowTitle(QString::fromLatin1(template_.caption ? template_.caption : ""));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+}
+
+int TDialog::Execute()
+{
+    const int result = RunModal(*this);
+    return result == QDialog::Rejected ? IdCancel : result;
+}
+
+int TDialog::UnitsToPixelsX(int units) const
+{
+    return (units * baseX_ + 2) / 4;
+}
+
+int TDialog::UnitsToPixelsY(int units) const
+{
+    return (units * baseY_ + 4) / 8;
+}
+
+void TDialog::Bind(int id, QWidget* widget)
+{
+    widget->setParent(this);
+    bound_.insert(id, widget);
+}
+
+QWidget* TDialog::Control(int id)
+{
+    MakeControls();
+    return controls_.value(id, nullptr);
+}
+
+QPushButton* TDialog::Button(int id)
+{
+    return qobject_cast<QPushButton*>(Control(id));
+}
+
+QCheckBox* TDialog::CheckBox(int id)
+{
+    return qobject_cast<QCheckBox*>(Control(id));
+}
+
+QRadioButton* TDialog::RadioButton(int id)
+{
+    return qobject_cast<QRadioButton*>(Control(id));
+}
+
+QLineEdit* TDialog::LineEdit(int id)
+{
+    return qobject_cast<QLineEdit*>(Control(id));
+}
+
+TEditControl* TDialog::Edit(int id)
+{
+    return qobject_cast<TEditControl*>(Control(id));
+}
+
+QListWidget* TDialog::ListBox(int id)
+{
+    return qobject_cast<QListWidget*>(Control(id));
+}
+
+QLabel* TDialog::Static(int id)
+{
+    return qobject_cast<QLabel*>(Control(id));
+}
+
+QSlider* TDialog::Slider(int id)
+{
+    return qobject_cast<QSlider*>(Control(id));
+}
+
+void TDialog::CmOk()
+{
+    if (CanClose())
+        CloseWindow(IdOk);
+}
+
+void TDialog::CmCancel()
+{
+    CloseWindow(IdCancel);
+}
+
+void TDialog::CloseWindow(int result)
+{
+    done(result);
+}
+
+void TDialog::reject()
+{
+    done(IdCancel);
+}
+
+void TDialog::setVisible(bool visible)
+{
+    if (visible && !setUp_) {
+        setUp_ = true;
+        MakeControls();
+        PlaceDialog();
+        SetupWindow();
+    }
+    QDialog::setVisible(visible);
+}
+
+void TDialog::MakeControls()
+{
+    if (made_)
+        return;
+    made_ = true;
+    QButtonGroup* radioGroup = nullptr;
+    QLabel* mnemonicLabel = nullptr;
+    for (const TControlTemplate& control : template_.controls) {
+        QWidget* widget = bound_.value(control.id, nullptr);
+        if (widget == nullptr)
+            widget = MakeControl(control);
+        ApplyTemplate(widget, control);
+        // A label's mnemonic letter takes the focus to the control after it.
+        if (mnemonicLabel != nullptr) {
+            mnemonicLabel->setBuddy(widget);
+            mnemonicLabel = nullptr;
+        }
+        if (control.kind == TControlKind::Static && control.text && std::strchr(control.text, '&'))
+            mnemonicLabel = qobject_cast<QLabel*>(widget);
+        if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+            if (radioGroup == nullptr || (control.style & csGroupStart))
+                radioGroup = new QButtonGroup(this);
+            radioGroup->addButton(radio);
+        }
+        if (control.kind == TControlKind::GroupBox)
+            widget->lower();
+        if (control.id != -1)
+            controls_.insert(control.id, widget);
+        placed_.append({widget, &control});
+    }
+}
+
+QWidget* TDialog::MakeControl(const TControlTemplate& control)
+{
+    switch (control.kind) {
+    case TControlKind::PushButton:
+    case TControlKind::DefPushButton: {
+        auto* button = new QPushButton(this);
+        button->setAutoDefault(false);
+        button->setDefault(control.kind == TControlKind::DefPushButton);
+        if (control.id == IdOk)
+            connect(button, &QPushButton::clicked, this, &TDialog::CmOk);
+        else if (control.id == IdCancel)
+            connect(button, &QPushButton::clicked, this, &TDialog::CmCancel);
+        return button;
+    }
+    case TControlKind::CheckBox:
+        return new QCheckBox(this);
+    case TControlKind::RadioButton:
+        return new QRadioButton(this);
+    case TControlKind::Edit:
+        return new QLineEdit(this);
+    case TControlKind::MultiLineEdit:
+        return new TEditControl(this);
+    case TControlKind::ListBox:
+        return new QListWidget(this);
+    case TControlKind::Static:
+        return new QLabel(this);
+    case TControlKind::GroupBox:
+        return new QGroupBox(this);
+    case TControlKind::Icon:
+        return new QLabel(this);
+    case TControlKind::Slider:
+        return new QSlider(Qt::Horizontal, this);
+    }
+    return new QWidget(this);
+}
+
+namespace {
+
+Qt::Alignment TextAlignment(unsigned style)
+{
+    if (style & csCenter)
+        return Qt::AlignHCenter;
+    if (style & csRight)
+        return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
+void ApplyEditStyle(QPlainTextEdit* edit, const TControlTemplate& control)
+{
+    edit->setReadOnly(control.style & csReadOnly);
+    edit->setVerticalScrollBarPolicy((control.style & csVScroll) ? Qt::ScrollBarAlwaysOn
+                                                                 : Qt::ScrollBarAlwaysOff);
+    edit->setHorizontalScrollBarPolicy((control.style & csHScroll) ? Qt::ScrollBarAlwaysOn
+                                                                   : Qt::ScrollBarAlwaysOff);
+    if (!(control.style & csBorder))
+        edit->setFrameShape(QFrame::NoFrame);
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QTextOption option = edit->document()->defaultTextOption();
+    option.setAlignment(TextAlignment(control.style));
+    edit->document()->setDefaultTextOption(option);
+    if (control.text && *control.text)
+        edit->setPlainText(QString::fromLatin1(control.text));
+}
+
+void ApplyText(QWidget* widget, const TControlTemplate& control)
+{
+    const QString text = QString::fromLatin1(control.text ? control.text : "");
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(text);
+    } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setText(text);
+        line->setReadOnly(control.style & csReadOnly);
+        line->setFrame(control.style & csBorder);
+        line->setAlignment(TextAlignment(control.style));
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+        ApplyEditStyle(edit, control);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (control.kind == TControlKind::Icon) {
+            label->setPixmap(QIcon(text).pixmap(label->size()));
+        } else {
+            label->setText(text);
+            label->setAlignment(TextAlignment(control.style) | Qt::AlignTop);
+        }
+    }
+}
+
+} // namespace
+
+void TDialog::ApplyTemplate(QWidget* widget, const TControlTemplate& control)
+{
+    widget->setGeometry(UnitsToPixelsX(control.x), UnitsToPixelsY(control.y),
+                        UnitsToPixelsX(control.cx), UnitsToPixelsY(control.cy));
+    ApplyText(widget, control);
+    if (control.style & csDisabled)
+        widget->setEnabled(false);
+}
+
+void TDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (made_ && (template_.style & dsResizable))
+        LayOutControls();
+}
+
+void TDialog::LayOutControls()
+{
+    const int growX = std::max(0, width() - UnitsToPixelsX(template_.cx));
+    const int growY = std::max(0, height() - UnitsToPixelsY(template_.cy));
+    for (const auto& [widget, control] : placed_) {
+        QRect place(UnitsToPixelsX(control->x), UnitsToPixelsY(control->y),
+                    UnitsToPixelsX(control->cx), UnitsToPixelsY(control->cy));
+        const unsigned style = control->style;
+        if (style & csMoveRight)
+            place.translate(growX, 0);
+        if (style & csMoveDown)
+            place.translate(0, growY);
+        if (style & csGrowRight)
+            place.setWidth(place.width() + growX);
+        if (style & csGrowDown)
+            place.setHeight(place.height() + growY);
+        widget->setGeometry(place);
+    }
+}
+
+void TDialog::PlaceDialog()
+{
+    const QSize size(UnitsToPixelsX(template_.cx), UnitsToPixelsY(template_.cy));
+    if (template_.style & dsResizable) {
+        setMinimumSize(size);
+        resize(size);
+        setSizeGripEnabled(true);
+        setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    } else {
+        setFixedSize(size);
+    }
+    if (template_.style & dsCentered)
+        return;
+    QPoint origin(0, 0);
+    if (!(template_.style & dsAbsolute) && parentWidget() != nullptr)
+        origin = parentWidget()->window()->geometry().topLeft();
+    move(origin + QPoint(UnitsToPixelsX(template_.x), UnitsToPixelsY(template_.y)));
+}

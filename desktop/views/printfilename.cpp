@@ -1,0 +1,19 @@
+#include "desktop/views/printfilename.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString PrintFileName(const QString& documentPath, const QString& suffix)
+{
+    const QFileInfo document(documentPath);
+    QString name = documentPath.isEmpty() ? QStringLiteral("Untitled") : document.completeBaseName();
+    if (name.isEmpty())
+        name = document.fileName();
+    if (!suffix.isEmpty())
+        name += QLatin1Char('-') + suffix;
+    name += QStringLiteral(".pdf");
+    const QFileInfo folder(document.absolutePath());
+    if (!documentPath.isEmpty() && document.isAbsolute() && folder.isDir() && folder.isWritable())
+        return QDir(folder.absoluteFilePath()).filePath(name);
+    return QDir::home().filePath(name);
+}

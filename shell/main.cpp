@@ -1,6 +1,0 @@
-#include "shell/selvo.h"
-
-int main(int argc, char* argv[])
-{
-    return OwlMain(argc, argv);
-}

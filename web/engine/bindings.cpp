@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "assembler/linemap.h"
-#include "assembler/livecheck.h"
-#include "assembler/telkasm.h"
+#include "core/assembler/linemap.h"
+#include "core/assembler/livecheck.h"
+#include "core/assembler/telkasm.h"
 #include "debugbinding.h"
-#include "execution/datainput.h"
-#include "execution/debugstep.h"
-#include "execution/runoptions.h"
-#include "machine/codecheck.h"
-#include "machine/telkstrc.h"
-#include "machine/texts.h"
+#include "core/run/datainput.h"
+#include "core/run/debugstep.h"
+#include "core/run/runoptions.h"
+#include "core/machine/codecheck.h"
+#include "core/machine/telkstrc.h"
+#include "core/machine/texts.h"
 #include "runsession.h"
-#include "util/mylistln.h"
-#include "util/textlines.h"
-#include "views/memorydump.h"
+#include "core/util/mylistln.h"
+#include "core/util/textlines.h"
+#include "core/text/memorydump.h"
 
 using emscripten::val;
 

@@ -1,8 +1,8 @@
 #include "debugbinding.h"
 
-#include "execution/datainput.h"
-#include "machine/telkstrc.h"
-#include "util/mylistln.h"
+#include "core/run/datainput.h"
+#include "core/machine/telkstrc.h"
+#include "core/util/mylistln.h"
 
 namespace {
 

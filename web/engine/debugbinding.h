@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "execution/debugbreakpoints.h"
-#include "execution/debugsession.h"
+#include "core/run/debugbreakpoints.h"
+#include "core/run/debugsession.h"
 #include "runsession.h"
 
 // What one press of Step (or a Go) did, for the page's debugger panel.

@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "assembler/telkasm.h"
-#include "execution/datainput.h"
-#include "execution/debugsession.h"
-#include "machine/cycle.h"
-#include "machine/quietstep.h"
-#include "machine/telkstrc.h"
-#include "util/mylistln.h"
-#include "util/textlines.h"
+#include "core/assembler/telkasm.h"
+#include "core/run/datainput.h"
+#include "core/run/debugsession.h"
+#include "core/machine/cycle.h"
+#include "core/machine/quietstep.h"
+#include "core/machine/telkstrc.h"
+#include "core/util/mylistln.h"
+#include "core/util/textlines.h"
 
 namespace {
 

@@ -63,9 +63,11 @@ async function buildPage() {
   const page = shell.replace('/*STYLES*/', () => styles).replace('/*SCRIPT*/', () => script);
   fs.writeFileSync(path.join(outDir, 'telk.html'), page);
   fs.writeFileSync(path.join(outDir, 'index.html'), page);
-  for (const file of ['sw.js', 'telk.webmanifest', 'icon.svg']) {
+  for (const file of ['sw.js', 'telk.webmanifest']) {
     fs.copyFileSync(path.join(here, 'app', file), path.join(outDir, file));
   }
+  // The desktop program's own icon.
+  fs.copyFileSync(path.join(root, 'desktop/resources/icons/telk.svg'), path.join(outDir, 'icon.svg'));
 }
 
 fs.mkdirSync(outDir, { recursive: true });

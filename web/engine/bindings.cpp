@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "core/assembler/linemap.h"
+#include "core/assembler/listingrow.h"
 #include "core/assembler/livecheck.h"
 #include "core/assembler/telkasm.h"
 #include "debugbinding.h"
+#include "core/run/datacheck.h"
 #include "core/run/datainput.h"
 #include "core/run/debugstep.h"
 #include "core/run/runoptions.h"
@@ -130,6 +132,13 @@ val LiveCheckMachineCode(const std::string& text)
     return LiveReportObject(report, static_cast<int>(report.marks.size()));
 }
 
+val LiveCheckDataSet(const std::string& text)
+{
+    TLiveReport report;
+    CheckDataSet(TTextLines(text), report);
+    return LiveReportObject(report, static_cast<int>(report.marks.size()));
+}
+
 val LoadProgram(const val& options)
 {
     const TRunRequest request = RequestOf(options);
@@ -190,6 +199,20 @@ val LineAddresses()
     return addresses;
 }
 
+// The source line and the column of the first field in error of a listing
+// row; null for a line that is no row.
+val RowSource(const std::string& row)
+{
+    int line = 0;
+    int column = 0;
+    if (!ListingRowSource(row.c_str(), line, column))
+        return val::null();
+    val object = val::object();
+    object.set("line", line);
+    object.set("column", column);
+    return object;
+}
+
 val Texts()
 {
     val t = val::object();
@@ -198,8 +221,10 @@ val Texts()
     t.set("incorrectDataCaption", std::string(kIncorrectDataCaption));
     t.set("haltedCaption", std::string(kHaltedCaption));
     t.set("restartProgram", std::string(kRestartProgramText));
-    t.set("haltDebugCaption", std::string(DataSetErrorCaption(0)));
-    t.set("haltRunCaption", std::string(DataSetErrorCaption(1)));
+    // The caption of the box that reports a data set that cannot be opened,
+    // for a continuous run and for a debugger run.
+    t.set("dataSetCaptionRun", std::string(DataSetErrorCaption(0)));
+    t.set("dataSetCaptionDebug", std::string(DataSetErrorCaption(1)));
     return t;
 }
 
@@ -270,6 +295,7 @@ EMSCRIPTEN_BINDINGS(telk_engine)
     emscripten::function("assemble", &AssembleDocument);
     emscripten::function("liveCheckAssembly", &LiveCheckAssembly);
     emscripten::function("liveCheckMachineCode", &LiveCheckMachineCode);
+    emscripten::function("liveCheckDataSet", &LiveCheckDataSet);
     emscripten::function("describeWord", emscripten::optional_override([](const std::string& field) {
                              return DescribeWord(field.c_str());
                          }));
@@ -281,6 +307,7 @@ EMSCRIPTEN_BINDINGS(telk_engine)
     emscripten::function("symbols", &Symbols);
     emscripten::function("lineAddresses", &LineAddresses);
     emscripten::function("terminalText", &TerminalText);
+    emscripten::function("listingRowSource", &RowSource);
     emscripten::function("verifyField", &VerifyField);
     emscripten::function("texts", &Texts);
     emscripten::class_<TRunHandle>("Run")

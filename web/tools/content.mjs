@@ -54,7 +54,17 @@ export function helpPages(root) {
   return pages;
 }
 
+// The desktop's own texts the page shows too.
+export function desktopStrings(root) {
+  const file = firstExisting(root, ['desktop/resources/strings.h', 'resources/strings.h']);
+  const source = fs.readFileSync(file, 'utf8');
+  const names = ['kFileChangedText', 'kUntitled', 'kDocumentTooBigText', 'kUnableToWriteText'];
+  return Object.fromEntries(names.map((name) => [name, stringConstant(source, name)]));
+}
+
 export function contentModule(root) {
-  const content = { skeletons: skeletons(root), examples: examples(root), help: helpPages(root) };
+  const content = {
+    skeletons: skeletons(root), examples: examples(root), help: helpPages(root), strings: desktopStrings(root),
+  };
   return `export default ${JSON.stringify(content)};`;
 }

@@ -1,0 +1,72 @@
+// The side panel's tabs: the listing, the examples catalogue and the help
+// pages, the same as the desktop program's.
+import content from 'telk-content';
+import { $, el } from './dom';
+
+type SideTab = 'listing' | 'examples' | 'help';
+export type ExampleChoice = (typeof content.examples)[number];
+
+const HELP_TITLES = ['start.html', 'machine.html', 'machinecode.html', 'assembly.html', 'datasets.html', 'debugger.html', 'keys.html', 'cli.html', 'printing.html'];
+
+export class SidePanel {
+  onExample: (example: ExampleChoice) => void = () => undefined;
+
+  constructor() {
+    for (const tab of ['listing', 'examples', 'help'] as SideTab[]) {
+      $(`tab-${tab}`).addEventListener('click', () => this.select(tab));
+    }
+    $('side-tabs').addEventListener('keydown', (event) => {
+      const order: SideTab[] = ['listing', 'examples', 'help'];
+      const current = order.findIndex((t) => $(`tab-${t}`).getAttribute('aria-selected') === 'true');
+      const step = event.key === 'ArrowRight' ? 1 : event.key === 'ArrowLeft' ? -1 : 0;
+      if (!step) return;
+      const next = order[(current + step + 3) % 3];
+      this.select(next);
+      $(`tab-${next}`).focus();
+    });
+    this.fillExamples();
+    this.showHelp('start.html');
+  }
+
+  select(tab: SideTab): void {
+    for (const other of ['listing', 'examples', 'help'] as SideTab[]) {
+      $(`tab-${other}`).setAttribute('aria-selected', String(other === tab));
+      $(other).hidden = other !== tab;
+    }
+  }
+
+  private fillExamples(): void {
+    const items = content.examples.map((example) => {
+      const button = el('button', { textContent: example.title, title: example.file });
+      button.addEventListener('click', () => this.onExample(example));
+      return el('li', {}, button, el('span', { className: 'muted' }, `  ${example.file}${example.dataSet ? ` + ${example.dataSet}` : ''}`));
+    });
+    $('examples').replaceChildren(el('p', {}, 'Each opens an untitled copy, ready to run.'), el('ul', {}, ...items));
+  }
+
+  // Shows a help page; its links to other pages stay in the panel.
+  showHelp(name: string): void {
+    const page = content.help[name];
+    if (!page) return;
+    const doc = new DOMParser().parseFromString(page, 'text/html');
+    const nav = el('nav', { ariaLabel: 'Help pages' });
+    for (const title of HELP_TITLES.filter((n) => content.help[n])) {
+      const pageTitle = new DOMParser().parseFromString(content.help[title], 'text/html').title || title;
+      const link = el('button', { textContent: pageTitle });
+      if (title === name) link.setAttribute('aria-current', 'page');
+      link.addEventListener('click', () => this.showHelp(title));
+      nav.append(link);
+    }
+    const body = el('div', { className: 'help-page' });
+    for (const image of doc.querySelectorAll('img')) image.remove();
+    for (const script of doc.querySelectorAll('script')) script.remove();
+    body.append(...[...doc.body.childNodes].map((node) => document.adoptNode(node)));
+    for (const link of body.querySelectorAll('a[href]')) {
+      const href = link.getAttribute('href') ?? '';
+      if (content.help[href.split('#')[0]]) {
+        link.addEventListener('click', (event) => { event.preventDefault(); this.showHelp(href.split('#')[0]); });
+      }
+    }
+    $('help').replaceChildren(nav, body);
+  }
+}

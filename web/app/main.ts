@@ -228,6 +228,8 @@ async function boot(): Promise<void> {
   if (!restored && !shared) workspace.openUntitledCopy('assembly', '');
   updateCommands(workspace.active);
   workspace.focusEditor();
+  // The editor, for the end-to-end tests and for the curious in the console.
+  (window as unknown as { telkEditor: unknown }).telkEditor = workspace.editor;
   document.body.dataset.ready = 'true';
   performance.mark('telk-ready');
   offerOffline();

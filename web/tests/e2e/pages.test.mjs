@@ -1,0 +1,144 @@
+// The page in a real browser: a student's everyday steps, each in a fresh
+// profile, on the page from file:// and served from a local server.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { after, before, test } from 'node:test';
+import {
+  answer, consoleText, editorText, examplesDir, freshPage, launch, markedTexts, openExample, pause, ready, serve,
+  setEditorText, webDir,
+} from './browser.mjs';
+
+const fileUrl = `file://${path.join(webDir, 'telk.html')}`;
+let browser;
+let server;
+
+before(async () => {
+  browser = await launch();
+  server = await serve();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function scenario(run, url = server.url) {
+  const { context, page } = await freshPage(browser);
+  try {
+    await ready(page, url);
+    await run(page, context);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+}
+
+const expected = (name) => fs.readFileSync(path.join(examplesDir, 'expected', name), 'utf8');
+
+test('typing an assembly program marks the wrong fields, and fixing it clears them', () => scenario(async (page) => {
+  assert.equal(await page.evaluate(() => document.activeElement?.classList.contains('cm-content')), true,
+    'a first visit opens an untitled assembly document with the editor focused');
+  await page.keyboard.type('      LDX X\n      HLT\nX     DEC 12A4\n      END\n');
+  assert.deepEqual(await markedTexts(page), ['LDX', '12A4']);
+  const tip = await page.$eval('.cm-lintRange-error', (r) => r.closest('.cm-line').textContent);
+  assert.match(tip, /LDX/);
+  await setEditorText(page, '      LDA X\n      HLT\nX     DEC 1204\n      END\n');
+  assert.deepEqual(await markedTexts(page), []);
+}));
+
+test('Asm shows the listing, and a click on a row goes to its line', () => scenario(async (page) => {
+  await setEditorText(page, '      LDA X\n      PRI X\n      HLT\nX     DEX 0007\n      END\n');
+  await page.click('#asm');
+  const rows = await page.$$eval('#listing .row', (r) => r.map((e) => e.textContent));
+  assert.ok(rows.some((row) => row.includes('Assembly Not Successful')));
+  const row = await page.$$('#listing .row.source');
+  await row[3].click();
+  assert.match(await page.$eval('#status', (s) => s.textContent), /^Ln 4, Col 7/);
+}));
+
+test('Run asks in the console for keyboard reads, and reads a data set', () => scenario(async (page) => {
+  await openExample(page, 'Read two numbers from the keyboard and print the larger');
+  await page.click('#run');
+  assert.match(await page.$eval('#input-reading', (e) => e.textContent), /^Read instruction at \(00\) stores the number in word/);
+  await answer(page, '12');
+  assert.match(await consoleText(page), /Incorrect Data/);
+  await answer(page, '0012');
+  await answer(page, '0030');
+  await page.waitForSelector('#input-form[hidden]');
+  assert.ok((await consoleText(page)).includes(expected('bigger.out')));
+  await openExample(page, 'Read three numbers from a data set and print their sum');
+  await page.click('#run');
+  assert.ok((await consoleText(page)).includes(expected('readsum.out')));
+}));
+
+test('the debugger steps, goes back, stops at a breakpoint and goes on', () => scenario(async (page) => {
+  await openExample(page, 'A loop: count down from 5 to 1');
+  await page.click('#use-debugger');
+  await page.click('#run');
+  const next = () => page.$eval('#next-instruction', (e) => e.textContent);
+  const first = await next();
+  assert.match(first, /^\(00\)/);
+  await page.keyboard.press('F10');
+  await page.keyboard.press('F10');
+  const third = await next();
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('F10');
+  await page.keyboard.up('Shift');
+  assert.notEqual(await next(), third);
+  await page.keyboard.press('F10');
+  assert.equal(await next(), third);
+  const cells = await page.$$('.memory-cell');
+  await cells[3].click();
+  await page.keyboard.press('F5');
+  assert.match(await next(), /^\(03\)/, 'Go stops at the breakpoint on word 03');
+  await page.keyboard.press('F5');
+  assert.match(await next(), /^\(03\)/, 'and again on the next round of the loop');
+  assert.deepEqual(await page.$$eval('#debug-output li', (l) => l.map((e) => e.textContent)), ['(10) 0005']);
+  assert.ok(await page.$('.telk-current-line'), 'the current source line is highlighted');
+  await cells[3].click();
+  await page.keyboard.press('F5');
+  assert.match(await consoleText(page), /PROGRAM HALTED: Halt 0000 Encountered at Loc \(07\)/);
+}));
+
+test('a reload finds the work still there', () => scenario(async (page) => {
+  await setEditorText(page, '      HLT\n      END\n');
+  await page.select('#new-kind', 'dataSet');
+  await pause(500);
+  await page.reload();
+  await page.waitForSelector('body[data-ready=true]');
+  assert.deepEqual(page.dialogs, ['beforeunload'], 'leaving with unsaved changes asks first');
+  assert.equal(await page.$$eval('#tabs [role=tab]', (t) => t.length), 2);
+  await page.click('#tabs [role=tab]');
+  assert.equal(await editorText(page), '      HLT\n      END\n');
+}));
+
+test('a reload with no network still gives the page', () => scenario(async (page) => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await setEditorText(page, '      HLT\n      END\n');
+  await pause(400);
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready=true]', { timeout: 15000 });
+  assert.equal(await editorText(page), '      HLT\n      END\n');
+  await page.click('#run');
+  assert.match(await consoleText(page), /Halt 0000 Encountered at Loc \(00\)/);
+}));
+
+test('the single file works opened from disk', () => scenario(async (page) => {
+  await openExample(page, 'Print a number: the first program');
+  await page.click('#run');
+  assert.ok((await consoleText(page)).includes(expected('print.out')));
+}, fileUrl));
+
+test('a share link opens an untitled copy of its program', async () => {
+  const text = '      LDA X\n      PRI X\n      HLT\nX     DEC 0042\n      END\n';
+  const json = JSON.stringify({ kind: 'assembly', name: 'answer.asm', text });
+  const fragment = zlib.deflateRawSync(Buffer.from(json)).toString('base64url');
+  await scenario(async (page) => {
+    assert.equal(await editorText(page), text);
+    assert.match(await page.$eval('#tabs [aria-selected=true]', (t) => t.textContent), /Untitled/);
+    await page.click('#run');
+    assert.match(await consoleText(page), /\(03\) 0042/);
+  }, `${server.url}#share=${fragment}`);
+});

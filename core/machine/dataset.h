@@ -28,6 +28,10 @@ bool OpenNamedDataSet(TTelkStruct& machine, const std::string& name, const char*
 // failure as OpenDataSet.
 bool OpenDataSetFile(TTelkStruct& machine, const std::string& path);
 
+// Makes bytes the data set of a run, read from its first line; the caller
+// keeps bytes alive and unchanged until the data set is closed.
+void OpenDataText(TTelkStruct& machine, const std::string& bytes);
+
 // Closes the data set file if one is open.
 void CloseDataSet(TTelkStruct& machine);
 

@@ -58,7 +58,8 @@ int16_t TTelkStruct::do65(int interactive)
         ++current_instruct;
         return 0;
     }
-    if (getliner(datasetfileptr, tempordata, 5) == -1) {
+    const int got = datasettext.bytes ? getliner(datasettext, tempordata, 5) : getliner(datasetfileptr, tempordata, 5);
+    if (got == -1) {
         haltprogram = 1;
         AppendMesg(*this, kEndOfDataText);
         return 1;

@@ -78,10 +78,11 @@ private:
 struct TQuietCounters {
     int instruct; // the program counter, current_instruct
     int count;    // the instructions carried out, countexec
+    int limit;    // the count at which the stretch stops (the machine's 9999, or a run's own)
     TQuietA a;
 
-    explicit TQuietCounters(const TTelkStruct& m)
-        : instruct(m.current_instruct), count(m.countexec), a(m)
+    explicit TQuietCounters(const TTelkStruct& m, int countLimit = 9999)
+        : instruct(m.current_instruct), count(m.countexec), limit(countLimit), a(m)
     {
     }
     void WriteBack(TTelkStruct& m) const
@@ -108,7 +109,7 @@ inline bool QuietSum(TTelkStruct& m, TQuietA& a, long s)
 // carries that one out.
 inline bool RunQuietInstruction(TTelkStruct& m, TQuietCounters& c)
 {
-    if (c.instruct < 0 || c.instruct >= 100 || c.count >= 9999)
+    if (c.instruct < 0 || c.instruct >= 100 || c.count >= c.limit)
         return false;
     const char* word = m.memory[c.instruct];
     const int address = StoredAddress(word);
@@ -158,10 +159,10 @@ inline bool RunQuietInstruction(TTelkStruct& m, TQuietCounters& c)
 
 // Carries out instructions from current_instruct for as long as each can have
 // no outcome, and writes the counters back; the machine is then at the first
-// instruction RunCycle must carry out.
-inline void RunQuietStretch(TTelkStruct& m)
+// instruction RunCycle must carry out, or at countLimit instructions.
+inline void RunQuietStretch(TTelkStruct& m, int countLimit = 9999)
 {
-    TQuietCounters c(m);
+    TQuietCounters c(m, countLimit);
     while (RunQuietInstruction(m, c)) {
     }
     c.WriteBack(m);

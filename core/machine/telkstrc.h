@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/machine/datatext.h"
 #include "core/machine/documentlines.h"
 #include "core/machine/memoryword.h"
 
@@ -32,6 +33,8 @@ public:
     char tempordata[8];
     char mesg[200];
     FILE* datasetfileptr;
+    // A data set in memory, read instead of datasetfileptr when it has bytes.
+    TDataText datasettext;
     TDocumentLines* editfileptr;
 
     // Random start state, seeded from the clock.

@@ -33,25 +33,26 @@ function checkNotEmpty(io, option, value, what) {
   return false;
 }
 
-function checkFill(engine, io, fill) {
-  if (fill === undefined || (fill.length === 4 && engine.verifyField(fill))) return true;
-  io.err(`--fill: ${fill} is not a word (four digits, or a minus sign and three digits)\n`);
-  return false;
+function writeMemoryAndRegisters(engine, io, memoryDump, machine) {
+  io.out(engine.terminalText(memoryDump));
+  io.out(`Q-Register ${machine.Q}\nA-Register ${machine.A}\n`);
 }
 
-function writeMemoryAndRegisters(engine, io) {
-  const m = engine.machineState();
-  io.out(engine.terminalText(m.dump));
-  io.out(`Q-Register ${m.Q}\nA-Register ${m.A}\n`);
-}
-
-function writeAsmErrors(engine, io, progress, asJson) {
-  if (!asJson) io.out(engine.terminalText(progress.listing));
-  else io.out(jsonLine({ listing: splitLines(engine.terminalText(progress.listing)), errors: progress.errors }));
+function writeAsmErrors(engine, io, assembly, asJson) {
+  if (!asJson) io.out(engine.terminalText(assembly.listingText));
+  else io.out(jsonLine({ listing: splitLines(engine.terminalText(assembly.listingText)), errors: assembly.errors }));
   return EXIT.asmErrors;
 }
 
-// The checks common to load and run; a status, or null to go on.
+// Why nothing loaded: the assembly's errors (status 1), or the core's
+// reason, such as a bad start word (a usage error).
+function notLoaded(engine, io, assembly, error, asJson) {
+  if (!error) return writeAsmErrors(engine, io, assembly, asJson);
+  io.err(error + '\n');
+  return EXIT.usage;
+}
+
+// The checks common to load and run; {text, kind, fill}, or {status}.
 function prepare(engine, io, options, asJson) {
   const fill = options.values['--fill'];
   if (!checkNotEmpty(io, '--fill', fill, 'a word (e.g. 0000, -012)') ||
@@ -60,94 +61,84 @@ function prepare(engine, io, options, asJson) {
   }
   const text = readProgram(engine, io, options.program, asJson);
   if (text === null) return { status: EXIT.usage };
-  if (!checkFill(engine, io, fill)) return { status: EXIT.usage };
-  return { request: { assembly: isAssemblyName(options.program), text, fill } };
+  return { text, kind: isAssemblyName(options.program) ? 'assembly' : 'machineCode', fill: fill ?? '' };
 }
 
 export function commandAsm(engine, io, options) {
   const text = readProgram(engine, io, options.program, false);
   if (text === null) return EXIT.usage;
   const result = engine.assemble(text);
-  io.out(engine.terminalText(result.listing));
-  return result.errors === 0 ? EXIT.done : EXIT.asmErrors;
+  io.out(engine.terminalText(result.listingText));
+  return result.success ? EXIT.done : EXIT.asmErrors;
 }
 
 export function commandLoad(engine, io, options) {
   const prepared = prepare(engine, io, options, false);
-  if (!prepared.request) return prepared.status;
-  const progress = engine.loadProgram(prepared.request);
-  if (progress.state === 'asm-errors') return writeAsmErrors(engine, io, progress, false);
-  io.out(engine.terminalText(progress.loadReport) + '\n');
-  writeMemoryAndRegisters(engine, io);
+  if (prepared.status !== undefined) return prepared.status;
+  const result = engine.load(prepared.text, prepared.kind, prepared.fill);
+  if (!result.loaded) return notLoaded(engine, io, result.assembly, result.error, false);
+  io.out(engine.terminalText(result.report) + '\n');
+  writeMemoryAndRegisters(engine, io, result.memoryDump, result.machine);
   return EXIT.done;
 }
 
-// Asks on the terminal as telk-cli does; the answer, or null for Cancel.
-function askNumber(engine, io, run) {
-  for (let refused = 0; refused < REFUSALS_BEFORE_CANCEL; refused++) {
-    io.err(PROMPT);
-    const read = io.readLine();
-    if (read === null) return null;
-    const answer = read.line.split('\0')[0];
-    if (!read.tooLong && answer.length <= 4) {
-      const progress = run.answer(read.line);
-      if (progress !== null) return progress;
-    }
+// Asks on the terminal as telk-cli does, for the core's ask(refused): the
+// answer, or null for Cancel (the end of input, or too many refusals).
+function terminalAsker(engine, io) {
+  let refusals = 0;
+  const refuse = () => {
     io.err(engine.terminalText(engine.texts().incorrectData));
-  }
-  return null;
+    refusals++;
+  };
+  return (refused) => {
+    if (refused) refuse();
+    else refusals = 0;
+    while (refusals < REFUSALS_BEFORE_CANCEL) {
+      io.err(PROMPT);
+      const read = io.readLine();
+      if (read === null) return null;
+      if (!read.tooLong && read.line.split('\0')[0].length <= 4) return read.line;
+      refuse();
+    }
+    return null;
+  };
 }
 
-function writeTrace(io, trace) {
-  for (let i = 0; i + 19 <= trace.length; i += 19) {
-    io.err(`${trace.slice(i, i + 4)}${trace.slice(i + 4, i + 9)}  A=${trace.slice(i + 9, i + 14)}  Q=${trace.slice(i + 14, i + 19)}\n`);
-  }
-}
-
-function runJson(engine, output, loadReport) {
-  const m = engine.machineState();
+function runJson(engine, result, loadReport) {
+  const m = result.machine;
   return {
-    load_report: loadReport, output: splitLines(output), next: m.next, instructions: m.instructions,
-    prints: m.prints, A: m.A, Q: m.Q, memory: m.memory,
+    load_report: loadReport, output: splitLines(engine.terminalText(result.outputText)), next: m.next,
+    instructions: m.instructions, prints: m.prints, A: m.A, Q: m.Q, memory: m.memory,
   };
 }
 
 export function commandRun(engine, io, options) {
   const asJson = options.flags.has('--json');
   const prepared = prepare(engine, io, options, asJson);
-  if (!prepared.request) return prepared.status;
-  const request = prepared.request;
-  request.trace = options.flags.has('--trace');
+  if (prepared.status !== undefined) return prepared.status;
   const dataPath = options.values['--data'];
-  if (dataPath !== undefined) {
-    const data = io.openData(dataPath);
-    if (data === null) request.dataUnreadable = true;
-    else request.data = data;
-  }
-  const run = new engine.Run();
+  const data = dataPath === undefined ? null : io.openData(dataPath);
+  const session = new engine.RunSession();
   try {
-    let progress = run.start(request);
-    if (progress.state === 'asm-errors') return writeAsmErrors(engine, io, progress, asJson);
-    if (progress.state === 'data-set-error') {
-      return fail(io, engine.terminalText(progress.message), EXIT.dataSet, asJson);
+    const loaded = session.load(prepared.text, prepared.kind,
+      { fill: prepared.fill, useDataSet: data !== null, dataSet: data ?? '' });
+    if (loaded.state === 'notRun') return notLoaded(engine, io, loaded.assembly, loaded.error, asJson);
+    if (dataPath !== undefined && data === null) {
+      return fail(io, engine.terminalText(engine.texts().cannotOpenDataSet), EXIT.dataSet, asJson);
     }
-    const loadReport = engine.terminalText(progress.loadReport);
+    const loadReport = engine.terminalText(loaded.loadReport);
     io.err(loadReport);
-    let output = '';
-    for (;;) {
-      writeTrace(io, progress.trace);
-      output += progress.output;
-      if (progress.state !== 'awaiting-input') break;
-      progress = askNumber(engine, io, run) ?? run.cancel();
-    }
+    const trace = options.flags.has('--trace')
+      ? (label, word, a, q) => io.err(`${label}${word}  A=${a}  Q=${q}\n`) : null;
+    const result = session.runWith(terminalAsker(engine, io), trace);
     if (asJson) {
-      io.out(jsonLine(runJson(engine, engine.terminalText(output), loadReport)));
+      io.out(jsonLine(runJson(engine, result, loadReport)));
     } else {
-      io.out(engine.terminalText(output));
-      if (options.flags.has('--memory')) writeMemoryAndRegisters(engine, io);
+      io.out(engine.terminalText(result.outputText));
+      if (options.flags.has('--memory')) writeMemoryAndRegisters(engine, io, result.memoryDump, result.machine);
     }
     return EXIT.done;
   } finally {
-    run.delete();
+    session.delete();
   }
 }

@@ -10,7 +10,7 @@ import {
 import { defaultKeymap, history, historyKeymap, insertNewline } from '@codemirror/commands';
 import { Diagnostic, linter, lintGutter, nextDiagnostic, previousDiagnostic } from '@codemirror/lint';
 import { searchKeymap } from '@codemirror/search';
-import { Encoding, LiveReport, indexOfByteColumn, theEngine, toBytes } from './engine';
+import { Encoding, indexOfByteColumn, theEngine, toBytes } from './engine';
 import { COLOURED_FIELDS, GUIDE_COLUMNS, nextFieldStart, previousFieldStart } from './fields';
 
 export type Kind = 'assembly' | 'machineCode' | 'dataSet';
@@ -24,24 +24,34 @@ export interface EditorHooks {
   keys: Record<string, () => boolean>;
 }
 
-// The core's live check of a document's text.
-export function liveCheck(kind: Kind, bytes: string): LiveReport {
+// A mark of the core's: its line, its columns (lastColumn 0: the whole
+// line) and the tip, the legend's text and what is wrong.
+export interface Mark { line: number; firstColumn: number; lastColumn: number; tip: string }
+
+// The core's live check of a document's text: the assembler's diagnostics,
+// or the loader's or the data set reader's marks.
+export function liveCheck(kind: Kind, bytes: string): Mark[] {
   const engine = theEngine();
-  if (kind === 'assembly') return engine.liveCheckAssembly(bytes);
-  if (kind === 'machineCode') return engine.liveCheckMachineCode(bytes);
-  return engine.liveCheckDataSet(bytes);
+  if (kind === 'assembly') {
+    return engine.assemble(bytes).diagnostics.map((d) => ({
+      line: d.line, firstColumn: d.firstColumn, lastColumn: d.lastColumn,
+      tip: d.message && d.message !== d.legend ? `${d.legend}: ${d.message}` : d.legend,
+    }));
+  }
+  const report = kind === 'machineCode' ? engine.liveCheckMachineCode(bytes) : engine.liveCheckDataSet(bytes);
+  return report.marks.map((m) => ({ line: m.line, firstColumn: m.firstColumn, lastColumn: m.lastColumn, tip: m.text }));
 }
 
-// The marks of a report as the editor's diagnostics.
-export function diagnosticsOf(state: EditorState, report: LiveReport, encoding: Encoding): Diagnostic[] {
+// The marks as the editor's diagnostics.
+export function diagnosticsOf(state: EditorState, marks: Mark[], encoding: Encoding): Diagnostic[] {
   const diagnostics: Diagnostic[] = [];
-  for (const mark of report.marks) {
-    if (mark.line + 1 > state.doc.lines) continue;
-    const line = state.doc.line(mark.line + 1);
-    const from = mark.last === 0 ? line.from : line.from + indexOfByteColumn(line.text, mark.first, encoding);
-    const to = mark.last === 0 ? line.to : line.from + indexOfByteColumn(line.text, mark.last + 1, encoding);
-    const letters = mark.letters ? `${mark.letters}: ` : '';
-    diagnostics.push({ from, to: Math.max(from, to), severity: 'error', message: letters + mark.text });
+  for (const mark of marks) {
+    if (mark.line < 1 || mark.line > state.doc.lines) continue;
+    const line = state.doc.line(mark.line);
+    const whole = mark.lastColumn === 0;
+    const from = whole ? line.from : line.from + indexOfByteColumn(line.text, mark.firstColumn, encoding);
+    const to = whole ? line.to : line.from + indexOfByteColumn(line.text, mark.lastColumn + 1, encoding);
+    diagnostics.push({ from, to: Math.max(from, to), severity: 'error', message: mark.tip });
   }
   return diagnostics;
 }

@@ -6,49 +6,72 @@ import createTelkEngine from 'telk-engine';
 
 export type Encoding = 'utf-8' | 'latin1';
 
-export interface Mark { line: number; first: number; last: number; letters: string; text: string }
-export interface LiveReport { errors: number; marks: Mark[]; documentTexts: string[] }
-export interface Progress {
-  state: 'asm-errors' | 'data-set-error' | 'awaiting-input' | 'halted';
-  listing: string; errors: number; message: string; loadReport: string;
-  output: string; reading: string; trace: string;
+export type DocumentKind = 'machineCode' | 'assembly' | 'dataSet' | 'other';
+
+// The core API's values, as the bindings hand them over.
+export interface Diagnostic {
+  line: number; field: string; firstColumn: number; lastColumn: number; letter: string; legend: string; message: string;
 }
-export interface DebugProgress {
-  awaiting: boolean; reading: string; refresh: number; caption: string; text: string; line: string; steps: number;
+export interface Symbol { label: string; location: number; value: string }
+export interface AssemblyResult {
+  success: boolean; errors: number; listing: string[]; listingText: string; verdict: string;
+  diagnostics: Diagnostic[]; objectCode: { line: number; location: number; word: string }[];
+  lineMap: { line: number; location: number }[]; symbols: Symbol[];
 }
-export interface MachineState {
-  memory: string[]; labels: string[]; A: string; Q: string; next: number; nextText: string;
-  instructions: number; prints: number; halted: boolean; dump: string;
+export interface MachineState { memory: string[]; A: string; Q: string; next: number; instructions: number; prints: number; halted: boolean }
+export interface LoadResult {
+  loaded: boolean; assembled: boolean; assembly: AssemblyResult; report: string; error: string; machine: MachineState; memoryDump: string;
 }
-export interface RunRequest { assembly: boolean; text: string; fill?: string; data?: string; dataUnreadable?: boolean }
-export interface RunHandle { start(r: RunRequest): Progress; answer(a: string): Progress | null; cancel(): Progress; delete(): void }
-export interface DebugHandle {
-  start(r: RunRequest): Progress;
-  step(answer: string | null, cancel: boolean): DebugProgress;
-  go(breakpoints: number[], answer: string | null, cancel: boolean): DebugProgress;
-  back(): boolean; restart(): string; output(): string[]; stepsKept(): number; delete(): void;
+export interface RunResult {
+  state: 'notRun' | 'loaded' | 'awaitingInput' | 'halted'; loadReport: string; assembly: AssemblyResult; error: string;
+  output: string[]; outputText: string; prints: string[]; warnings: string[]; halt: string; haltText: string;
+  machine: MachineState; memoryDump: string; readLocation: number; readAddress: number; readText: string; refusal: string;
+}
+export interface StepResult {
+  stepped: boolean; awaitingInput: boolean; caption: string; boxText: string; boxFirst: boolean; printed: string;
+  changedWords: number[]; changedA: boolean; changedQ: boolean; machine: MachineState; readText: string; refusal: string;
+}
+export interface EditResult { accepted: boolean; refusal: string; machine: MachineState }
+export interface RunOptions { fill?: string; useDataSet?: boolean; dataSet?: string; maxInstructions?: number; maxPrints?: number }
+export interface LiveMark { line: number; firstColumn: number; lastColumn: number; letters: string; text: string }
+
+export interface RunSession {
+  start(text: string, kind: DocumentKind, options: RunOptions): RunResult;
+  load(text: string, kind: DocumentKind, options: RunOptions): RunResult;
+  continue(): RunResult;
+  answer(number: string): RunResult;
+  cancel(): RunResult;
+  result(): RunResult;
+  delete(): void;
+}
+export interface DebugSession {
+  start(text: string, kind: DocumentKind, options: RunOptions): LoadResult;
+  restart(): LoadResult;
+  step(): StepResult; go(): StepResult; back(): StepResult; canBack(): boolean;
+  answer(number: string): StepResult; cancel(): StepResult;
+  setBreakpoint(location: number, on: boolean): void; hasBreakpoint(location: number): boolean; breakpoints(): number[];
+  setWord(location: number, word: string): EditResult; setA(word: string): EditResult; setQ(word: string): EditResult;
+  lineOfLocation(location: number): number; locationOfLine(line: number): number;
+  nextInstruction(): string; decodedNext(): string; state(): MachineState; memoryDump(): string;
+  output(): string[]; symbols(): Symbol[]; delete(): void;
 }
 export interface Texts {
-  unableToRead: string; incorrectData: string; incorrectDataCaption: string; haltedCaption: string;
-  restartProgram: string; dataSetCaptionRun: string; dataSetCaptionDebug: string;
+  unableToRead: string; cannotOpenDataSet: string; incorrectData: string; incorrectDataCaption: string;
+  haltedCaption: string; dataSetCaptionRun: string; dataSetCaptionDebug: string;
 }
 export interface Engine {
-  assemble(text: string): { listing: string; errors: number; verdict: string };
-  liveCheckAssembly(text: string): LiveReport;
-  liveCheckMachineCode(text: string): LiveReport;
-  liveCheckDataSet(text: string): LiveReport;
+  documentKindOf(name: string, untitled: DocumentKind): DocumentKind;
+  assemble(text: string): AssemblyResult;
+  load(text: string, kind: DocumentKind, fill: string): LoadResult;
+  isWordField(text: string): boolean;
+  liveCheckMachineCode(text: string): { marks: LiveMark[]; documentTexts: string[] };
+  liveCheckDataSet(text: string): { marks: LiveMark[]; documentTexts: string[] };
   describeWord(field: string): string;
-  letterMeaning(letter: string): string;
-  loadProgram(r: RunRequest): Progress;
-  machineState(): MachineState;
-  symbols(): { name: string; address: string }[];
-  lineAddresses(): number[];
-  terminalText(text: string): string;
   listingRowSource(row: string): { line: number; column: number } | null;
-  verifyField(text: string): boolean;
+  terminalText(text: string): string;
   texts(): Texts;
-  Run: new () => RunHandle;
-  Debugger: new () => DebugHandle;
+  RunSession: new () => RunSession;
+  DebugSession: new () => DebugSession;
 }
 
 let engine: Engine | null = null;

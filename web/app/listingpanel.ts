@@ -9,9 +9,8 @@ export class ListingPanel {
   onJump: (doc: Doc, line: number, column: number) => void = () => undefined;
   onShown: () => void = () => undefined;
 
-  show(listing: string, doc: Doc): void {
-    const rows = listing.split('\r\n');
-    if (rows[rows.length - 1] === '') rows.pop();
+  // Shows the listing's lines (without their line ends).
+  show(rows: string[], doc: Doc): void {
     const engine = theEngine();
     const elements = rows.map((bytes) => {
       const source = engine.listingRowSource(bytes);

@@ -2,7 +2,7 @@
 // symbols' names, the registers, the next instruction decoded, and the
 // words changed since the last look marked. Words can carry breakpoints.
 import { $, el } from './dom';
-import { MachineState, theEngine } from './engine';
+import { MachineState, Symbol } from './engine';
 
 export class MachinePanel {
   private readonly grid = $('memory');
@@ -11,6 +11,7 @@ export class MachinePanel {
   private names = new Map<number, string>();
   wordBreaks = new Set<number>();
   onToggleWord: (location: number) => void = () => undefined;
+  onEditWord: (location: number) => void = () => undefined;
 
   constructor() {
     for (let row = 0; row < 10; row++) {
@@ -21,6 +22,7 @@ export class MachinePanel {
         const cell = el('div', { role: 'gridcell', className: 'memory-cell', tabIndex: location === 0 ? 0 : -1 },
           el('span', { className: 'loc' }, String(location).padStart(2, '0')), el('span', { className: 'word' }, '     '));
         cell.addEventListener('click', () => this.onToggleWord(location));
+        cell.addEventListener('dblclick', () => this.onEditWord(location));
         cell.addEventListener('keydown', (event) => this.cellKey(event, location));
         this.cells.push(cell);
         rowElement.append(cell);
@@ -39,20 +41,24 @@ export class MachinePanel {
         this.cells[target].focus();
       }
       event.preventDefault();
-    } else if (event.key === 'Enter' || event.key === ' ') {
+    } else if (event.key === ' ' || event.key === 'F9') {
       this.onToggleWord(location);
+      event.preventDefault();
+      event.stopPropagation();
+    } else if (event.key === 'Enter') {
+      this.onEditWord(location);
       event.preventDefault();
     }
   }
 
   // The symbols of the last assembly name their words; none for machine code.
-  setSymbols(symbols: { name: string; address: string }[]): void {
-    this.names = new Map(symbols.map((s) => [Number(s.address), s.name]));
+  setSymbols(symbols: Symbol[]): void {
+    this.names = new Map(symbols.map((s) => [s.location, s.label]));
   }
 
-  // Shows the machine; marks what changed since the last call unless fresh.
-  show(fresh = false): MachineState {
-    const state = theEngine().machineState();
+  // Shows the machine; marks what changed since the last call unless
+  // fresh. next: the next-instruction box and what it does, while debugging.
+  show(state: MachineState, fresh = false, next = { text: '', decoded: '' }): void {
     const before = fresh ? null : this.shown;
     for (let i = 0; i < 100; i++) {
       const cell = this.cells[i];
@@ -61,17 +67,20 @@ export class MachinePanel {
       (cell.firstChild as HTMLElement).textContent = label;
       (cell.lastChild as HTMLElement).textContent = state.memory[i];
       cell.classList.toggle('changed', before !== null && before.memory[i] !== state.memory[i]);
-      cell.classList.toggle('next', i === state.next && !state.halted);
+      cell.classList.toggle('next', next.text !== '' && i === state.next);
       cell.classList.toggle('breakpoint', this.wordBreaks.has(i));
       cell.setAttribute('aria-label', `${label}: ${state.memory[i]}${this.wordBreaks.has(i) ? ', breakpoint' : ''}`);
     }
     this.register('reg-a', state.A, before?.A);
     this.register('reg-q', state.Q, before?.Q);
-    $('next-instruction').textContent = state.nextText;
-    const word = state.next >= 0 && state.next < 100 && !state.halted ? state.memory[state.next] : '';
-    $('next-decoded').textContent = word ? theEngine().describeWord(word.replace(/^ /, '')) : '';
+    $('next-instruction').textContent = next.text;
+    $('next-decoded').textContent = next.decoded;
     this.shown = state;
-    return state;
+  }
+
+  // Redraws the breakpoint marks of the words.
+  showBreakpoints(): void {
+    this.cells.forEach((cell, i) => cell.classList.toggle('breakpoint', this.wordBreaks.has(i)));
   }
 
   private register(id: string, value: string, before: string | undefined): void {

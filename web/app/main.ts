@@ -55,7 +55,20 @@ async function boot(): Promise<void> {
 
   machine.onToggleWord = (location) => {
     if (machine.wordBreaks.has(location)) machine.wordBreaks.delete(location); else machine.wordBreaks.add(location);
-    machine.show();
+    machine.showBreakpoints();
+  };
+  const target = $('set-target') as HTMLSelectElement;
+  target.replaceChildren(el('option', { value: 'A', textContent: 'A-Reg' }), el('option', { value: 'Q', textContent: 'Q-Reg' }),
+    ...Array.from({ length: 100 }, (_, i) => el('option', { value: String(i), textContent: `(${String(i).padStart(2, '0')})` })));
+  $('set-word').addEventListener('submit', (event) => {
+    event.preventDefault();
+    const value = $('set-value') as HTMLInputElement;
+    const chosen = target.value === 'A' || target.value === 'Q' ? target.value : Number(target.value);
+    if (runner.setWord(chosen, value.value)) value.value = '';
+  });
+  machine.onEditWord = (location) => {
+    target.value = String(location);
+    ($('set-value') as HTMLInputElement).focus();
   };
   listing.onJump = (doc, line, column) => {
     if (!workspace.docs.includes(doc)) return;

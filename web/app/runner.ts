@@ -1,22 +1,22 @@
-// Asm, Load and Run of the active document, and the step debugger: the
-// core does each, the page shows what it says. A read instruction with no
-// data set asks in the console; the run waits there, the page never does.
+// Asm, Load and Run of the active document, and the step debugger, over
+// the core API's sessions: the core does each, the page shows what it says.
+// A read instruction with no data set asks in the console; the run waits
+// there, the page never does.
 import { ConsolePanel } from './consolepanel';
 import { Doc } from './documents';
-import { DebugHandle, DebugProgress, Progress, RunHandle, RunRequest, shownText, theEngine, toBytes } from './engine';
+import {
+  AssemblyResult, DebugSession, DocumentKind, RunOptions, RunResult, RunSession, StepResult, shownText, theEngine, toBytes,
+} from './engine';
 import { ListingPanel } from './listingpanel';
 import { MachinePanel } from './machinepanel';
 import { Workspace } from './workspace';
 
-// An answer the Input dialog takes: at most four characters whose first
-// four pass the core's word check.
-function acceptable(answer: string): boolean {
-  return answer.length <= 4 && theEngine().verifyField(answer);
-}
+interface Program { text: string; kind: DocumentKind; options: RunOptions; dataUnreadable: boolean }
 
 export class Runner {
-  private run: RunHandle | null = null;
-  private debugger: DebugHandle | null = null;
+  private run: RunSession | null = null;
+  private printed = 0;
+  private debugger: DebugSession | null = null;
   private debugDoc: Doc | null = null;
   private animation = 0;
   private animateSpeed = 5;
@@ -28,99 +28,105 @@ export class Runner {
     return this.debugger !== null;
   }
 
-  // The request for doc's program with its run options; null (with the
-  // reason said) when its data set is gone.
-  private request(doc: Doc): RunRequest | null {
-    const request: RunRequest = { assembly: doc.kind === 'assembly', text: toBytes(this.workspace.textOf(doc), doc.encoding) };
+  // doc's program with its run options: the data set from an open
+  // document or from a file chosen for it.
+  private program(doc: Doc): Program {
+    const program: Program = {
+      text: toBytes(this.workspace.textOf(doc), doc.encoding), kind: doc.kind, options: {}, dataUnreadable: false,
+    };
     const option = doc.options.dataSet;
+    let data: string | null = null;
     if (option === 'file') {
-      if (doc.options.dataFile === null) request.dataUnreadable = true;
-      else request.data = doc.options.dataFile;
+      data = doc.options.dataFile;
     } else if (option !== '') {
-      const data = this.workspace.docs.find((d) => d.id === option);
-      if (data) request.data = toBytes(this.workspace.textOf(data), data.encoding);
-      else request.dataUnreadable = true;
+      const dataDoc = this.workspace.docs.find((d) => d.id === option);
+      data = dataDoc ? toBytes(this.workspace.textOf(dataDoc), dataDoc.encoding) : null;
     }
-    return request;
+    if (option !== '') {
+      program.dataUnreadable = data === null;
+      program.options = { useDataSet: data !== null, dataSet: data ?? '' };
+    }
+    return program;
   }
 
   assemble(doc: Doc): void {
     const result = theEngine().assemble(toBytes(this.workspace.textOf(doc), doc.encoding));
     this.listing.show(result.listing, doc);
-    this.console.write(shownText(result.verdict, doc.encoding), 'report');
+    this.console.write(shownText(result.verdict, doc.encoding), result.success ? 'report' : 'refused');
+  }
+
+  // Why nothing loaded: the listing of an assembly with errors, or the
+  // core's reason.
+  private notLoaded(doc: Doc, assembly: AssemblyResult, error: string): void {
+    if (error) {
+      this.console.write(shownText(error), 'refused');
+      return;
+    }
+    this.listing.show(assembly.listing, doc);
+    this.console.write(shownText(assembly.verdict, doc.encoding), 'refused');
+  }
+
+  private dataSetRefused(debug: boolean): void {
+    const texts = theEngine().texts();
+    this.console.write(`${debug ? texts.dataSetCaptionDebug : texts.dataSetCaptionRun}: ${shownText(texts.cannotOpenDataSet)}`, 'refused');
+  }
+
+  private symbolsOf(doc: Doc, assembly: AssemblyResult): void {
+    this.machine.setSymbols(doc.kind === 'assembly' ? assembly.symbols : []);
   }
 
   load(doc: Doc): void {
     this.stopAll();
-    const progress = theEngine().loadProgram(this.request(doc) as RunRequest);
-    if (this.assemblyFailed(progress, doc)) return;
-    this.console.write(shownText(progress.loadReport), 'report');
-    this.afterLoad(doc);
-  }
-
-  private assemblyFailed(progress: Progress, doc: Doc): boolean {
-    if (progress.state !== 'asm-errors') return false;
-    this.listing.show(progress.listing, doc);
-    const lines = shownText(progress.listing, doc.encoding).trimEnd().split('\n');
-    this.console.write(lines[lines.length - 1], 'refused');
-    return true;
-  }
-
-  private afterLoad(doc: Doc): void {
-    this.machine.setSymbols(doc.kind === 'assembly' ? theEngine().symbols() : []);
-    this.machine.show(true);
+    const result = theEngine().load(toBytes(this.workspace.textOf(doc), doc.encoding), doc.kind, '');
+    if (!result.loaded) { this.notLoaded(doc, result.assembly, result.error); return; }
+    this.console.write(shownText(result.report), 'report');
+    this.symbolsOf(doc, result.assembly);
+    this.machine.show(result.machine, true);
   }
 
   start(doc: Doc): void {
     this.stopAll();
-    const request = this.request(doc);
-    if (!request) return;
-    if (doc.options.debug) {
-      this.startDebugger(doc, request);
+    const program = this.program(doc);
+    if (doc.options.debug) { this.startDebugger(doc, program); return; }
+    const session = new (theEngine().RunSession)();
+    const loaded = session.load(program.text, program.kind, program.options);
+    if (loaded.state === 'notRun' || program.dataUnreadable) {
+      if (loaded.state === 'notRun') this.notLoaded(doc, loaded.assembly, loaded.error);
+      else this.dataSetRefused(false);
+      session.delete();
       return;
     }
-    this.run = new (theEngine().Run)();
-    const progress = this.run.start(request);
-    if (this.assemblyFailed(progress, doc) || this.dataSetFailed(progress, false)) {
-      this.endRun();
-      return;
-    }
-    this.console.write(shownText(progress.loadReport), 'report');
-    this.afterLoad(doc);
-    this.followRun(progress);
+    this.run = session;
+    this.printed = 0;
+    this.console.write(shownText(loaded.loadReport), 'report');
+    this.symbolsOf(doc, loaded.assembly);
+    this.machine.show(loaded.machine, true);
+    this.follow(session.continue());
   }
 
-  private dataSetFailed(progress: Progress, debug: boolean): boolean {
-    if (progress.state !== 'data-set-error') return false;
-    const texts = theEngine().texts();
-    this.console.write(`${debug ? texts.dataSetCaptionDebug : texts.dataSetCaptionRun}: ${shownText(progress.message)}`, 'refused');
-    return true;
-  }
-
-  private followRun(progress: Progress): void {
-    if (progress.output) this.console.write(shownText(progress.output));
-    this.machine.show();
-    if (progress.state !== 'awaiting-input') {
-      this.endRun();
-      return;
-    }
-    this.console.ask(progress.reading, {
+  private follow(result: RunResult): void {
+    const fresh = result.outputText.slice(this.printed);
+    this.printed = result.outputText.length;
+    if (fresh) this.console.write(shownText(fresh));
+    this.machine.show(result.machine);
+    if (result.state !== 'awaitingInput') { this.endRun(); return; }
+    this.console.ask(result.readText, {
       answer: (text) => {
-        const next = acceptable(text) ? this.run?.answer(text) ?? null : null;
-        if (next === null) {
-          this.console.write(shownText(theEngine().texts().incorrectData), 'refused');
-          this.console.askAgain();
-          return;
-        }
+        const next = this.run!.answer(text);
+        if (next.refusal) { this.refuse(next.refusal); return; }
         this.console.endQuestion();
-        this.followRun(next);
+        this.follow(next);
       },
       cancel: () => {
-        const next = this.run?.cancel();
         this.console.endQuestion();
-        if (next) this.followRun(next);
+        this.follow(this.run!.cancel());
       },
     });
+  }
+
+  private refuse(refusal: string): void {
+    this.console.write(shownText(refusal), 'refused');
+    this.console.askAgain();
   }
 
   private endRun(): void {
@@ -129,94 +135,87 @@ export class Runner {
   }
 
   // The debugger: the program loaded, then Step, Back, Go, Animate, Restart.
-  private startDebugger(doc: Doc, request: RunRequest): void {
-    const handle = new (theEngine().Debugger)();
-    const progress = handle.start(request);
-    if (this.assemblyFailed(progress, doc) || this.dataSetFailed(progress, true)) {
-      handle.delete();
+  private startDebugger(doc: Doc, program: Program): void {
+    const session = new (theEngine().DebugSession)();
+    const loaded = session.start(program.text, program.kind, program.options);
+    if (!loaded.loaded || program.dataUnreadable) {
+      if (!loaded.loaded) this.notLoaded(doc, loaded.assembly, loaded.error);
+      else this.dataSetRefused(true);
+      session.delete();
       return;
     }
-    this.debugger = handle;
+    this.debugger = session;
     this.debugDoc = doc;
-    this.console.write(`Load: ${shownText(progress.loadReport)}`, 'report');
-    this.afterLoad(doc);
-    this.afterStep();
+    this.console.write(`Load: ${shownText(loaded.report)}`, 'report');
+    this.machine.setSymbols(session.symbols());
+    this.afterStep(true);
   }
 
-  private breakLocations(): number[] {
-    const doc = this.debugDoc;
+  // The breakpoints of the document's lines and of the words, given to the
+  // debug session.
+  private syncBreakpoints(): void {
+    const session = this.debugger;
+    if (!session || !this.debugDoc) return;
     const locations = new Set(this.machine.wordBreaks);
-    if (doc) for (const line of doc.breakLines) {
-      const location = this.locationOfLine(doc, line);
+    for (const line of this.debugDoc.breakLines) {
+      const location = session.locationOfLine(line);
       if (location >= 0) locations.add(location);
     }
-    return [...locations];
-  }
-
-  // The memory location a source line fills; -1 for none.
-  locationOfLine(doc: Doc, line: number): number {
-    if (doc.kind === 'assembly') return theEngine().lineAddresses()[line - 1] ?? -1;
-    return line >= 1 && line <= 100 ? line - 1 : -1;
-  }
-
-  private lineOfLocation(doc: Doc, location: number): number {
-    if (location < 0 || location > 99) return 0;
-    if (doc.kind === 'assembly') return theEngine().lineAddresses().indexOf(location) + 1;
-    return location + 1;
+    for (let i = 0; i < 100; i++) session.setBreakpoint(i, locations.has(i));
   }
 
   step(): void {
-    this.stepWith((answer, cancel) => this.debugger!.step(answer, cancel));
+    if (!this.debugger || this.console.asking()) return;
+    this.showStep(this.debugger.step(), false);
   }
 
   go(): void {
-    this.stepWith((answer, cancel) => this.debugger!.go(this.breakLocations(), answer, cancel));
-  }
-
-  private stepWith(act: (answer: string | null, cancel: boolean) => DebugProgress): void {
     if (!this.debugger || this.console.asking()) return;
-    this.showStep(act(null, false), act);
+    this.syncBreakpoints();
+    this.showStep(this.debugger.go(), true);
   }
 
-  private showStep(progress: DebugProgress, act: (answer: string | null, cancel: boolean) => DebugProgress): void {
-    if (progress.awaiting) {
+  private showStep(result: StepResult, going: boolean): void {
+    const session = this.debugger;
+    if (!session) return;
+    if (result.awaitingInput) {
       this.stopAnimation();
       this.afterStep();
-      this.console.ask(progress.reading, {
+      this.console.ask(result.readText, {
         answer: (text) => {
-          if (!acceptable(text)) {
-            this.console.write(shownText(theEngine().texts().incorrectData), 'refused');
-            this.console.askAgain();
-            return;
-          }
+          const next = session.answer(text);
+          if (next.refusal) { this.refuse(next.refusal); return; }
           this.console.endQuestion();
-          this.showStep(act(text, false), act);
+          this.showStep(next, going);
+          const stopped = next.caption !== '' || next.machine.halted || session.hasBreakpoint(next.machine.next);
+          if (going && !stopped) this.showStep(session.go(), true);
         },
         cancel: () => {
           this.console.endQuestion();
-          this.showStep(act(null, true), act);
+          this.showStep(session.cancel(), false);
         },
       });
       return;
     }
-    if (progress.caption) {
+    if (result.caption) {
       this.stopAnimation();
-      this.console.write(`${progress.caption}: ${shownText(progress.text)}`, 'report');
+      this.console.write(`${result.caption}: ${shownText(result.boxText)}`, 'report');
     }
     this.afterStep();
   }
 
-  private afterStep(): void {
-    if (!this.debugger || !this.debugDoc) return;
-    const state = this.machine.show();
-    const output = this.debugger.output();
+  private afterStep(fresh = false): void {
+    const session = this.debugger;
+    if (!session || !this.debugDoc) return;
+    const state = session.state();
+    this.machine.show(state, fresh, { text: session.nextInstruction(), decoded: session.decodedNext() });
     const list = document.getElementById('debug-output')!;
-    list.replaceChildren(...output.map((line) => Object.assign(document.createElement('li'), { textContent: line })));
+    list.replaceChildren(...session.output().map((line) => Object.assign(document.createElement('li'), { textContent: line })));
     list.lastElementChild?.setAttribute('aria-current', 'true');
     list.scrollTop = list.scrollHeight;
-    const line = state.halted ? 0 : this.lineOfLocation(this.debugDoc, state.next);
+    const line = state.halted ? 0 : session.lineOfLocation(state.next);
     if (this.workspace.active === this.debugDoc) this.workspace.showCurrentLine(line);
-    (document.getElementById('dbg-back') as HTMLButtonElement).disabled = this.debugger.stepsKept() === 0;
+    (document.getElementById('dbg-back') as HTMLButtonElement).disabled = !session.canBack();
   }
 
   back(): void {
@@ -230,9 +229,21 @@ export class Runner {
     if (!this.debugger) return;
     this.stopAnimation();
     this.console.endQuestion();
-    this.console.write(`Load: ${shownText(this.debugger.restart())}`, 'report');
-    this.machine.show(true);
+    this.console.write(`Load: ${shownText(this.debugger.restart().report)}`, 'report');
+    this.afterStep(true);
+  }
+
+  // Set Word: a memory word (location 0..99), or 'A' or 'Q'; Back undoes it.
+  setWord(target: number | 'A' | 'Q', word: string): boolean {
+    const session = this.debugger;
+    if (!session) return false;
+    const result = target === 'A' ? session.setA(word) : target === 'Q' ? session.setQ(word) : session.setWord(target, word);
+    if (!result.accepted) {
+      this.console.write(shownText(result.refusal), 'refused');
+      return false;
+    }
     this.afterStep();
+    return true;
   }
 
   setAnimateSpeed(stepsPerSecond: number): void {
@@ -240,15 +251,17 @@ export class Runner {
     if (this.animation) { this.stopAnimation(); this.animate(); }
   }
 
+  // Animate: a Step at each tick, until a box, a halt, a breakpoint or a read.
   animate(): boolean {
     if (this.animation) { this.stopAnimation(); return false; }
     if (!this.debugger) return false;
+    this.syncBreakpoints();
     this.animation = window.setInterval(() => {
-      if (!this.debugger || this.console.asking()) { this.stopAnimation(); return; }
-      const progress = this.debugger.step(null, false);
-      this.showStep(progress, (a, c) => this.debugger!.step(a, c));
-      const state = theEngine().machineState();
-      if (state.halted || this.breakLocations().includes(state.next)) this.stopAnimation();
+      const session = this.debugger;
+      if (!session || this.console.asking()) { this.stopAnimation(); return; }
+      const result = session.step();
+      this.showStep(result, false);
+      if (result.machine.halted || session.hasBreakpoint(result.machine.next)) this.stopAnimation();
     }, 1000 / this.animateSpeed);
     return true;
   }

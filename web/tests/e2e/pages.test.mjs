@@ -88,6 +88,14 @@ test('the debugger steps, goes back, stops at a breakpoint and goes on', () => s
   assert.notEqual(await next(), third);
   await page.keyboard.press('F10');
   assert.equal(await next(), third);
+  const a = () => page.$eval('#reg-a', (e) => e.textContent);
+  const aBefore = await a();
+  await page.select('#set-target', 'A');
+  await page.type('#set-value', '0042');
+  await page.keyboard.press('Enter');
+  assert.equal(await a(), ' 0042', 'Set Word sets A');
+  await page.click('#dbg-back');
+  assert.equal(await a(), aBefore, 'Back undoes the word set by hand');
   const cells = await page.$$('.memory-cell');
   await cells[3].click();
   await page.keyboard.press('F5');

@@ -3,7 +3,7 @@ import content from 'telk-content';
 import { ConsolePanel } from './consolepanel';
 import { Doc, KIND_TITLES, titleOf } from './documents';
 import { $, el } from './dom';
-import { Kind } from './editor';
+import { Kind, liveCheck } from './editor';
 import { decodeFile, loadEngine } from './engine';
 import { droppedFiles, pickFiles, readDocument } from './files';
 import { ListingPanel } from './listingpanel';
@@ -241,8 +241,9 @@ async function boot(): Promise<void> {
   if (!restored && !shared) workspace.openUntitledCopy('assembly', '');
   updateCommands(workspace.active);
   workspace.focusEditor();
-  // The editor, for the end-to-end tests and for the curious in the console.
-  (window as unknown as { telkEditor: unknown }).telkEditor = workspace.editor;
+  // The editor and the live check, for the end-to-end tests, the
+  // benchmarks and the curious in the browser's console.
+  Object.assign(window, { telkEditor: workspace.editor, telkLiveCheck: liveCheck });
   document.body.dataset.ready = 'true';
   performance.mark('telk-ready');
   offerOffline();

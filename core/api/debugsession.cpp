@@ -47,7 +47,11 @@ StepResult WithState(StepResult r, const TTelkStruct& m, const TShownState& show
 LoadResult DebugSession::Impl::Loaded()
 {
     TTelkStruct& m = *program.machine;
-    program.LoadAndOpen();
+    if (!program.LoadAndOpen()) {
+        load.loaded = false;
+        load.error = m.mesg;
+        return load;
+    }
     session.Loaded();
     awaiting = false;
     loaded = true;

@@ -67,7 +67,11 @@ RunResult RunSession::Load(const std::string& text, DocumentKind kind, const Run
     s.limits = detail::LimitsOf(options);
     if (!s.program.Prepare(text, kind, options, s.result.error, s.result.assembly))
         return s.result;
-    s.program.LoadAndOpen();
+    if (!s.program.LoadAndOpen()) {
+        s.result.dataSetUnreadable = true;
+        s.result.error = s.program.machine->mesg;
+        return s.result;
+    }
     s.result.loadReport = s.program.machine->mesg;
     s.result.state = RunState::Loaded;
     s.result.machine = detail::StateOf(*s.program.machine);

@@ -23,6 +23,7 @@ bool TSessionProgram::Prepare(const std::string& text, telk::DocumentKind docume
     }
     kind = documentKind;
     data = options.dataSet;
+    dataPath = options.dataSetPath;
     useDataSet = options.useDataSet;
     doc = std::make_unique<TTextLines>(text);
     if (kind != telk::DocumentKind::Assembly)
@@ -33,14 +34,17 @@ bool TSessionProgram::Prepare(const std::string& text, telk::DocumentKind docume
     return errors == 0;
 }
 
-void TSessionProgram::LoadAndOpen()
+bool TSessionProgram::LoadAndOpen()
 {
-    LoadDocument(*machine, *assembler, *doc, kind);
     machine->UseDataSet = useDataSet ? 1 : 0;
-    if (useDataSet)
-        OpenDataText(*machine, data);
-    else
+    if (!useDataSet)
         CloseDataSet(*machine);
+    else if (!dataPath.empty() && !OpenDataSetFile(*machine, dataPath))
+        return false;
+    else if (dataPath.empty())
+        OpenDataText(*machine, data);
+    LoadDocument(*machine, *assembler, *doc, kind);
+    return true;
 }
 
 bool TAnswerSource::AskNumber(TTelkStruct& machine)

@@ -21,6 +21,7 @@ struct TSessionProgram {
     TList<char*> lines;
     telk::DocumentKind kind = telk::DocumentKind::MachineCode;
     std::string data;
+    std::string dataPath;
     bool useDataSet = false;
 
     TSessionProgram();
@@ -31,9 +32,10 @@ struct TSessionProgram {
     // errors in assembly.
     bool Prepare(const std::string& text, telk::DocumentKind kind, const telk::RunOptions& options,
                  std::string& error, telk::AssemblyResult& assembly);
-    // Loads the program (the report in mesg) and opens its data set at its
-    // first line.
-    void LoadAndOpen();
+    // Opens the data set at its first line, then loads the program (the
+    // report in mesg). False, with the "Can't Open Data File" text in mesg
+    // and nothing loaded, when the data set file cannot be opened.
+    bool LoadAndOpen();
 };
 
 // A read's number: the answer given, once, as the Input dialog takes it;

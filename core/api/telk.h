@@ -152,6 +152,7 @@ struct RunOptions {
     std::string fill;                // as LoadOptions::fill
     bool useDataSet = false;         // read instructions read dataSet; else they ask (awaiting input)
     std::string dataSet;             // the data set's bytes, one number a line
+    std::string dataSetPath;         // or, when not empty, the data set file read from disk (a regular file only)
     int maxInstructions = 9999;      // 1..9999
     int maxPrints = 999;             // 1..999
 };
@@ -168,6 +169,7 @@ struct RunResult {
     std::string loadReport;          // "\n" between lines
     AssemblyResult assembly;         // for an assembly document
     std::string error;               // why nothing ran, when not the assembly
+    bool dataSetUnreadable = false;  // the data set file cannot be opened (error holds the system's text)
     std::vector<std::string> output; // the output view's lines so far, without line ends
     std::string outputText;          // the same, exactly as the output window gets it
     std::vector<std::string> prints; // the printed words, in order

@@ -14,7 +14,7 @@ TLiveMarker::TLiveMarker(const TDocumentLines& doc, QObject* parent) : QObject(p
 
 TLiveMarker::~TLiveMarker() = default;
 
-void TLiveMarker::SetKind(TKind kind)
+void TLiveMarker::SetKind(telk::DocumentKind kind)
 {
     if (kind_ == kind)
         return;
@@ -24,7 +24,7 @@ void TLiveMarker::SetKind(TKind kind)
 
 void TLiveMarker::Schedule()
 {
-    if (kind_ != TKind::None)
+    if (kind_ != telk::DocumentKind::Other)
         timer_.start();
 }
 
@@ -32,20 +32,20 @@ void TLiveMarker::CheckNow()
 {
     timer_.stop();
     switch (kind_) {
-    case TKind::Assembly:
+    case telk::DocumentKind::Assembly:
         if (!assembler_)
             assembler_ = std::make_unique<TAsmLiveChecker>();
         assembler_->Check(doc_, report_);
         break;
-    case TKind::MachineCode:
+    case telk::DocumentKind::MachineCode:
         if (!machine_)
             machine_ = std::make_unique<TTelkStruct>(1u);
         CheckMachineCode(doc_, *machine_, report_);
         break;
-    case TKind::DataSet:
+    case telk::DocumentKind::DataSet:
         CheckDataSet(doc_, report_);
         break;
-    case TKind::None:
+    case telk::DocumentKind::Other:
         report_.Clear();
         break;
     }

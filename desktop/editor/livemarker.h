@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "core/api/telk.h"
 #include "core/machine/livemarks.h"
 
 class TAsmLiveChecker;
@@ -20,13 +21,12 @@ class TLiveMarker : public QObject {
     Q_OBJECT
 
 public:
-    enum class TKind { Assembly, MachineCode, DataSet, None };
-
     TLiveMarker(const TDocumentLines& doc, QObject* parent);
     ~TLiveMarker() override;
 
-    void SetKind(TKind kind);
-    TKind Kind() const { return kind_; }
+    // Assembly, machine code and data sets are checked; any other kind is not.
+    void SetKind(telk::DocumentKind kind);
+    telk::DocumentKind Kind() const { return kind_; }
 
     // Checks again once the document has been left alone for the delay.
     void Schedule();
@@ -44,7 +44,7 @@ signals:
 
 private:
     const TDocumentLines& doc_;
-    TKind kind_ = TKind::None;
+    telk::DocumentKind kind_ = telk::DocumentKind::Other;
     QTimer timer_;
     TLiveReport report_;
     std::unique_ptr<TAsmLiveChecker> assembler_;

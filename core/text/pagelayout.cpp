@@ -88,11 +88,9 @@ void FormatPageFooter(char* text, size_t size, int page, int pages)
     std::snprintf(text, size, "Page %d of %d", page, pages);
 }
 
-int FooterTop(int pageHeight, int lineHeight, int linesPerPage)
+int FooterRow(int linesPerPage)
 {
-    const int spareRow = (kFirstTextRow + linesPerPage) * lineHeight;
-    const int lowest = pageHeight - lineHeight;
-    return spareRow < lowest ? spareRow : lowest;
+    return kFirstTextRow + linesPerPage;
 }
 
 void FormatPageHeader(char* text, size_t size, const char* name, std::time_t now)
@@ -110,13 +108,12 @@ int LinesPerPage(int pageHeight, int lineHeight)
 {
     if (lineHeight <= 0)
         return 0;
-    const int rows = (2 * pageHeight + lineHeight) / (2 * lineHeight);
-    return rows - kPageRowsBesideText;
+    return pageHeight / lineHeight - kPageRowsBesideText;
 }
 
-int PrintedPageCount(int numLines, bool lastLineEmpty, int linesPerPage)
+int PrintedPageCount(int rows, bool lastLineEmpty, int linesPerPage)
 {
-    const int lines = lastLineEmpty && numLines > 0 ? numLines - 1 : numLines;
+    const int lines = lastLineEmpty && rows > 0 ? rows - 1 : rows;
     const int pages = (lines + linesPerPage - 1) / linesPerPage;
     return pages < 1 ? 1 : pages;
 }

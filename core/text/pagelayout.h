@@ -7,13 +7,14 @@
 
 // The layout of a printed page of a text view, in lines of the print font's
 // line height h: three empty lines, the header line, one empty line, the
-// page's share of the view's lines, and one spare line at the bottom.
+// page's share of the view's rows, and the row of the page's foot. Every
+// row lies wholly on the page.
 
 enum {
     kHeaderRow = 3,      // the header's top is at 3 h
     kFirstTextRow = 5,   // text line i of a page has its top at (5 + i) h
     kPageLeft = 20,      // every line starts 20 units from the left
-    kPageRowsBesideText = 6,
+    kPageRowsBesideText = 6, // three empty, the header, one empty, the foot
     // Room for the longest file name a document can have, the blanks and the date.
     kPageHeaderSize = 4096 + 40,
 };
@@ -46,18 +47,21 @@ int TextColumns(const std::string& text);
 // The foot of page page of pages: "Page N of M".
 void FormatPageFooter(char* text, size_t size, int page, int pages);
 
-// The top of a page's footer, in the page's units: the spare line below
-// the page's linesPerPage lines, or higher where the page would cut it.
-int FooterTop(int pageHeight, int lineHeight, int linesPerPage);
+// The row of a page's foot: the one below the page's linesPerPage rows of
+// text, so that the foot never shares a row with text.
+int FooterRow(int linesPerPage);
 
-// Lines of text on a page pageHeight units high with lines lineHeight units
-// apart: the rounded number of lines that fit, less the six rows around the
-// text. Zero or less means the page has no room for text.
+// Rows of text on a page pageHeight units high with rows lineHeight units
+// apart: the rows that fit wholly, less the six rows around the text (the
+// last of them the foot's). A page whose height is not a whole number of
+// rows keeps its part row empty, so the foot stays on the page. Zero or
+// less means the page has no room for text.
 int LinesPerPage(int pageHeight, int lineHeight);
 
-// Pages needed for numLines lines of a view, linesPerPage (> 0) to a page.
-// A final empty line (the text ended with a line break) takes no room; even
-// a view without text prints one page, which shows its header.
-int PrintedPageCount(int numLines, bool lastLineEmpty, int linesPerPage);
+// Pages needed for rows rows of text (a view's lines, or the rows its wide
+// lines are printed over), linesPerPage (> 0) to a page. A final empty line
+// (the text ended with a line break) takes no room; even a view without
+// text prints one page, which shows its header.
+int PrintedPageCount(int rows, bool lastLineEmpty, int linesPerPage);
 
 #endif

@@ -1,7 +1,9 @@
 // The print commands of the File menu, on the MDI client: the active
-// document's text printed, and the printer's page setup.
+// document's text printed and previewed, the printer's page setup, and how
+// wide lines print.
 #include <QApplication>
 
+#include "desktop/extras/pagesetupdlg.h"
 #include "desktop/platform/printer.h"
 #include "desktop/app/tmyeditf.h"
 #include "desktop/app/tmymdichild.h"
@@ -17,8 +19,7 @@ void TMyMDIClient::CmFilePrint()
         return;
     QWidget* owner = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : window();
     // The job is titled as the client window is: without a title.
-    PrintView(&prints_, owner, child->tedit, windowTitle(),
-              PrintFileName(child->tedit->FileName(), QString()));
+    PrintView(&prints_, owner, child->tedit, windowTitle(), PrintJobNames(child->tedit->FileName(), QString()));
 }
 
 void TMyMDIClient::CmFilePrintPreview()
@@ -27,12 +28,23 @@ void TMyMDIClient::CmFilePrintPreview()
     if (child == nullptr)
         return;
     QWidget* owner = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : window();
-    PreviewView(&prints_, owner, child->tedit, windowTitle());
+    PreviewView(&prints_, owner, child->tedit, windowTitle(), PrintJobNames(child->tedit->FileName(), QString()));
 }
 
 void TMyMDIClient::CmPrinterSetup()
 {
-    prints_.GetPrinter()->Setup(this);
+    prints_.SetupPrinter(this);
+}
+
+void TMyMDIClient::CmPageSetup()
+{
+    TPageSetupDlg dialog(window());
+    dialog.Execute();
+}
+
+void TMyMDIClient::CmPageSetupEnable(TCommandEnabler& enabler)
+{
+    enabler.Enable(true);
 }
 
 void TMyMDIClient::CmPrintEnable(TCommandEnabler& enabler)

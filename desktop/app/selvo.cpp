@@ -118,7 +118,7 @@ void TSelvoApp::CreateCommands()
     CreateEditorCommands(*router_, Frame);
     // Every command the menus and the tool bar offer, with its hint.
     for (const int id : std::initializer_list<int>{CM_EXIT, CM_EDITUNDO, CM_EDITCUT, CM_EDITCOPY, CM_EDITPASTE, CM_EDITDELETE,
-                         CM_EDITCLEAR, CM_FILEPRINT, CM_FILEPRINTERSETUP, CM_FILEPRINTPREVIEW, CM_EDITFIND, CM_EDITREPLACE,
+                         CM_EDITCLEAR, CM_FILEPRINT, CM_FILEPRINTERSETUP, CM_FILEPRINTPREVIEW, CM_FILEPAGESETUP, CM_EDITFIND, CM_EDITREPLACE,
                          CM_EDITFINDNEXT, CM_CASCADECHILDREN, CM_TILECHILDREN, CM_ARRANGEICONS,
                          CM_CLOSECHILDREN, IDW_STATUSBAR, IDW_TOOLBAR})
         router_->Action(id);

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QPainter>
 
+#include "desktop/extras/printsettings.h"
 #include "desktop/platform/printer.h"
 #include "desktop/resources/strings.h"
 #include "desktop/app/tmyeditf.h"
@@ -15,7 +16,8 @@ void TMyEditFile::Paint(QPainter& dc, bool /*erase*/, QRect& rect, TPrintDialogD
     if (!InPrintJob())
         return;
     const QByteArray name = FileName().isEmpty() ? QByteArray(kUntitled) : FileName().toUtf8();
-    RenderPages(dc, rect, {document(), name.constData(), kLineBufferSize}, pages, PageTime(pages));
+    RenderPages(dc, rect, {document(), name.constData(), kLineBufferSize, nullptr, ContinueWideLines()}, pages,
+                PageTime(pages));
 }
 
 void TMyEditFile::EvGetMinMaxInfo(TMinMaxInfo& info)

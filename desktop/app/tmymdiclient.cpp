@@ -19,6 +19,7 @@ const std::vector<TCommandEntry<TMyMDIClient>>& TMyMDIClient::CommandTable()
         {CM_FILEPRINT, &TMyMDIClient::CmFilePrint, &TMyMDIClient::CmPrintEnable},
         {CM_FILEPRINTERSETUP, &TMyMDIClient::CmPrinterSetup, &TMyMDIClient::CmPrintEnable},
         {CM_FILEPRINTPREVIEW, &TMyMDIClient::CmFilePrintPreview, &TMyMDIClient::CmPrintEnable},
+        {CM_FILEPAGESETUP, &TMyMDIClient::CmPageSetup, &TMyMDIClient::CmPageSetupEnable},
     };
     return table;
 }

@@ -21,6 +21,10 @@ public:
     void CmPrinterSetup();
     // File > Print Preview: the active document's pages as Print prints them.
     void CmFilePrintPreview();
+    // File > Page Setup: how lines wider than the page print; always
+    // available, for it sets how every later job prints.
+    void CmPageSetup();
+    void CmPageSetupEnable(TCommandEnabler& enabler);
     // Print and Printer Setup: while at least one document is open.
     void CmPrintEnable(TCommandEnabler& enabler);
     void CmPrinterSetupEnable(TCommandEnabler& enabler);

@@ -129,10 +129,10 @@ TPrinter::TPrinter(const QString& device) : printer_(QPrinter::HighResolution)
     }
 }
 
-void TPrinter::Setup(QWidget* owner)
+bool TPrinter::Setup(QWidget* owner)
 {
     QPageSetupDialog dialog(&printer_, owner);
-    RunModal(dialog);
+    return RunModal(dialog) == QDialog::Accepted;
 }
 
 bool TPrinter::Print(QWidget* owner, TPrintout& printout, bool prompt)
@@ -141,7 +141,7 @@ bool TPrinter::Print(QWidget* owner, TPrintout& printout, bool prompt)
     int selToPage = 0;
     printout.GetDialogInfo(data_.MinPage, data_.MaxPage, selFromPage, selToPage);
     const bool offersRange = data_.MinPage > 0;
-    printer_.setDocName(printout.GetTitle());
+    printer_.setDocName(printout.GetJobName());
     printer_.setPrintRange(QPrinter::AllPages);
     if (prompt && !RunPrintDialog(owner, data_.MinPage, data_.MaxPage, printout.GetFileName()))
         return false;
@@ -159,7 +159,7 @@ void TPrinter::Preview(QWidget* owner, TPrintout& printout)
     int selFromPage = 0;
     int selToPage = 0;
     printout.GetDialogInfo(data_.MinPage, data_.MaxPage, selFromPage, selToPage);
-    printer_.setDocName(printout.GetTitle());
+    printer_.setDocName(printout.GetJobName());
     QPrintPreviewDialog dialog(&printer_, owner);
     dialog.setWindowTitle(QStringLiteral("Print Preview"));
     // The preview asks for its pages whenever the page setup changes; each

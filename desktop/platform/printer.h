@@ -48,13 +48,16 @@ public:
     TPrinter& operator=(const TPrinter&) = delete;
 
     QPrinter& Device() { return printer_; }
+    // The installed printer the object prints to; empty when it prints to a
+    // PDF file.
+    const QString& DeviceName() const { return device_; }
     // The name the print dialog offers a PDF file under for a job without
     // a title.
     void SetUntitledJobName(const QString& name) { untitledJobName_ = name; }
     TPrintDialogData& GetSetup() { return data_; }
 
-    // The page setup dialog, owned by owner.
-    void Setup(QWidget* owner);
+    // The page setup dialog, owned by owner. True when it was accepted.
+    bool Setup(QWidget* owner);
 
     // Prints printout: asks its dialog info, shows the print dialog when
     // prompt is set (cancelled: nothing more happens), then prints its pages

@@ -44,9 +44,16 @@ public:
     void SetFileName(const QString& fileName) { FileName = fileName; }
     const QString& GetFileName() const { return FileName; }
 
+    // The name the print system lists the job under (a queue shared by a
+    // class tells the jobs apart by it); the title where none is set. The
+    // title stays what the job's boxes show.
+    void SetJobName(const QString& jobName) { JobName = jobName; }
+    const QString& GetJobName() const { return JobName.isEmpty() ? Title : JobName; }
+
 protected:
     QString Title;
     QString FileName;
+    QString JobName;
     QPainter* DC = nullptr;
     QSize PageSize;
     bool Banding = false;

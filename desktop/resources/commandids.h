@@ -22,6 +22,8 @@ enum TTelkCommand {
     CM_TOGGLEBREAKPOINT = 1460,
     // File > Print Preview: the pages Print would print.
     CM_FILEPRINTPREVIEW = 24339,
+    // File > Page Setup: how lines wider than the page are printed.
+    CM_FILEPAGESETUP = 24340,
 };
 
 // Commands beside the specified menus: new documents of a kind, help.

@@ -42,6 +42,7 @@ const TMenuTemplate kFrameMenu = {
                                MenuCommand(CM_EXIT, "E&xit"),
                                MenuSeparator(),
                                MenuCommand(CM_FILEPRINTPREVIEW, "Print Pre&view"),
+                               MenuCommand(CM_FILEPAGESETUP, "Page Set&up..."),
                                MenuPopup("New Pro&gram", {
                                                              MenuCommand(CM_NEWMACHINECODE, "&Machine Code"),
                                                              MenuCommand(CM_NEWASSEMBLY, "&Assembly"),

@@ -23,6 +23,7 @@ const THint kHints[] = {
     {CM_FILENEW, "Creates a new document"},
     {CM_FILEOPEN, "Opens an existing document"},
     {CM_FILEPRINTPREVIEW, "Shows the pages Print would print"},
+    {CM_FILEPAGESETUP, "Chooses how lines wider than the page are printed"},
     {CM_EDITFIND, "Find the specified text"},
     {CM_EDITREPLACE, "Find the specified text and change it"},
     {CM_EDITFINDNEXT, "Find the next match"},

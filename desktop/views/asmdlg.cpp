@@ -44,10 +44,11 @@ void TAsmDlg::SetupWindow()
 void TAsmDlg::PrintAsm()
 {
     PrintView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle),
-              PrintFileName(documentName_, QStringLiteral("listing")));
+              PrintJobNames(documentName_, QStringLiteral("listing")));
 }
 
 void TAsmDlg::PreviewAsm()
 {
-    PreviewView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle));
+    PreviewView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle),
+                PrintJobNames(documentName_, QStringLiteral("listing")));
 }

@@ -39,14 +39,18 @@ void TMemDisplayDlg2::WriteMem2()
     edit2->SetPrintTrailer(MemoryPrintTrailer(program, machine_));
 }
 
-void TMemDisplayDlg2::PrintMem()
+TPrintJobNames TMemDisplayDlg2::JobNames() const
 {
     const QString document = programName_ == QStringLiteral("Untitled") ? QString() : programName_;
-    PrintView(prints_, this, edit2, QString::fromLatin1(kPrintJobTitle),
-              PrintFileName(document, QStringLiteral("memory")));
+    return PrintJobNames(document, QStringLiteral("memory"));
+}
+
+void TMemDisplayDlg2::PrintMem()
+{
+    PrintView(prints_, this, edit2, QString::fromLatin1(kPrintJobTitle), JobNames());
 }
 
 void TMemDisplayDlg2::PreviewMem()
 {
-    PreviewView(prints_, this, edit2, QString::fromLatin1(kPrintJobTitle));
+    PreviewView(prints_, this, edit2, QString::fromLatin1(kPrintJobTitle), JobNames());
 }

@@ -3,6 +3,7 @@
 
 #include "core/machine/telkstrc.h"
 #include "desktop/platform/dialog.h"
+#include "desktop/views/printfilename.h"
 
 class QLineEdit;
 class TMyEdit;
@@ -32,6 +33,8 @@ protected:
 
 private:
     void WriteMem2();
+    // The file and print system names of a print of the memory.
+    TPrintJobNames JobNames() const;
 
     TMyEdit* edit2;
     QLineEdit* edit3;

@@ -44,21 +44,23 @@ void TOutputDlg::WriteMem4()
 void TOutputDlg::PrintOutput()
 {
     PrintView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle),
-              PrintFileName(documentName_, QStringLiteral("output")));
+              PrintJobNames(documentName_, QStringLiteral("output")));
 }
 
 void TOutputDlg::PrintOutMem()
 {
     PrintView(prints_, this, editmem, QString::fromLatin1(kPrintJobTitle),
-              PrintFileName(documentName_, QStringLiteral("memory")));
+              PrintJobNames(documentName_, QStringLiteral("memory")));
 }
 
 void TOutputDlg::PreviewOutput()
 {
-    PreviewView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle));
+    PreviewView(prints_, this, edit, QString::fromLatin1(kPrintJobTitle),
+                PrintJobNames(documentName_, QStringLiteral("output")));
 }
 
 void TOutputDlg::PreviewOutMem()
 {
-    PreviewView(prints_, this, editmem, QString::fromLatin1(kPrintJobTitle));
+    PreviewView(prints_, this, editmem, QString::fromLatin1(kPrintJobTitle),
+                PrintJobNames(documentName_, QStringLiteral("memory")));
 }

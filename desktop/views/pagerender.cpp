@@ -2,34 +2,13 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QTextBlock>
-#include <QTextDocument>
 
-#include <algorithm>
-
+#include "core/text/pagelayout.h"
 #include "desktop/platform/fonts.h"
 #include "desktop/platform/printer.h"
-#include "core/text/pagelayout.h"
+#include "desktop/views/printedrows.h"
 
 namespace {
-
-// The line as it is printed: cut to what the buffer holds (never inside a
-// surrogate pair) and every tab one blank.
-QString PrintedLine(const QString& line, int lineBufferSize)
-{
-    qsizetype kept = std::min<qsizetype>(line.size(), lineBufferSize - 1);
-    if (kept > 0 && kept < line.size() && line.at(kept - 1).isHighSurrogate())
-        --kept;
-    QString printed = line.left(kept);
-    printed.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    return printed;
-}
-
-// Draws text with its top-left corner at (kPageLeft, top).
-void DrawLine(QPainter& dc, int top, const QString& text)
-{
-    dc.drawText(QPoint(kPageLeft, top + dc.fontMetrics().ascent()), text);
-}
 
 int LineHeight(const QFontMetrics& metrics)
 {
@@ -37,43 +16,25 @@ int LineHeight(const QFontMetrics& metrics)
     return height > 0 ? height : 10;
 }
 
-// Line n of what is printed for view: the view's own lines, then the
-// trailer. A final empty line of the view (its text ended with a line
-// break) is left out before a trailer.
-class TPrintedLines {
-public:
-    explicit TPrintedLines(const TPrintedText& view)
-        : view_(view),
-          trailerSize_(view.trailer != nullptr ? static_cast<int>(view.trailer->size()) : 0),
-          endsEmpty_(view.text->lastBlock().text().isEmpty()),
-          ownLines_(view.text->blockCount() - (trailerSize_ > 0 && endsEmpty_ ? 1 : 0))
-    {
-    }
-
-    int Count() const { return ownLines_ + trailerSize_; }
-    // Whether the last printed line is an empty final line of the view.
-    bool EndsEmpty() const { return trailerSize_ == 0 && endsEmpty_; }
-    bool Has(int n) const { return n < Count(); }
-    QString Line(int n) const
-    {
-        if (n < ownLines_)
-            return view_.text->findBlockByNumber(n).text();
-        return view_.trailer->at(n - ownLines_);
-    }
-
-private:
-    const TPrintedText& view_;
-    int trailerSize_;
-    bool endsEmpty_;
-    int ownLines_;
-};
-
 struct TPageGeometry {
     int width;
-    int height;
     int lineHeight;
     int linesPerPage;
 };
+
+// Draws text with its left end at left and its top on row row.
+void DrawRow(QPainter& dc, const TPageGeometry& page, int row, int left, const QString& text)
+{
+    dc.drawText(QPoint(left, row * page.lineHeight + dc.fontMetrics().ascent()), text);
+}
+
+// The continuation mark of a row, right-aligned in the gap left of the text.
+void DrawContinuationMark(QPainter& dc, const TPageGeometry& page, int row)
+{
+    const QString mark = QString(QChar(kContinuationMark));
+    const int gap = kPageLeft / 4;
+    DrawRow(dc, page, row, kPageLeft - gap - dc.fontMetrics().horizontalAdvance(mark), mark);
+}
 
 void DrawFooter(QPainter& dc, const TPageGeometry& page, int number, int pages)
 {
@@ -81,24 +42,26 @@ void DrawFooter(QPainter& dc, const TPageGeometry& page, int number, int pages)
     FormatPageFooter(footer, sizeof footer, number, pages);
     const QString text = QString::fromLatin1(footer);
     const int left = page.width - kPageLeft - dc.fontMetrics().horizontalAdvance(text);
-    const int top = FooterTop(page.height, page.lineHeight, page.linesPerPage);
-    dc.drawText(QPoint(left, top + dc.fontMetrics().ascent()), text);
+    DrawRow(dc, page, FooterRow(page.linesPerPage), left, text);
 }
 
 void DrawPage(QPainter& dc, const TPageGeometry& geometry, int page, int pages,
-              const QString& header, const TPrintedLines& lines, int lineBufferSize)
+              const QString& header, const TPrintedRows& rows)
 {
-    DrawLine(dc, kHeaderRow * geometry.lineHeight, header);
+    DrawRow(dc, geometry, kHeaderRow, kPageLeft, header);
     const int first = (page - 1) * geometry.linesPerPage;
-    for (int i = 0; i < geometry.linesPerPage && lines.Has(first + i); ++i)
-        DrawLine(dc, (kFirstTextRow + i) * geometry.lineHeight,
-                 PrintedLine(lines.Line(first + i), lineBufferSize));
+    for (int i = 0; i < geometry.linesPerPage && first + i < rows.Count(); ++i) {
+        const TPrintedRow row = rows.Row(first + i);
+        DrawRow(dc, geometry, kFirstTextRow + i, kPageLeft, row.text);
+        if (row.continued)
+            DrawContinuationMark(dc, geometry, kFirstTextRow + i);
+    }
     DrawFooter(dc, geometry, page, pages);
 }
 
 // How many characters of the print font fit across a page width wide,
 // right of the left margin and left of as wide a margin on the right.
-int HeaderColumns(const QFontMetricsF& metrics, int width)
+int ColumnsAcross(const QFontMetricsF& metrics, int width)
 {
     const qreal advance = metrics.horizontalAdvance(QLatin1Char('0'));
     return advance > 0 ? static_cast<int>((width - 2 * kPageLeft) / advance) : 0;
@@ -137,17 +100,17 @@ void RenderPages(QPainter& dc, const QRect& rect, const TPrintedText& view,
         dc.setFont(previous);
         return;
     }
-    const TPrintedLines lines(view);
-    pages.MaxPage = PrintedPageCount(lines.Count(), lines.EndsEmpty(), linesPerPage);
+    const int columns = ColumnsAcross(QFontMetricsF(dc.font(), dc.device()), rect.width());
+    const TPrintedRows rows(view, columns);
+    pages.MaxPage = PrintedPageCount(rows.Count(), rows.EndsEmpty(), linesPerPage);
     const int first = pages.FromPage == -1 ? 1 : pages.FromPage;
     const int last = pages.ToPage == -1 ? 1 : pages.ToPage;
 
     char header[kPageHeaderSize];
-    FormatFittedPageHeader(header, sizeof header, view.name, now,
-                           HeaderColumns(QFontMetricsF(dc.font(), dc.device()), rect.width()));
+    FormatFittedPageHeader(header, sizeof header, view.name, now, columns);
     const QString headerText = QString::fromUtf8(header);
-    const TPageGeometry geometry{rect.width(), rect.height(), lineHeight, linesPerPage};
+    const TPageGeometry geometry{rect.width(), lineHeight, linesPerPage};
     for (int page = first; page <= last; ++page)
-        DrawPage(dc, geometry, page, pages.MaxPage, headerText, lines, view.lineBufferSize);
+        DrawPage(dc, geometry, page, pages.MaxPage, headerText, rows);
     dc.setFont(previous);
 }

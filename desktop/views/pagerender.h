@@ -19,23 +19,32 @@ struct TPrintedText {
     // Lines printed after the view's own (null: none); they count as lines
     // of the view for the pages.
     const QStringList* trailer = nullptr;
+    // A line wider than the page goes on over continuation rows, each
+    // marked at the left (kContinuationMark); otherwise it is cut at the
+    // right margin, or at the line buffer where that is shorter.
+    bool continueWideLines = true;
 };
+
+// The mark at the left of a continuation row, in the gap left of the text.
+inline constexpr char16_t kContinuationMark = u'\u2192';
 
 // The face of printed pages: "Courier New" (or the fixed-pitch face that
 // stands in for it) with a character height of 14 logical units.
 QFont PageFont();
 
-// Renders pages FromPage to ToPage of view (-1 meaning page 1) onto dc,
-// rect being the page in dc's logical units. Each page shows the header
-// (the name, five blanks and "DATE: " with the time now; the name shortened
-// from its start where the whole header would not fit across the page), the
-// page's share of the lines, tabs printed as blanks and a line too long for
-// the buffer printed cut, and "Page N of M" right-aligned at its foot. Sets MinPage to 1 and MaxPage to the number of pages
-// the view needs; a page with no room for text stays blank and is the last.
-// An empty rect draws nothing and changes no page numbers.
 // The time a page header shows: the job's, else now.
 std::time_t PageTime(const TPrintDialogData& pages);
 
+// Renders pages FromPage to ToPage of view (-1 meaning page 1) onto dc,
+// rect being the page in dc's logical units (within the printer's margins).
+// Each page shows the header (the name, five blanks and "DATE: " with the
+// time now; the name shortened from its start where the whole header would
+// not fit across the page), the page's share of the rows the view's lines
+// are printed over (TPrintedRows), and "Page N of M" right-aligned in a row
+// of its own at its foot. Nothing is drawn within kPageLeft of the page's
+// right edge. Sets MinPage to 1 and MaxPage to the number of pages the view
+// needs; a page with no room for text stays blank and is the last. An empty
+// rect draws nothing and changes no page numbers.
 void RenderPages(QPainter& dc, const QRect& rect, const TPrintedText& view,
                  TPrintDialogData& pages, std::time_t now);
 

@@ -17,3 +17,16 @@ QString PrintFileName(const QString& documentPath, const QString& suffix)
         return QDir(folder.absoluteFilePath()).filePath(name);
     return QDir::home().filePath(name);
 }
+
+QString PrintJobName(const QString& documentPath, const QString& part)
+{
+    QString name = documentPath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(documentPath).fileName();
+    if (!part.isEmpty())
+        name += QStringLiteral(" (%1)").arg(part);
+    return name;
+}
+
+TPrintJobNames PrintJobNames(const QString& documentPath, const QString& part)
+{
+    return {PrintFileName(documentPath, part), PrintJobName(documentPath, part)};
+}

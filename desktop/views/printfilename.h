@@ -9,4 +9,19 @@
 // writable, else in the home folder.
 QString PrintFileName(const QString& documentPath, const QString& suffix);
 
+// The name the print system lists a job under: documentPath's file name
+// ("Untitled" when empty), followed for a part of it other than its text
+// by the part in brackets, as "squares.asm (listing)".
+QString PrintJobName(const QString& documentPath, const QString& part);
+
+// What a print job of a document is called outside the program.
+struct TPrintJobNames {
+    QString fileName;  // the PDF file the print dialog offers
+    QString jobName;   // the name the print system lists the job under
+};
+
+// The names of a job printing part of the document at documentPath:
+// "listing", "output", "memory", or empty for the document's own text.
+TPrintJobNames PrintJobNames(const QString& documentPath, const QString& part);
+
 #endif

@@ -12,23 +12,26 @@ void AllowPrintedViewSize(TMinMaxInfo& info)
 }
 
 void PrintView(TPrintService* prints, QWidget* owner, TEditControl* view, const QString& title,
-               const QString& fileName)
+               const TPrintJobNames& names)
 {
     if (prints == nullptr || view == nullptr)
         return;
     TPrinter* printer = prints->GetPrinter();
     APXPrintOut printout(printer, title, view, true);
-    printout.SetFileName(fileName);
+    printout.SetFileName(names.fileName);
+    printout.SetJobName(names.jobName);
     const TPrintService::TJob job(*prints);
     printer->Print(owner, printout, true);
 }
 
-void PreviewView(TPrintService* prints, QWidget* owner, TEditControl* view, const QString& title)
+void PreviewView(TPrintService* prints, QWidget* owner, TEditControl* view, const QString& title,
+                 const TPrintJobNames& names)
 {
     if (prints == nullptr || view == nullptr)
         return;
     TPrinter* printer = prints->GetPrinter();
     APXPrintOut printout(printer, title, view, true);
+    printout.SetJobName(names.jobName);
     const TPrintService::TJob job(*prints);
     printer->Preview(owner, printout);
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "desktop/extras/printsettings.h"
 #include "desktop/platform/printer.h"
 #include "desktop/resources/strings.h"
 
@@ -16,6 +17,21 @@ void TPrintService::MakePrinter()
     printerDevice_ = SystemDefaultPrinter();
     Printer = new TPrinter(printerDevice_);
     Printer->SetUntitledJobName(QString::fromLatin1(Caption::Telk));
+    // Margins the printer cannot print (below its least) leave its own.
+    if (const std::optional<QMarginsF> margins = StoredMargins(MarginsName()))
+        Printer->Device().setPageMargins(*margins, QPageLayout::Millimeter);
+}
+
+QString TPrintService::MarginsName() const
+{
+    return Printer->DeviceName().isEmpty() ? QString::fromLatin1(kPdfFilePrinter) : Printer->DeviceName();
+}
+
+void TPrintService::SetupPrinter(QWidget* owner)
+{
+    TPrinter* printer = GetPrinter();
+    if (printer->Setup(owner))
+        StoreMargins(MarginsName(), printer->Device().pageLayout().margins(QPageLayout::Millimeter));
 }
 
 void TPrintService::SettingsChanged(const char* section)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class QWidget;
 class TPrinter;
 
 // The program's printing: the one printer object that every print command
@@ -21,6 +22,11 @@ public:
     // The printer for a print command: made on first use; before every later
     // use replaced if the system's default printer changed since it was made.
     TPrinter* GetPrinter();
+    // Printer Setup for the printer of GetPrinter, owned by owner. The
+    // margins it was left with are kept for that printer, and a printer
+    // object made for it later starts with them.
+    void SetupPrinter(QWidget* owner);
+
     // The system's settings changed: for "windows", a printer object made
     // for another default printer than the system's present one is replaced.
     void SettingsChanged(const char* section);
@@ -47,6 +53,8 @@ public:
 
 private:
     void MakePrinter();
+    // The name the margins of Printer are kept under.
+    QString MarginsName() const;
 
     TPrinter* Printer = nullptr;
     int16_t Printing = 0;

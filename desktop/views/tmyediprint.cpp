@@ -4,6 +4,7 @@
 // size of a page.
 #include <QPainter>
 
+#include "desktop/extras/printsettings.h"
 #include "desktop/platform/printer.h"
 #include "desktop/views/pagerender.h"
 #include "desktop/views/printjob.h"
@@ -13,7 +14,8 @@ void TMyEdit::Paint(QPainter& dc, bool /*erase*/, QRect& rect, TPrintDialogData&
 {
     if (!InPrintJob())
         return;
-    RenderPages(dc, rect, {document(), editname, kLineBufferSize, &printTrailer_}, pages, PageTime(pages));
+    RenderPages(dc, rect, {document(), editname, kLineBufferSize, &printTrailer_, ContinueWideLines()}, pages,
+                PageTime(pages));
 }
 
 void TMyEdit::EvGetMinMaxInfo(TMinMaxInfo& info)

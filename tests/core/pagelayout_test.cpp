@@ -1,5 +1,5 @@
-// The layout of a printed page: its header line, its lines per page and the
-// number of pages a view takes.
+// The layout of a printed page: its header line, its lines per page, the
+// rows wide lines are printed over and the number of pages a view takes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/text/pagelayout.h"
+#include "core/text/pagerows.h"
 
 namespace {
 
@@ -74,11 +75,13 @@ struct LinesCase {
     int lines;
 };
 
-TEST(PageLines, RoundedRowsLessSix)
+TEST(PageLines, WholeRowsLessSixSoTheFootStaysOnThePage)
 {
     const LinesCase cases[] = {
-        {"68.4 rows round down", 1095, 16, 62},
-        {"68.5 rows round up", 1096, 16, 63},
+        {"68.4 rows: the part row stays empty", 1095, 16, 62},
+        {"68.5 rows: the part row stays empty", 1096, 16, 62},
+        {"68.99 rows", 1103, 16, 62},
+        {"69 whole rows", 1104, 16, 63},
         {"six rows leave no text", 96, 16, 0},
         {"a page shorter than six rows", 32, 16, -4},
         {"no line height", 1095, 0, 0},
@@ -170,15 +173,55 @@ TEST_F(PageHeader, FittedHeaderKeepsTheWholeDate)
     }
 }
 
-TEST(PageFooter, PageNOfMAtTheSpareLine)
+TEST(PageFooter, PageNOfMInARowOfItsOwnOnThePage)
 {
     char text[32];
     FormatPageFooter(text, sizeof text, 3, 12);
     EXPECT_STREQ(text, "Page 3 of 12");
-    // 68 rows of 16: 62 lines of text, the footer on row 67.
-    EXPECT_EQ(FooterTop(1095, 16, LinesPerPage(1095, 16)), 67 * 16);
-    // Rounded up to 69 rows, the spare row would stick out of the page.
-    EXPECT_EQ(FooterTop(1096, 16, LinesPerPage(1096, 16)), 1096 - 16);
+    for (const int height : {1095, 1096, 1103, 1104}) {
+        const int lines = LinesPerPage(height, 16);
+        // Below the last row of text, and wholly on the page.
+        EXPECT_EQ(FooterRow(lines), kFirstTextRow + lines) << height;
+        EXPECT_LE((FooterRow(lines) + 1) * 16, height) << height;
+    }
+}
+
+struct WideCase {
+    const char* name;
+    int lineColumns;
+    int columns;
+    int rows;
+};
+
+TEST(PageRows, AWideLineGoesOnOverContinuationRows)
+{
+    const WideCase cases[] = {
+        {"an empty line", 0, 80, 1},
+        {"as wide as the page", 80, 80, 1},
+        {"one character more", 81, 80, 2},
+        {"200 characters, 120 across", 200, 120, 2},
+        {"200 characters, 71 across", 200, 71, 3},
+        {"a page without room for a character", 200, 0, 1},
+    };
+    for (const WideCase& c : cases)
+        EXPECT_EQ(RowsOfLine(c.lineColumns, c.columns), c.rows) << c.name;
+}
+
+TEST(PageRows, EachRowKnowsItsLineAndTheRowsCountThePages)
+{
+    // Lines of 1, 3, 1 and 2 rows: seven rows.
+    const TRowMap map = TRowMap::Rows({1, 3, 1, 2});
+    ASSERT_EQ(map.RowCount(), 7);
+    const TRowPlace expected[] = {{0, 0}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {3, 0}, {3, 1}};
+    for (int row = 0; row < 7; ++row) {
+        EXPECT_EQ(map.Place(row).line, expected[row].line) << row;
+        EXPECT_EQ(map.Place(row).row, expected[row].row) << row;
+    }
+    // Three rows to a page: the wide line's rows go on over the page break.
+    EXPECT_EQ(PrintedPageCount(map.RowCount(), false, 3), 3);
+    EXPECT_EQ(PrintedPageCount(TRowMap::OneRowEach(4).RowCount(), false, 3), 2);
+    EXPECT_EQ(TRowMap::OneRowEach(4).Place(3).line, 3);
+    EXPECT_EQ(TRowMap::Rows({0, 0}).RowCount(), 2);
 }
 
 } // namespace

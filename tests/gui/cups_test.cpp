@@ -5,6 +5,9 @@
 // print system does not take ends in the Print Error box. When no private
 // cupsd can run on the machine, every test here reports itself skipped.
 #include <QDateTime>
+#include <QDoubleSpinBox>
+#include <QPageSetupDialog>
+#include <QRegularExpression>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -18,6 +21,7 @@
 #include <csignal>
 
 #include "appfixture.h"
+#include "desktop/extras/printsettings.h"
 #include "desktop/views/asmdlg.h"
 #include "core/machine/telkstrc.h"
 #include "desktop/platform/printer.h"
@@ -71,6 +75,36 @@ public:
 
     QString Socket() const { return folder_.filePath(QStringLiteral("cups.sock")); }
     QString Out(int queue) const { return folder_.filePath(QStringLiteral("out%1").arg(queue)); }
+
+    // The names of the jobs the server finished, oldest first, from its page
+    // log: "QUEUE USER JOB [TIME] total PAGES BILLING HOST NAME MEDIA SIDES".
+    QStringList JobNames() const
+    {
+        QFile log(folder_.filePath(QStringLiteral("log/page_log")));
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        static const QRegularExpression line(
+            QStringLiteral("^\\S+ \\S+ \\d+ \\[[^\\]]*\\] total \\d+ \\S+ \\S+ (.*) \\S+ \\S+$"));
+        QStringList names;
+        for (const QByteArray& entry : log.readAll().split('\n'))
+            if (const QRegularExpressionMatch match = line.match(QString::fromUtf8(entry)); match.hasMatch())
+                names << match.captured(1);
+        return names;
+    }
+
+    // The name of the next job the server finishes after the count it had.
+    QString NextJobName(int finishedBefore) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 20000) {
+            const QStringList names = JobNames();
+            if (names.size() > finishedBefore)
+                return names.at(finishedBefore);
+            QTest::qWait(100);
+        }
+        return QString();
+    }
 
 private:
     QTemporaryDir folder_{QDir::tempPath() + QStringLiteral("/telkcupsXXXXXX")};
@@ -165,6 +199,7 @@ private slots:
         const QString path = fx.Write(QStringLiteral("squares.asm"), "      HLT\n      END\n");
         QVERIFY(fx.Open(path));
         const QStringList before = PdfsIn(cups_.Out(1));
+        const int finished = cups_.JobNames().size();
         TNextAnswer::PrintToPrinter();
         QVERIFY(fx.Trigger(CM_FILEPRINT));
         const QString text = NextPdfText(cups_.Out(1), before);
@@ -172,6 +207,8 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("      HLT")));
         QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
         QVERIFY(!ShownPrintError());
+        // The queue lists the job under the document's name.
+        QCOMPARE(cups_.NextJobName(finished), QStringLiteral("squares.asm"));
     }
 
     void resultWindowsPrintToTheDefaultQueue()
@@ -183,6 +220,7 @@ private slots:
         const QString out = cups_.Out(1);
 
         QStringList before = PdfsIn(out);
+        const int finished = cups_.JobNames().size();
         TNextAnswer::Box(TBoxAnswer::Ok);
         QString outputText;
         QString memoryText;
@@ -203,6 +241,8 @@ private slots:
         QVERIFY2(memoryText.contains(QStringLiteral("TELK Computer Memory")), qPrintable(memoryText));
         QVERIFY(memoryText.contains(QStringLiteral("Program: ") + program));
         QVERIFY(memoryText.contains(QRegularExpression(QStringLiteral("A-Register +0009"))));
+        QCOMPARE(cups_.JobNames().mid(finished),
+                 QStringList({QStringLiteral("add.tlk (output)"), QStringLiteral("add.tlk (memory)")}));
 
         before = PdfsIn(out);
         QString dumpText;
@@ -277,6 +317,39 @@ private slots:
         QVERIFY2(text.contains(path), qPrintable(text));
         QCOMPARE(PdfsIn(cups_.Out(1)), firstQueue);
         QCOMPARE(fx.app->Prints().PrinterDevice(), QStringLiteral("TELKPDF2"));
+    }
+
+    void printerSetupMarginsAreKeptForEachPrinter()
+    {
+        TCupsApp fx;
+        QVERIFY(fx.Open(fx.Write(QStringLiteral("margins.tlk"), "0000 HLT\n")));
+        const auto margins = [&fx] {
+            return fx.app->Prints().GetPrinter()->Device().pageLayout().margins(QPageLayout::Millimeter);
+        };
+        const QMarginsF own = margins();
+        QVERIFY(own != QMarginsF(20, 20, 20, 20));
+        TNextAnswer::Dialog([](QDialog& dialog) {
+            auto* setup = qobject_cast<QPageSetupDialog*>(&dialog);
+            QVERIFY(setup != nullptr);
+            for (const char* side : {"leftMargin", "topMargin", "rightMargin", "bottomMargin"}) {
+                auto* box = setup->findChild<QDoubleSpinBox*>(QLatin1String(side));
+                QVERIFY2(box != nullptr, side);
+                box->setValue(20);
+            }
+            setup->accept();
+        });
+        QVERIFY(fx.Trigger(CM_FILEPRINTERSETUP));
+        QCOMPARE(margins(), QMarginsF(20, 20, 20, 20));
+
+        // The other queue has its own; back on the first, its margins return.
+        QVERIFY(Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("TELKPDF2")}));
+        const QMarginsF other = margins();
+        QVERIFY(Run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("TELKPDF")}));
+        const QMarginsF back = margins();
+        StoreMargins(QStringLiteral("TELKPDF"), own);
+        QCOMPARE(fx.app->Prints().PrinterDevice(), QStringLiteral("TELKPDF"));
+        QCOMPARE(other, own);
+        QCOMPARE(back, QMarginsF(20, 20, 20, 20));
     }
 
     void aJobThePrintSystemDoesNotTakeIsReported_data()

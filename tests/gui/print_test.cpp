@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "appfixture.h"
+#include "desktop/extras/printsettings.h"
 #include "desktop/views/asmdlg.h"
 #include "core/machine/telkstrc.h"
 #include "desktop/platform/printer.h"
@@ -192,9 +193,9 @@ private slots:
         const QMap<int, QString> rows = Body(pdf, 1);
         QVERIFY(!rows.isEmpty());
         pageLines_ = rows.lastKey() - kFirstTextRow + 1;
-        // The rounded number of lines the page holds, less the six rows around the text.
-        const double unitsHigh = kPageHeight / PointsPerUnit();
-        QCOMPARE(pageLines_, static_cast<int>(std::lround(unitsHigh / PrintLineHeight())) - 6);
+        // The rows wholly on the page, less the six rows around the text.
+        const int unitsHigh = static_cast<int>(std::lround(kPageHeight / PointsPerUnit()));
+        QCOMPARE(pageLines_, unitsHigh / PrintLineHeight() - 6);
     }
 
     void cleanup()
@@ -389,15 +390,21 @@ private slots:
     void longLineIsPrintedCutAndTheRestOfThePageStill_data()
     {
         QTest::addColumn<bool>("editor");
+        QTest::addColumn<bool>("continueWideLines");
         QTest::addColumn<int>("kept");
-        QTest::newRow("result view: 254 characters") << false << 254;
-        QTest::newRow("document editor: 354 characters") << true << 354;
+        QTest::newRow("result view cut: 254 characters") << false << false << 254;
+        QTest::newRow("document editor cut: 354 characters") << true << false << 354;
+        // The page is wide enough for the whole line on one row.
+        QTest::newRow("result view going on: the whole line") << false << true << 400;
+        QTest::newRow("document editor going on: the whole line") << true << true << 400;
     }
 
     void longLineIsPrintedCutAndTheRestOfThePageStill()
     {
         QFETCH(bool, editor);
+        QFETCH(bool, continueWideLines);
         QFETCH(int, kept);
+        SetContinueWideLines(continueWideLines);
         TPrintApp fx;
         UsePage(*fx.app);
         QString longLine;
@@ -420,6 +427,7 @@ private slots:
         QCOMPARE(pdf.Row(1, kFirstTextRow + 1), longLine.left(kept));
         QCOMPARE(pdf.Row(1, kFirstTextRow + 2), QStringLiteral("after"));
         QCOMPARE(pdf.Row(1, kFirstTextRow + 3), QStringLiteral("last"));
+        SetContinueWideLines(true);
     }
 
     void jobIsCountedWhileItRunsAndTheViewGetsItsSizeBack()

@@ -75,6 +75,9 @@ void TPrintedPdf::ReadPageCount(const QString& path)
                            QRegularExpression::MultilineOption)
             .match(info);
     pageSize_ = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    title_ = QRegularExpression(QStringLiteral("^Title:\\s+(.*)$"), QRegularExpression::MultilineOption)
+                 .match(info)
+                 .captured(1);
 }
 
 void TPrintedPdf::ReadWords(const QString& path, double lineHeight, double charWidth, double left,
@@ -83,21 +86,35 @@ void TPrintedPdf::ReadWords(const QString& path, double lineHeight, double charW
     const QByteArray xhtml = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}, error_);
     QXmlStreamReader reader(xhtml);
     std::vector<TWord> words;
+    std::vector<TPrintedWord> boxes;
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isEndElement() && reader.name() == QLatin1String("page")) {
             pages_.push_back(LayRows(std::move(words)));
+            words_.push_back(std::move(boxes));
             words.clear();
+            boxes.clear();
         } else if (reader.isStartElement() && reader.name() == QLatin1String("word")) {
-            const double x = reader.attributes().value(QLatin1String("xMin")).toDouble();
-            const double y = reader.attributes().value(QLatin1String("yMin")).toDouble();
-            const int row = static_cast<int>(std::lround((y - top) / lineHeight));
-            const int column = static_cast<int>(std::lround((x - left) / charWidth));
-            words.push_back({row, column, reader.readElementText()});
+            const auto value = [&reader](const char* name) {
+                return reader.attributes().value(QLatin1String(name)).toDouble();
+            };
+            const QRectF box(QPointF(value("xMin"), value("yMin")), QPointF(value("xMax"), value("yMax")));
+            const int row = static_cast<int>(std::lround((box.top() - top) / lineHeight));
+            const int column = static_cast<int>(std::lround((box.left() - left) / charWidth));
+            const QString text = reader.readElementText();
+            words.push_back({row, column, text});
+            boxes.push_back({text, box});
         }
     }
     if (reader.hasError())
         error_ = QStringLiteral("pdftotext gave bad XHTML: %1").arg(reader.errorString());
+}
+
+std::vector<TPrintedWord> TPrintedPdf::Words(int page) const
+{
+    if (page < 1 || page > static_cast<int>(words_.size()))
+        return {};
+    return words_[static_cast<size_t>(page - 1)];
 }
 
 QMap<int, QString> TPrintedPdf::Rows(int page) const

@@ -2,10 +2,18 @@
 #define TELK_TESTS_GUI_PRINTEDPDF_H
 
 #include <QMap>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
 #include <vector>
+
+// A word on a printed page: its text and its box in points from the page's
+// top-left corner.
+struct TPrintedWord {
+    QString text;
+    QRectF box;
+};
 
 // A PDF the program printed, read back with poppler's pdfinfo and pdftotext.
 // The text of each page is laid back onto the grid of the print font: row r
@@ -29,6 +37,10 @@ public:
     QMap<int, QString> Rows(int page) const;
     // Row r of page p; empty when it holds no text.
     QString Row(int page, int row) const { return Rows(page).value(row); }
+    // The words of page p with their boxes, as pdftotext finds them.
+    std::vector<TPrintedWord> Words(int page) const;
+    // The document's title, as pdfinfo reports it.
+    const QString& Title() const { return title_; }
 
 private:
     void ReadPageCount(const QString& path);
@@ -37,7 +49,9 @@ private:
     QString error_;
     int pageCount_ = 0;
     QSizeF pageSize_;
+    QString title_;
     std::vector<QMap<int, QString>> pages_;
+    std::vector<std::vector<TPrintedWord>> words_;
 };
 
 #endif

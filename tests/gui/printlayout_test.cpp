@@ -175,6 +175,31 @@ private slots:
         }
     }
 
+    void memoryPrintoutKeepsTheFileNameOfALongProgramPath()
+    {
+        TLayoutApp fx;
+        const QString path = fx.FileOfPathLength(150, kAddProgram);
+        QCOMPARE(path.size(), 150);
+        QVERIFY(fx.Open(path));
+        TNextAnswer::Dialog([&fx](QDialog& dialog) {
+            auto* display = qobject_cast<TMemDisplayDlg2*>(&dialog);
+            QVERIFY(display != nullptr);
+            TNextAnswer::PrintTo(fx.Pdf(QStringLiteral("memory")));
+            display->Button(IDC_PRINTMEM)->click();
+        });
+        QVERIFY(fx.Trigger(CM_MEMDISPLAY));
+        const QPrinter& printer = fx.app->Prints().GetPrinter()->Device();
+        const TPrintedPdf pdf = ReadPdf(fx.Pdf(QStringLiteral("memory")), printer);
+        QVERIFY2(pdf.Error().isEmpty(), qPrintable(pdf.Error()));
+        // Below the dump and an empty row: the program, then the registers.
+        const QString program = pdf.Row(1, 5 + 21);
+        const QString start = QStringLiteral("Program: \u2026/");
+        QVERIFY2(program.startsWith(start) && program.endsWith(QStringLiteral("/squares.asm")), qPrintable(program));
+        QVERIFY(path.endsWith(program.mid(start.size() - 1)));
+        QVERIFY2(program.size() <= ColumnsAcross(printer), qPrintable(program));
+        QVERIFY(pdf.Row(1, 5 + 22).startsWith(QStringLiteral("Q-Register ")));
+    }
+
     void resultViewsKeepTheFileNameOfAPathTooLongForTheirName()
     {
         const QString path = QStringLiteral("/home/student") + QString(300, QLatin1Char('d')).replace(

@@ -1,6 +1,9 @@
 // Pictures of the printing and window layout for docs/: a document window
 // with a long path, the output window made larger, the debugger, a print
-// preview and the tool bar with no document open.
+// preview, File > Page Setup and the tool bar with no document open; and
+// printed-pages.pdf and printed-memory.pdf, an output with a wide line and
+// the memory of the program at a long path, printed on A4 with 20 mm
+// margins (pdftoppm makes pictures of their pages).
 //
 //   telk_screenshots FOLDER [dark]
 //
@@ -15,6 +18,8 @@
 #include <QToolBar>
 
 #include "desktop/debugger/debugdlg.h"
+#include "desktop/extras/pagesetupdlg.h"
+#include "desktop/platform/printer.h"
 #include "core/machine/telkstrc.h"
 #include "desktop/platform/answers.h"
 #include "desktop/resources/commandids.h"
@@ -68,6 +73,28 @@ QString WriteLongPathProgram(const QString& root)
     if (file.open(QIODevice::WriteOnly))
         file.write("1205 LDA\n1406 IAD\n2007 STA\n6607 PRI\n0000 HLT\n0012\n-003\n9900\n");
     return path;
+}
+
+// An output with a line wider than an A4 page, printed with 20 mm margins,
+// and the memory display's memory of the program at path.
+void PrintPages(TSelvoApp& app, const QString& path, TMemDisplayDlg2& memory)
+{
+    QPrinter& printer = app.Prints().GetPrinter()->Device();
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+    TMyEdit view;
+    view.SetEditName(QStringLiteral("TELK Output for ") + path);
+    QString text;
+    for (int i = 1; i <= 12; ++i)
+        text += QStringLiteral("(%1) %2\n").arg(i, 2, 10, QLatin1Char('0')).arg(i * i, 4, 10, QLatin1Char('0'));
+    text += QStringLiteral("A remark much wider than the page: every word of it is printed, the rest going on "
+                           "over the next row, which the arrow at its left marks as the same line.\n");
+    text += QStringLiteral("Halt 0000 Encountered at Loc (04)");
+    view.SetText(text);
+    TNextAnswer::PrintTo(QDir(g_folder).filePath(QStringLiteral("printed-pages.pdf")));
+    PrintView(&app.Prints(), app.Frame, &view, QString::fromLatin1(kPrintJobTitle));
+    TNextAnswer::PrintTo(QDir(g_folder).filePath(QStringLiteral("printed-memory.pdf")));
+    memory.Button(IDC_PRINTMEM)->click();
 }
 
 } // namespace
@@ -125,7 +152,14 @@ int main(int argc, char* argv[])
         Save(dialog, QStringLiteral("print-preview"));
     });
     memory.Button(IDC_PREVIEWMEM)->click();
+    if (!dark && scale == 1)
+        PrintPages(app, path, memory);
     memory.hide();
+
+    TPageSetupDlg pageSetup(app.Frame);
+    pageSetup.show();
+    Save(pageSetup, QStringLiteral("page-setup"));
+    pageSetup.hide();
 
     TNextAnswer::Reset();
     TTELKDebugDlg debugger(app.Frame, 0);

@@ -70,6 +70,8 @@ export interface Engine {
   listingRowSource(row: string): { line: number; column: number } | null;
   terminalText(text: string): string;
   texts(): Texts;
+  checkCases(casesName: string, cases: string, programName: string, program: string, files: Record<string, string>):
+    { error?: string; table?: string; passed?: number; total?: number };
   RunSession: new () => RunSession;
   DebugSession: new () => DebugSession;
 }

@@ -1,5 +1,6 @@
 // The page: the documents, the editor and the panels wired to the engine.
 import content from 'telk-content';
+import { CasesPanel } from './casespanel';
 import { ConsolePanel } from './consolepanel';
 import { Doc, KIND_TITLES, titleOf } from './documents';
 import { $, el } from './dom';
@@ -39,6 +40,7 @@ async function boot(): Promise<void> {
     keys,
   });
   runner = new Runner(workspace, consolePanel, machine, listing);
+  new CasesPanel(() => workspace.active, (doc) => workspace.textOf(doc));
 
   function toggleBreakpoint(doc: Doc, line: number): void {
     const lines = new Set(doc.breakLines);

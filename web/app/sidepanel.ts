@@ -3,7 +3,8 @@
 import content from 'telk-content';
 import { $, el } from './dom';
 
-type SideTab = 'listing' | 'examples' | 'help';
+type SideTab = 'listing' | 'examples' | 'cases' | 'help';
+const TABS: SideTab[] = ['listing', 'examples', 'cases', 'help'];
 export type ExampleChoice = (typeof content.examples)[number];
 
 const HELP_TITLES = ['start.html', 'machine.html', 'machinecode.html', 'assembly.html', 'datasets.html', 'debugger.html', 'keys.html', 'cli.html', 'printing.html'];
@@ -12,15 +13,14 @@ export class SidePanel {
   onExample: (example: ExampleChoice) => void = () => undefined;
 
   constructor() {
-    for (const tab of ['listing', 'examples', 'help'] as SideTab[]) {
+    for (const tab of TABS) {
       $(`tab-${tab}`).addEventListener('click', () => this.select(tab));
     }
     $('side-tabs').addEventListener('keydown', (event) => {
-      const order: SideTab[] = ['listing', 'examples', 'help'];
-      const current = order.findIndex((t) => $(`tab-${t}`).getAttribute('aria-selected') === 'true');
+      const current = TABS.findIndex((t) => $(`tab-${t}`).getAttribute('aria-selected') === 'true');
       const step = event.key === 'ArrowRight' ? 1 : event.key === 'ArrowLeft' ? -1 : 0;
       if (!step) return;
-      const next = order[(current + step + 3) % 3];
+      const next = TABS[(current + step + TABS.length) % TABS.length];
       this.select(next);
       $(`tab-${next}`).focus();
     });
@@ -29,7 +29,7 @@ export class SidePanel {
   }
 
   select(tab: SideTab): void {
-    for (const other of ['listing', 'examples', 'help'] as SideTab[]) {
+    for (const other of TABS) {
       $(`tab-${other}`).setAttribute('aria-selected', String(other === tab));
       $(other).hidden = other !== tab;
     }

@@ -150,3 +150,22 @@ test('a share link opens an untitled copy of its program', async () => {
     assert.match(await consoleText(page), /\(03\) 0042/);
   }, `${server.url}#share=${fragment}`);
 });
+
+test('a check against cases gives telk-cli test\'s table', async () => {
+  const { spawnSync } = await import('node:child_process');
+  const { nativeCli } = await import('../diff/harness.mjs');
+  const native = spawnSync(nativeCli, ['test', 'average.toml', 'average.asm'], { cwd: examplesDir, encoding: 'utf8' });
+  await scenario(async (page) => {
+    await openExample(page, 'The sum and the average of a data set');
+    await page.click('#tab-cases');
+    const input = await page.$('#cases-file');
+    await input.uploadFile(path.join(examplesDir, 'average.toml'), path.join(examplesDir, 'average.dat'));
+    await pause(300);
+    await page.click('#cases-check');
+    const table = await page.$eval('#cases-table', (t) => t.textContent);
+    assert.equal(table, native.stdout.replaceAll('average.asm', 'untitled.asm'));
+    await setEditorText(page, '      HLT\n      END\n');
+    await page.click('#cases-check');
+    assert.match(await page.$eval('#cases-table', (t) => t.textContent), /^untitled\.asm  0\/6 cases/);
+  });
+});

@@ -169,3 +169,23 @@ test('a check against cases gives telk-cli test\'s table', async () => {
     assert.match(await page.$eval('#cases-table', (t) => t.textContent), /^untitled\.asm  0\/6 cases/);
   });
 });
+
+test('dropped files open as documents; a file too big to be one gets the desktop\'s text', () => scenario(async (page) => {
+  await page.evaluate(() => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File(['1204\n0000\n9900\n'], 'small.tlk'));
+    transfer.items.add(new File([new Uint8Array(70000).fill(0x41)], 'big.asm'));
+    document.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  });
+  await page.waitForFunction(() => document.querySelectorAll('#tabs [role=tab]').length === 2);
+  assert.match(await page.$eval('#tabs [aria-selected=true]', (t) => t.textContent), /small\.tlk/);
+  assert.match(await consoleText(page), /Unable to read file big\.asm from disk\./);
+  // Closing a document with unsaved changes asks first; Cancel keeps it.
+  await setEditorText(page, '1204\n0000\n9900\n0001\n');
+  await page.click('#tabs [aria-selected=true] .close');
+  await page.waitForSelector('.close-question');
+  assert.match(await page.$eval('.close-question', (q) => q.textContent), /The text in the small\.tlk file has changed/);
+  const buttons = await page.$$('.close-question button');
+  await buttons[2].click();
+  assert.equal(await page.$$eval('#tabs [role=tab]', (t) => t.length), 2);
+}));

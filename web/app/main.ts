@@ -18,12 +18,13 @@ import { Workspace } from './workspace';
 const button = (id: string) => $(id) as HTMLButtonElement;
 
 async function boot(): Promise<void> {
+  const store = new Store();
+  store.preload();
   await loadEngine();
   const consolePanel = new ConsolePanel();
   const machine = new MachinePanel();
   const listing = new ListingPanel();
   const side = new SidePanel();
-  const store = new Store();
   let runner: Runner;
 
   const keys: Record<string, () => boolean> = {

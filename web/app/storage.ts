@@ -51,7 +51,22 @@ export class Store {
     return this.db;
   }
 
-  async load(): Promise<{ docs: Doc[]; manifest: Manifest | null }> {
+  private loading: Promise<{ docs: Doc[]; manifest: Manifest | null }> | null = null;
+
+  // Starts reading the kept documents (while the engine starts, say); load
+  // then gives what was read.
+  preload(): void {
+    this.loading ??= this.read();
+    this.loading.catch(() => undefined);
+  }
+
+  load(): Promise<{ docs: Doc[]; manifest: Manifest | null }> {
+    const loading = this.loading ?? this.read();
+    this.loading = null;
+    return loading;
+  }
+
+  private async read(): Promise<{ docs: Doc[]; manifest: Manifest | null }> {
     const db = await this.database();
     const tx = db.transaction([DOCS, STATE], 'readonly');
     const docs = await result(tx.objectStore(DOCS).getAll() as IDBRequest<Doc[]>);

@@ -23,23 +23,37 @@ Subcommands:
   run                         Run PROGRAM to its halt and print its output
 `;
 
+// True when --json is among the arguments (before a "--"): then even a
+// command line that cannot be read answers with the JSON error object.
+function asksForJson(argv) {
+  const end = argv.indexOf('--');
+  return (end < 0 ? argv : argv.slice(0, end)).includes('--json');
+}
+
 // Returns {command, program, values: {name: value}, flags: Set} or
-// {error: message} for a usage error, {help: true}, {version: true}.
+// {error: message, json} for a usage error, {help: true}, {version: true}.
 export function parseArgs(argv) {
-  if (argv.length === 0) return { error: 'A subcommand is required\n' };
+  const json = asksForJson(argv);
+  if (argv.length === 0) return { error: 'A subcommand is required\n', json };
   const [first, ...rest] = argv;
   if (first === '--help' || first === '-h') return { help: true };
   if (first === '--version') return { version: true };
   const grammar = COMMANDS[first];
-  if (!grammar) return { error: `The following argument was not expected: ${first}\n` };
-  return parseCommand(first, grammar, rest);
+  if (!grammar) return { error: `The following argument was not expected: ${first}\n`, json };
+  return parseCommand(first, grammar, rest, json);
 }
 
-function parseCommand(command, grammar, args) {
+function parseCommand(command, grammar, args, json) {
   const result = { command, program: undefined, values: {}, flags: new Set() };
-  const json = command === 'run' && args.includes('--json');
+  let positionalOnly = false;
   for (let i = 0; i < args.length; i++) {
     const arg = args[i];
+    if (arg === '--' && !positionalOnly) { positionalOnly = true; continue; }
+    if (positionalOnly) {
+      if (result.program !== undefined) return { error: `The following argument was not expected: ${arg}\n`, json };
+      result.program = arg;
+      continue;
+    }
     if (arg === '--help' || arg === '-h') return { help: true, command };
     const eq = arg.startsWith('--') ? arg.indexOf('=') : -1;
     const name = eq > 0 ? arg.slice(0, eq) : arg;

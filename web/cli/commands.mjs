@@ -27,9 +27,9 @@ function readProgram(engine, io, path, asJson) {
   return null;
 }
 
-function checkNotEmpty(io, option, value, what) {
+function checkNotEmpty(io, option, value, what, asJson) {
   if (value === undefined || value !== '') return true;
-  io.err(`${option}: empty, but it must name ${what}\n`);
+  fail(io, `${option}: empty, but it must name ${what}\n`, EXIT.usage, asJson);
   return false;
 }
 
@@ -48,15 +48,14 @@ function writeAsmErrors(engine, io, assembly, asJson) {
 // reason, such as a bad start word (a usage error).
 function notLoaded(engine, io, assembly, error, asJson) {
   if (!error) return writeAsmErrors(engine, io, assembly, asJson);
-  io.err(error + '\n');
-  return EXIT.usage;
+  return fail(io, error + '\n', EXIT.usage, asJson);
 }
 
 // The checks common to load and run; {text, kind, fill}, or {status}.
 function prepare(engine, io, options, asJson) {
   const fill = options.values['--fill'];
-  if (!checkNotEmpty(io, '--fill', fill, 'a word (e.g. 0000, -012)') ||
-      !checkNotEmpty(io, '--data', options.values['--data'], 'a data set file')) {
+  if (!checkNotEmpty(io, '--fill', fill, 'a word (e.g. 0000, -012)', asJson) ||
+      !checkNotEmpty(io, '--data', options.values['--data'], 'a data set file', asJson)) {
     return { status: EXIT.usage };
   }
   const text = readProgram(engine, io, options.program, asJson);

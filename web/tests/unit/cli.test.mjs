@@ -6,12 +6,13 @@ import { jsonLine, shownOnTerminal, splitLines } from '../../cli/output.mjs';
 
 test('the command line reads as telk-cli reads it', () => {
   const cases = [
-    [[], { error: 'A subcommand is required\n' }],
-    [['frob'], { error: 'The following argument was not expected: frob\n' }],
+    [[], { error: 'A subcommand is required\n', json: false }],
+    [['frob', '--json'], { error: 'The following argument was not expected: frob\n', json: true }],
     [['run'], { error: 'PROGRAM is required\n', json: false }],
     [['run', 'a.tlk', '--fill'], { error: '--fill: 1 required TEXT missing\n', json: false }],
     [['run', '--json', 'a.tlk', 'b.tlk'], { error: 'The following argument was not expected: b.tlk\n', json: true }],
-    [['asm', 'a.asm', '--json'], { error: 'The following argument was not expected: --json\n', json: false }],
+    [['asm', 'a.asm', '--json'], { error: 'The following argument was not expected: --json\n', json: true }],
+    [['run', '--', '--json'], { command: 'run', program: '--json', values: {}, flags: new Set() }],
     [['--version'], { version: true }],
   ];
   for (const [argv, expected] of cases) assert.deepEqual(parseArgs(argv), expected, argv.join(' '));

@@ -1,5 +1,5 @@
 // The open documents: their text, kind, file and state, in tab order.
-import { Encoding } from './engine';
+import { Encoding, theEngine } from './engine';
 import type { Kind } from './editor';
 
 export interface RunOptions {
@@ -22,11 +22,11 @@ export interface Doc {
   handle?: FileSystemFileHandle;
 }
 
+// The kind of a file by its name, as the core decides it; a file of another
+// kind opens as text that can serve as a data set, as on the desktop.
 export function kindOfName(name: string): Kind {
-  const lower = name.toLowerCase();
-  if (lower.endsWith('.asm')) return 'assembly';
-  if (lower.endsWith('.tlk')) return 'machineCode';
-  return 'dataSet';
+  const kind = theEngine().documentKindOf(name, 'other');
+  return kind === 'other' ? 'dataSet' : kind;
 }
 
 export const KIND_TITLES: Record<Kind, string> = {

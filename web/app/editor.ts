@@ -22,6 +22,7 @@ export interface EditorHooks {
   onCaret: (line: number, column: number) => void;
   onToggleBreakpoint: (line: number) => void;
   keys: Record<string, () => boolean>;
+  lineEnd: () => string;
 }
 
 // A mark of the core's: its line, its columns (lastColumn 0: the whole
@@ -231,7 +232,7 @@ export function editorExtensions(hooks: EditorHooks, zoomPercent: number): Exten
       ...defaultKeymap, ...historyKeymap, ...searchKeymap,
     ]),
     EditorView.updateListener.of((update) => {
-      if (update.docChanged) hooks.onChange(update.state.doc.toString());
+      if (update.docChanged) hooks.onChange(update.state.doc.sliceString(0, update.state.doc.length, hooks.lineEnd()));
       if (update.selectionSet || update.docChanged) {
         const head = update.state.selection.main.head;
         const line = update.state.doc.lineAt(head);

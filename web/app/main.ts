@@ -246,7 +246,11 @@ async function boot(): Promise<void> {
   workspace.focusEditor();
   // The editor and the live check, for the end-to-end tests, the
   // benchmarks and the curious in the browser's console.
-  Object.assign(window, { telkEditor: workspace.editor, telkLiveCheck: liveCheck });
+  Object.assign(window, {
+    telkEditor: workspace.editor,
+    telkLiveCheck: liveCheck,
+    telkDocumentText: () => (workspace.active ? workspace.textOf(workspace.active) : null),
+  });
   document.body.dataset.ready = 'true';
   performance.mark('telk-ready');
   offerOffline();

@@ -27,6 +27,13 @@ function fieldNameAt(column: number): string {
   return FIELD_NAMES.find(([last]) => column <= last)?.[1] ?? '';
 }
 
+// The line end of a document: that of its first line, so that a file whose
+// lines end with CR LF is saved with CR LF.
+export function lineEndOf(text: string): string {
+  const end = text.indexOf('\n');
+  return end > 0 && text[end - 1] === '\r' ? '\r\n' : '\n';
+}
+
 export class Workspace {
   docs: Doc[] = [];
   active: Doc | null = null;
@@ -59,6 +66,7 @@ export class Workspace {
           onCaret: (line, column) => this.caretMoved(doc, line, column),
           onToggleBreakpoint: (line) => this.events.toggleBreakpoint(doc, line),
           keys: this.events.keys,
+          lineEnd: () => lineEndOf(doc.text),
         }, this.zoomPercent),
       });
       this.states.set(doc.id, state);
@@ -157,7 +165,10 @@ export class Workspace {
   }
 
   textOf(doc: Doc): string {
-    if (doc === this.active) return this.view.state.doc.toString();
+    if (doc === this.active) {
+      const state = this.view.state;
+      return state.doc.sliceString(0, state.doc.length, lineEndOf(doc.text));
+    }
     return doc.text;
   }
 

@@ -173,13 +173,17 @@ test('a check against cases gives telk-cli test\'s table', async () => {
 test('dropped files open as documents; a file too big to be one gets the desktop\'s text', () => scenario(async (page) => {
   await page.evaluate(() => {
     const transfer = new DataTransfer();
-    transfer.items.add(new File(['1204\n0000\n9900\n'], 'small.tlk'));
+    transfer.items.add(new File(['1204\r\n0000\r\n9900\r\n'], 'small.tlk'));
     transfer.items.add(new File([new Uint8Array(70000).fill(0x41)], 'big.asm'));
     document.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
   });
   await page.waitForFunction(() => document.querySelectorAll('#tabs [role=tab]').length === 2);
   assert.match(await page.$eval('#tabs [aria-selected=true]', (t) => t.textContent), /small\.tlk/);
   assert.match(await consoleText(page), /Unable to read file big\.asm from disk\./);
+  await page.keyboard.press('End');
+  await page.keyboard.type(' LDA');
+  assert.equal(await page.evaluate(() => window.telkDocumentText()), '1204 LDA\r\n0000\r\n9900\r\n',
+    'a file with CR LF line ends keeps them');
   // Closing a document with unsaved changes asks first; Cancel keeps it.
   await setEditorText(page, '1204\n0000\n9900\n0001\n');
   await page.click('#tabs [aria-selected=true] .close');

@@ -3,7 +3,6 @@
 #include "cli/grader.h"
 
 #include <chrono>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -11,8 +10,9 @@
 #include "cli/checks.h"
 #include "cli/commands.h"
 #include "cli/report.h"
+#include "core/api/programload.h"
+#include "core/run/boundedrun.h"
 #include "core/run/datainput.h"
-#include "core/run/runloop.h"
 #include "core/machine/telkstrc.h"
 #include "core/util/textlines.h"
 
@@ -25,31 +25,14 @@ public:
     bool AskNumber(TTelkStruct&) override { return false; }
 };
 
-// Collects the printed words and the operation that halted the run.
-class TRunRecorder : public TRunObserver {
-public:
-    explicit TRunRecorder(TRunRecord& record) : record_(record) {}
-
-    void AfterInstruction(const TTelkStruct& m, int, const char* word) override
-    {
-        const int code = WordOpCode(word);
-        if (m.haltprogram) {
-            record_.haltedByInstruction = true;
-            record_.haltCode = code;
-        } else if (code == 66) {
-            record_.prints.emplace_back(m.memory[WordAddress(word)]);
-        }
-    }
-
-private:
-    TRunRecord& record_;
-};
-
-// The case's data set as a file the read instruction can take its lines
-// from, with the bytes a data set file of that text would give.
-FILE* OpenDataText(const std::string& data)
+// What the run showed, as the checks read it: the printed words and the
+// operation that halted it (none for a limit between instructions).
+void RecordRun(TRunLog& log, TRunRecord& record)
 {
-    return ::fmemopen(const_cast<char*>(data.data()), data.size(), "r");
+    record.prints = std::move(log.prints);
+    record.haltedByInstruction = log.haltCode != kNoInstruction;
+    record.haltCode = record.haltedByInstruction ? log.haltCode : 0;
+    record.output = SplitLines(log.outputText);
 }
 
 std::string ErrorCount(int errors)
@@ -86,13 +69,9 @@ TGrader::~TGrader() { CloseDataSet(*machine_); }
 void TGrader::Load(const TGradeCase& c, TTextLines* machineCode)
 {
     FillMachine(*machine_, c.fill.c_str());
-    if (!machineCode) {
-        LoadObjectCode(*machine_, *assembler_);
-        return;
-    }
-    machine_->editfileptr = machineCode;
-    machine_->LoadMem();
-    machine_->editfileptr = nullptr;
+    static const TTextLines kNoText("");
+    LoadDocument(*machine_, *assembler_, machineCode ? *machineCode : kNoText,
+                 machineCode ? telk::DocumentKind::MachineCode : telk::DocumentKind::Assembly);
 }
 
 TCaseResult TGrader::RunCase(const TGradeCase& c, TTextLines* machineCode)
@@ -104,16 +83,16 @@ TCaseResult TGrader::RunCase(const TGradeCase& c, TTextLines* machineCode)
     result.maxScore = c.points;
     Load(c, machineCode);
     m.UseDataSet = c.hasData ? 1 : 0;
-    if (c.hasData && !(m.datasetfileptr = OpenDataText(c.data))) {
-        result.reason = std::string("cannot open the data set: ") + std::strerror(errno);
-        return result;
-    }
-    TRunRecord record;
-    TRunRecorder recorder(record);
+    if (c.hasData)
+        OpenDataText(m, c.data);
+    // The quiet run: the stretches without an outcome as fast as Run, the
+    // printed words and the halt taken from what the run logged.
+    TRunLog log;
     TNoInput noInput;
-    RunToHalt(m, lines_, noInput, &recorder);
+    RunBounded(m, noInput, TRunLimits(), false, log);
     CloseDataSet(m);
-    record.output = SplitLines(DrainLines(lines_));
+    TRunRecord record;
+    RecordRun(log, record);
     result.ran = true;
     result.reason = FirstFailure(c, m, record);
     result.passed = result.reason.empty();
@@ -138,9 +117,7 @@ TProgramResult TGrader::Grade(const std::string& program, const TCaseFile& cases
         // A fresh assembler, as in a process of its own: nothing of the
         // program graded before can reach this one's rows.
         *assembler_ = TAsmStruct();
-        machine_->editfileptr = &lines;
-        const int errors = Assemble(*assembler_, *machine_, lines_);
-        machine_->editfileptr = nullptr;
+        const int errors = AssembleDocument(*assembler_, *machine_, lines_, lines);
         lines_.Clear();
         if (errors != 0)
             return FailEveryCase(program, cases, ErrorCount(errors));

@@ -11,9 +11,10 @@
 
 namespace telk {
 
-AssemblyResult Assemble(const std::string& text)
+AssemblyResult Assemble(const std::string& text) { return Assemble(TTextLines(text)); }
+
+AssemblyResult Assemble(const TDocumentLines& doc)
 {
-    const TTextLines doc(text);
     auto assembler = std::make_unique<TAsmStruct>();
     auto machine = std::make_unique<TTelkStruct>(0u);
     TList<char*> lines;

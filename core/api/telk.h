@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class TDocumentLines;
 class TNumberSource;
 class TRunObserver;
 
@@ -46,7 +47,8 @@ enum class Field {
     Sign,      // column 15
     Number,    // column 16
     Blank3,    // columns 17-19
-    Line       // the whole line: an error of the program, not of one field
+    Line,      // the whole line: an error of the program, not of one field
+    Word       // columns 1-5 of a machine-code or data set line
 };
 
 // One error the assembler found, recorded as it found it.
@@ -94,6 +96,16 @@ struct AssemblyResult {
 
 // Assembles text as the Asm command does, on an assembler of its own.
 AssemblyResult Assemble(const std::string& text);
+// The same for a document's lines as an editor holds them.
+AssemblyResult Assemble(const TDocumentLines& doc);
+
+// The live check of a document while it is written: an assembly's
+// diagnostics; for machine code each line the loader refuses (legend: the
+// load report it would give) and a missing end word (Field::Line); for a
+// data set each line a read refuses (legend: the Input dialog's text). An
+// error of the whole document has Field::Line. Other kinds have none.
+std::vector<Diagnostic> Check(const std::string& text, DocumentKind kind);
+std::vector<Diagnostic> Check(const TDocumentLines& doc, DocumentKind kind);
 
 // ---- Machine state and loading ---------------------------------------------
 

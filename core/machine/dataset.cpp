@@ -86,11 +86,6 @@ std::string DataSetPath(const char* name, const char* folder)
 
 } // namespace
 
-bool OpenDataSet(TTelkStruct& machine, const char* folder)
-{
-    return OpenNamedDataSet(machine, machine.UseDataName, folder);
-}
-
 bool OpenNamedDataSet(TTelkStruct& machine, const std::string& name, const char* folder)
 {
     return OpenDataSetFile(machine, DataSetPath(name.c_str(), folder));

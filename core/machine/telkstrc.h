@@ -23,13 +23,10 @@ public:
     char QReg[kWordSize];
     char AReg[kWordSize];
     char inputdata[kWordSize];
-    char outputdata[150];
-    char shorter[7];
     int16_t haltprogram;
     int16_t countexec;
     int16_t memaddr;
     int16_t count66;
-    char DataSetName[20];
     char tempordata[8];
     char mesg[200];
     FILE* datasetfileptr;

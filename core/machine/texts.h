@@ -145,6 +145,12 @@ inline constexpr char kWhyNumberAfterSignText[] = "after + or -, one digit in co
 inline constexpr char kWhyMissingEndText[] = "the program has no END";
 inline constexpr char kWhyMemoryOverflowText[] = "the program needs more than 100 words";
 inline constexpr char kWhyTooManyLinesText[] = "only the first 100 lines are assembled";
+// A machine-code or data set line in the student's words.
+inline constexpr char kWhyEmptyLineText[] = "an empty line: each line holds one word";
+inline constexpr char kWhyLeadingBlankText[] = "a word starts in column 1";
+inline constexpr char kWhyShortWordText[] = "%s: a word has four digits";
+inline constexpr char kWhyBadWordText[] = "%s: a word is four digits, or a minus sign and three digits";
+inline constexpr char kWhyNoEndWordText[] = "no end word: the program ends with a word that begins with 99";
 
 // The step debugger's boxes.
 inline constexpr char kHaltedCaption[] = "PROGRAM HALTED";

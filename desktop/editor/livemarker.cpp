@@ -1,10 +1,5 @@
 #include "desktop/editor/livemarker.h"
 
-#include "core/assembler/livecheck.h"
-#include "core/run/datacheck.h"
-#include "core/machine/codecheck.h"
-#include "core/machine/telkstrc.h"
-
 TLiveMarker::TLiveMarker(const TDocumentLines& doc, QObject* parent) : QObject(parent), doc_(doc)
 {
     timer_.setSingleShot(true);
@@ -31,23 +26,19 @@ void TLiveMarker::Schedule()
 void TLiveMarker::CheckNow()
 {
     timer_.stop();
-    switch (kind_) {
-    case telk::DocumentKind::Assembly:
-        if (!assembler_)
-            assembler_ = std::make_unique<TAsmLiveChecker>();
-        assembler_->Check(doc_, report_);
-        break;
-    case telk::DocumentKind::MachineCode:
-        if (!machine_)
-            machine_ = std::make_unique<TTelkStruct>(1u);
-        CheckMachineCode(doc_, *machine_, report_);
-        break;
-    case telk::DocumentKind::DataSet:
-        CheckDataSet(doc_, report_);
-        break;
-    case telk::DocumentKind::Other:
-        report_.Clear();
-        break;
+    report_.Clear();
+    // The core's diagnostics, each a mark on its field; those of the whole
+    // document are also its own texts.
+    for (const telk::Diagnostic& d : telk::Check(doc_, kind_)) {
+        TLiveMark mark;
+        mark.line = d.line - 1;
+        mark.firstColumn = d.firstColumn;
+        mark.lastColumn = d.lastColumn;
+        mark.letters = d.letter;
+        mark.text = d.legend;
+        report_.marks.push_back(mark);
+        if (d.field == telk::Field::Line)
+            report_.documentTexts.push_back(d.legend);
     }
     emit checked();
 }

@@ -4,19 +4,15 @@
 #include <QObject>
 #include <QTimer>
 
-#include <memory>
-
 #include "core/api/telk.h"
 #include "core/machine/livemarks.h"
 
-class TAsmLiveChecker;
 class TDocumentLines;
-class TTelkStruct;
 
 // Checks one document while the student types: a while after the last edit
-// (about 150 ms) the document is assembled, or loaded, or read as a data
-// set, on the marker's own assembler and machine, and the report replaced.
-// The program's assembler, machine and queue are never touched.
+// (about 150 ms) the core checks it (assembled, loaded, or read as a data
+// set, on an assembler and machine of the check's own) and the report is
+// replaced. The program's assembler, machine and queue are never touched.
 class TLiveMarker : public QObject {
     Q_OBJECT
 
@@ -47,8 +43,6 @@ private:
     telk::DocumentKind kind_ = telk::DocumentKind::Other;
     QTimer timer_;
     TLiveReport report_;
-    std::unique_ptr<TAsmLiveChecker> assembler_;
-    std::unique_ptr<TTelkStruct> machine_;
 };
 
 #endif

@@ -30,17 +30,12 @@ export interface EditorHooks {
 export interface Mark { line: number; firstColumn: number; lastColumn: number; tip: string }
 
 // The core's live check of a document's text: the assembler's diagnostics,
-// or the loader's or the data set reader's marks.
+// the loader's refusals of machine-code lines, a data set's bad lines.
 export function liveCheck(kind: Kind, bytes: string): Mark[] {
-  const engine = theEngine();
-  if (kind === 'assembly') {
-    return engine.assemble(bytes).diagnostics.map((d) => ({
-      line: d.line, firstColumn: d.firstColumn, lastColumn: d.lastColumn,
-      tip: d.message && d.message !== d.legend ? `${d.legend}: ${d.message}` : d.legend,
-    }));
-  }
-  const report = kind === 'machineCode' ? engine.liveCheckMachineCode(bytes) : engine.liveCheckDataSet(bytes);
-  return report.marks.map((m) => ({ line: m.line, firstColumn: m.firstColumn, lastColumn: m.lastColumn, tip: m.text }));
+  return theEngine().check(bytes, kind).map((d) => ({
+    line: d.line, firstColumn: d.firstColumn, lastColumn: d.lastColumn,
+    tip: d.message && d.message !== d.legend ? `${d.legend}: ${d.message}` : d.legend,
+  }));
 }
 
 // The marks as the editor's diagnostics.

@@ -33,7 +33,6 @@ export interface StepResult {
 }
 export interface EditResult { accepted: boolean; refusal: string; machine: MachineState }
 export interface RunOptions { fill?: string; useDataSet?: boolean; dataSet?: string; maxInstructions?: number; maxPrints?: number }
-export interface LiveMark { line: number; firstColumn: number; lastColumn: number; letters: string; text: string }
 
 export interface RunSession {
   start(text: string, kind: DocumentKind, options: RunOptions): RunResult;
@@ -64,8 +63,7 @@ export interface Engine {
   assemble(text: string): AssemblyResult;
   load(text: string, kind: DocumentKind, fill: string): LoadResult;
   isWordField(text: string): boolean;
-  liveCheckMachineCode(text: string): { marks: LiveMark[]; documentTexts: string[] };
-  liveCheckDataSet(text: string): { marks: LiveMark[]; documentTexts: string[] };
+  check(text: string, kind: DocumentKind): Diagnostic[];
   describeWord(field: string): string;
   listingRowSource(row: string): { line: number; column: number } | null;
   terminalText(text: string): string;

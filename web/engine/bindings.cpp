@@ -1,6 +1,5 @@
-// The engine's face to JavaScript: the core API, and the core's live checks
-// of machine code and data sets, with results turned into plain objects
-// (values.cpp). Every text here is the core's; nothing is composed or
+// The engine's face to JavaScript: the core API, its results turned into
+// plain objects (values.cpp). Every text here is the core's; nothing is composed or
 // decided here. Strings cross one byte a character (latin1), so a
 // document's bytes reach the core exactly as a file's would.
 #include <emscripten/bind.h>
@@ -11,11 +10,9 @@
 #include "core/api/telk.h"
 #include "core/assembler/listingrow.h"
 #include "core/machine/codecheck.h"
-#include "core/machine/livemarks.h"
 #include "core/machine/numbersource.h"
 #include "core/machine/telkstrc.h"
 #include "core/machine/texts.h"
-#include "core/run/datacheck.h"
 #include "core/run/datainput.h"
 #include "core/run/runloop.h"
 #include "core/run/runoptions.h"
@@ -25,39 +22,6 @@
 using emscripten::val;
 
 namespace {
-
-val LiveReportOf(const TLiveReport& report)
-{
-    val marks = val::array();
-    for (const TLiveMark& mark : report.marks) {
-        val m = val::object();
-        m.set("line", mark.line + 1);
-        m.set("firstColumn", mark.firstColumn);
-        m.set("lastColumn", mark.lastColumn);
-        m.set("letters", mark.letters);
-        m.set("text", mark.text);
-        marks.call<void>("push", m);
-    }
-    val object = val::object();
-    object.set("marks", marks);
-    object.set("documentTexts", web::Strings(report.documentTexts));
-    return object;
-}
-
-val LiveCheckMachineCode(const std::string& text)
-{
-    static TTelkStruct scratch(1u);
-    TLiveReport report;
-    CheckMachineCode(TTextLines(text), scratch, report);
-    return LiveReportOf(report);
-}
-
-val LiveCheckDataSet(const std::string& text)
-{
-    TLiveReport report;
-    CheckDataSet(TTextLines(text), report);
-    return LiveReportOf(report);
-}
 
 // The source line and the column of the first field in error of a listing
 // row; null for a line that is no row.
@@ -202,8 +166,9 @@ EMSCRIPTEN_BINDINGS(telk_engine)
                  return web::ValueOf(telk::Load(text, web::KindOf(kind), options));
              }));
     function("isWordField", &telk::IsWordField);
-    function("liveCheckMachineCode", &LiveCheckMachineCode);
-    function("liveCheckDataSet", &LiveCheckDataSet);
+    function("check", optional_override([](const std::string& text, const std::string& kind) {
+                 return web::ValueOf(telk::Check(text, web::KindOf(kind)));
+             }));
     function("describeWord", optional_override([](const std::string& field) { return DescribeWord(field.c_str()); }));
     function("listingRowSource", &RowSource);
     function("terminalText", &TerminalText);

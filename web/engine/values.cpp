@@ -76,7 +76,9 @@ std::string RunStateName(telk::RunState state)
 
 namespace {
 
-val DiagnosticsOf(const std::vector<telk::Diagnostic>& diagnostics)
+} // namespace
+
+val ValueOf(const std::vector<telk::Diagnostic>& diagnostics)
 {
     val array = val::array();
     for (const telk::Diagnostic& d : diagnostics) {
@@ -92,6 +94,8 @@ val DiagnosticsOf(const std::vector<telk::Diagnostic>& diagnostics)
     }
     return array;
 }
+
+namespace {
 
 val ObjectCodeOf(const std::vector<telk::ObjectWord>& words)
 {
@@ -141,7 +145,7 @@ val ValueOf(const telk::AssemblyResult& r)
     o.set("listing", Strings(r.listing));
     o.set("listingText", r.listingText);
     o.set("verdict", r.verdict);
-    o.set("diagnostics", DiagnosticsOf(r.diagnostics));
+    o.set("diagnostics", ValueOf(r.diagnostics));
     o.set("objectCode", ObjectCodeOf(r.objectCode));
     o.set("lineMap", LineMapOf(r.lineMap));
     o.set("symbols", ValueOf(r.symbols));

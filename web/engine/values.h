@@ -20,6 +20,7 @@ std::string FieldName(telk::Field field);
 std::string HaltName(telk::HaltKind kind);
 std::string RunStateName(telk::RunState state);
 
+emscripten::val ValueOf(const std::vector<telk::Diagnostic>& diagnostics);
 emscripten::val ValueOf(const telk::AssemblyResult& result);
 emscripten::val ValueOf(const telk::MachineState& state);
 emscripten::val ValueOf(const telk::LoadResult& result);

@@ -35,6 +35,13 @@ test('live marks cover the fields the core names', async () => {
   const marks = diagnosticsOf(state, liveCheck('assembly', text), 'utf-8');
   assert.deepEqual(marks.map((d) => text.slice(d.from, d.to)), ['LDX', '12A4']);
   assert.match(marks[0].message, /O=OpCode/);
+  const code = '1204\n12x4\n9900\n';
+  const codeMarks = diagnosticsOf(EditorState.create({ doc: code }), liveCheck('machineCode', code), 'utf-8');
+  assert.deepEqual(codeMarks.map((d) => code.slice(d.from, d.to)), ['12x4']);
+  assert.match(codeMarks[0].message, /^Program Error Loading \(01\)\n9900 Inserted\n.*: 12x4: /s);
+  const data = '0012\n12\n';
+  assert.deepEqual(diagnosticsOf(EditorState.create({ doc: data }), liveCheck('dataSet', data), 'utf-8')
+    .map((d) => data.slice(d.from, d.to)), ['12']);
 });
 
 test('share links carry a document and refuse a damaged one', async () => {

@@ -304,6 +304,7 @@ export class Workspace {
       const tab = el('div', { role: 'tab', tabIndex: selected ? 0 : -1, title, id: `tab-${doc.id}` },
         el('span', {}, (isModified(doc) ? '• ' : '') + title));
       tab.setAttribute('aria-selected', String(selected));
+      tab.setAttribute('aria-controls', 'editor-panel');
       const close = el('button', { className: 'close', textContent: '×', title: 'Close', tabIndex: -1 });
       close.setAttribute('aria-label', `Close ${title}`);
       close.addEventListener('click', (event) => { event.stopPropagation(); this.close(doc); });

@@ -46,7 +46,12 @@ export class Workspace {
 
   constructor(readonly store: Store, readonly events: WorkspaceEvents) {
     this.view = new EditorView({ parent: $('editor') });
-    store.failed = () => events.message('The browser refused to keep the documents; save them to files.', 'refused');
+    // Said once: a browser that refuses storage refuses every write.
+    let told = false;
+    store.failed = () => {
+      if (!told) events.message('The browser refused to keep the documents; save them to files.', 'refused');
+      told = true;
+    };
   }
 
   get editor(): EditorView {

@@ -1,5 +1,5 @@
 // The page in headless chromium from a local server: the time until the
-// editor is ready (median of ten fresh loads), and one live check of a
+// editor is usable and until the engine is too (medians of ten fresh loads), and one live check of a
 // 100-line assembly program as a keystroke makes it (median of 200).
 // node bench/web/page_speed.mjs
 import { freshPage, launch, ready, serve } from '../../web/tests/e2e/browser.mjs';
@@ -8,11 +8,15 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const browser = await launch();
 const server = await serve();
 try {
+  const editorTimes = [];
   const readyTimes = [];
   for (let i = 0; i < 10; i++) {
     const { context, page } = await freshPage(browser);
     await ready(page, server.url);
-    readyTimes.push(await page.evaluate(() => performance.getEntriesByName('telk-ready')[0].startTime));
+    const [editor, all] = await page.evaluate(() => ['telk-editor', 'telk-ready']
+      .map((name) => performance.getEntriesByName(name)[0].startTime));
+    editorTimes.push(editor);
+    readyTimes.push(all);
     await context.close();
   }
   const { context, page } = await freshPage(browser);
@@ -31,6 +35,7 @@ try {
     return times;
   });
   await context.close();
+  console.log(`editor_ms ${median(editorTimes).toFixed(1)}`);
   console.log(`ready_ms ${median(readyTimes).toFixed(1)}`);
   console.log(`live_check_ms ${median(checks).toFixed(3)}`);
 } finally {

@@ -10,7 +10,7 @@ import {
 import { defaultKeymap, history, historyKeymap, insertNewline } from '@codemirror/commands';
 import { Diagnostic, linter, lintGutter, nextDiagnostic, previousDiagnostic } from '@codemirror/lint';
 import { searchKeymap } from '@codemirror/search';
-import { Encoding, indexOfByteColumn, theEngine, toBytes } from './engine';
+import { Encoding, engineLoaded, indexOfByteColumn, theEngine, toBytes } from './engine';
 import { COLOURED_FIELDS, GUIDE_COLUMNS, nextFieldStart, previousFieldStart } from './fields';
 
 export type Kind = 'assembly' | 'machineCode' | 'dataSet';
@@ -32,6 +32,7 @@ export interface Mark { line: number; firstColumn: number; lastColumn: number; t
 // The core's live check of a document's text: the assembler's diagnostics,
 // the loader's refusals of machine-code lines, a data set's bad lines.
 export function liveCheck(kind: Kind, bytes: string): Mark[] {
+  if (!engineLoaded()) return [];
   return theEngine().check(bytes, kind).map((d) => ({
     line: d.line, firstColumn: d.firstColumn, lastColumn: d.lastColumn,
     tip: d.message && d.message !== d.legend ? `${d.legend}: ${d.message}` : d.legend,

@@ -81,6 +81,10 @@ export async function loadEngine(): Promise<Engine> {
   return engine;
 }
 
+export function engineLoaded(): boolean {
+  return engine !== null;
+}
+
 export function theEngine(): Engine {
   if (!engine) throw new Error('engine not loaded');
   return engine;

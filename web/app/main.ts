@@ -18,9 +18,11 @@ import { Workspace } from './workspace';
 const button = (id: string) => $(id) as HTMLButtonElement;
 
 async function boot(): Promise<void> {
+  // The kept documents are read and the editor is made while the engine
+  // starts; the commands and the marks wait for it.
   const store = new Store();
   store.preload();
-  await loadEngine();
+  const engineLoading = loadEngine();
   const consolePanel = new ConsolePanel();
   const machine = new MachinePanel();
   const listing = new ListingPanel();
@@ -242,8 +244,11 @@ async function boot(): Promise<void> {
   const restored = await workspace.restore();
   const shared = await openShared();
   if (!restored && !shared) workspace.openUntitledCopy('assembly', '');
-  updateCommands(workspace.active);
   workspace.focusEditor();
+  performance.mark('telk-editor');
+  await engineLoading;
+  workspace.engineReady();
+  updateCommands(workspace.active);
   // The editor and the live check, for the end-to-end tests, the
   // benchmarks and the curious in the browser's console.
   Object.assign(window, {

@@ -2,6 +2,7 @@
 // save, kept in the browser's storage as they are typed.
 import { EditorState } from '@codemirror/state';
 import { EditorView } from '@codemirror/view';
+import { forceLinting } from '@codemirror/lint';
 import content from 'telk-content';
 import { Doc, KIND_EXTENSIONS, isModified, kindOfName, newDoc, titleOf } from './documents';
 import { $, el, fill } from './dom';
@@ -129,6 +130,11 @@ export class Workspace {
     const ruler = $('ruler');
     ruler.style.paddingLeft = `${offset + 6}px`;
     ruler.style.fontSize = getComputedStyle(this.view.scrollDOM).fontSize;
+  }
+
+  // The engine has started: the live marks of the document in view now.
+  engineReady(): void {
+    forceLinting(this.view);
   }
 
   focusEditor(): void {

@@ -11,6 +11,8 @@ export class ConsolePanel {
   private readonly field = $('input-number') as HTMLInputElement;
   private readonly reading = $('input-reading');
   private answerer: Answerer | null = null;
+  // Where the keyboard goes once a question is answered.
+  onQuestionEnd: () => void = () => undefined;
 
   constructor() {
     this.form.addEventListener('submit', (event) => {
@@ -54,7 +56,9 @@ export class ConsolePanel {
   }
 
   endQuestion(): void {
+    const hadFocus = this.form.contains(document.activeElement);
     this.answerer = null;
     this.form.hidden = true;
+    if (hadFocus) this.onQuestionEnd();
   }
 }

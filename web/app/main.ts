@@ -43,6 +43,7 @@ async function boot(): Promise<void> {
     keys,
   });
   runner = new Runner(workspace, consolePanel, machine, listing);
+  consolePanel.onQuestionEnd = () => workspace.focusEditor();
   new CasesPanel(() => workspace.active, (doc) => workspace.textOf(doc));
 
   function toggleBreakpoint(doc: Doc, line: number): void {

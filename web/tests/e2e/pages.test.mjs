@@ -112,7 +112,7 @@ test('the debugger steps, goes back, stops at a breakpoint and goes on', () => s
 test('a reload finds the work still there', () => scenario(async (page) => {
   await setEditorText(page, '      HLT\n      END\n');
   await page.select('#new-kind', 'dataSet');
-  await pause(500);
+  await pause(1000);
   await page.reload();
   await page.waitForSelector('body[data-ready=true]');
   assert.deepEqual(page.dialogs, ['beforeunload'], 'leaving with unsaved changes asks first');
@@ -123,8 +123,9 @@ test('a reload finds the work still there', () => scenario(async (page) => {
 
 test('a reload with no network still gives the page', () => scenario(async (page) => {
   await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   await setEditorText(page, '      HLT\n      END\n');
-  await pause(400);
+  await pause(1000);
   await page.setOfflineMode(true);
   await page.reload();
   await page.waitForSelector('body[data-ready=true]', { timeout: 15000 });

@@ -6,7 +6,7 @@ import { Doc, KIND_TITLES, titleOf } from './documents';
 import { $, el } from './dom';
 import { Kind, liveCheck } from './editor';
 import { decodeFile, loadEngine } from './engine';
-import { droppedFiles, pickFiles, readDocument } from './files';
+import { OpenedFile, droppedFiles, pickFiles, readDocument } from './files';
 import { ListingPanel } from './listingpanel';
 import { MachinePanel } from './machinepanel';
 import { Runner } from './runner';
@@ -148,7 +148,12 @@ async function boot(): Promise<void> {
     workspace.focusEditor();
   });
   const fileInput = $('file-input') as HTMLInputElement;
-  const open = async () => workspace.openFiles(await pickFiles(fileInput));
+  // A file's kind is the core's to tell: files wait for the engine.
+  const openFiles = async (files: OpenedFile[]) => {
+    await engineLoading;
+    workspace.openFiles(files);
+  };
+  const open = async () => openFiles(await pickFiles(fileInput));
   button('open').addEventListener('click', open);
   button('save').addEventListener('click', () => workspace.active && workspace.save(workspace.active));
   button('download').addEventListener('click', () => workspace.active && workspace.save(workspace.active, true));
@@ -231,7 +236,7 @@ async function boot(): Promise<void> {
   document.addEventListener('drop', async (event) => {
     event.preventDefault();
     $('drop-hint').hidden = true;
-    if (event.dataTransfer) workspace.openFiles(await droppedFiles(event.dataTransfer));
+    if (event.dataTransfer) await openFiles(await droppedFiles(event.dataTransfer));
   });
   window.addEventListener('beforeunload', (event) => {
     store.flush(workspace.docs).catch(() => undefined);

@@ -8,22 +8,26 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <set>
 
-#include "cli/smallfile.h"
 #include "core/machine/telkstrc.h"
 
 namespace {
 
-enum : size_t { kCaseFileLimit = 1 << 20, kDataFileLimit = 1 << 20 };
+// More than any class's total can need, and small enough that every total
+// of a cases file stays exact in cents.
+constexpr double kMostPoints = 1e9;
 
 const char kWordForms[] = "four digits, a minus sign and three digits, or a sign and four digits, "
                           "as in \"0006\", \"-012\", \" 0006\", \"-6123\"";
 
-const char kKnownKeys[] = "name, fill, data, data_file, expect_prints, expect_output, expect_halt, "
-                          "expect_A, expect_Q, expect_memory, points";
+const char kKnownKeys[] = "name, fill, data, data_file, expect_prints, expect_prints_contain, expect_output, "
+                          "expect_halt, expect_steps_at_most, expect_warnings, max_steps, expect_A, expect_Q, "
+                          "expect_memory, points, hint, hidden";
+
+const char kHaltChoices[] = "\"halt\", \"illegal-operation\", \"division-by-zero\", \"past-99\", "
+                            "\"instruction-limit\", \"print-limit\", \"invalid-read\", \"illegal-data\" or \"any\"";
 
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
@@ -35,19 +39,16 @@ bool HasControl(const std::string& text)
     return false;
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 int LineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
 
 // Reads the tables of one cases file into cases, stopping at the first
 // mistake with its message in error.
 class TCaseReader {
 public:
-    TCaseReader(const std::string& path, std::string& error) : path_(path), error_(error) {}
+    TCaseReader(const std::string& path, const TDataFileReader& readData, std::string& error)
+        : path_(path), readData_(readData), error_(error)
+    {
+    }
 
     bool ReadFile(const toml::table& root, std::vector<TGradeCase>& cases);
 
@@ -63,6 +64,9 @@ private:
     bool String(const std::string& key, const toml::node& node, std::string& text);
     bool Word(const std::string& key, const toml::node& node, std::string& word);
     bool Strings(const std::string& key, const toml::node& node, std::vector<std::string>& texts);
+    bool Words(const std::string& key, const toml::node& node, std::vector<std::string>& words);
+    bool Count(const std::string& key, const toml::node& node, int least, int most, int& count);
+    bool HaltKind(const std::string& key, const toml::node& node, THaltKinds& kinds);
     bool ExpectedWord(const std::string& key, const toml::node& node, std::optional<std::string>& word);
 
     bool ReadName(const std::string& key, const toml::node& node, TGradeCase& c);
@@ -76,8 +80,15 @@ private:
     bool ReadQ(const std::string& key, const toml::node& node, TGradeCase& c);
     bool ReadMemory(const std::string& key, const toml::node& node, TGradeCase& c);
     bool ReadPoints(const std::string& key, const toml::node& node, TGradeCase& c);
+    bool ReadPrintsContain(const std::string& key, const toml::node& node, TGradeCase& c);
+    bool ReadStepsAtMost(const std::string& key, const toml::node& node, TGradeCase& c);
+    bool ReadWarnings(const std::string& key, const toml::node& node, TGradeCase& c);
+    bool ReadMaxSteps(const std::string& key, const toml::node& node, TGradeCase& c);
+    bool ReadHint(const std::string& key, const toml::node& node, TGradeCase& c);
+    bool ReadHidden(const std::string& key, const toml::node& node, TGradeCase& c);
 
     std::string path_;
+    const TDataFileReader& readData_;
     std::string& error_;
     bool inCase_ = false;
 };
@@ -102,6 +113,12 @@ TCaseReader::TKeyReader TCaseReader::ReaderFor(const std::string& key) const
         {"expect_Q", &TCaseReader::ReadQ},
         {"expect_memory", &TCaseReader::ReadMemory},
         {"points", &TCaseReader::ReadPoints},
+        {"expect_prints_contain", &TCaseReader::ReadPrintsContain},
+        {"expect_steps_at_most", &TCaseReader::ReadStepsAtMost},
+        {"expect_warnings", &TCaseReader::ReadWarnings},
+        {"max_steps", &TCaseReader::ReadMaxSteps},
+        {"hint", &TCaseReader::ReadHint},
+        {"hidden", &TCaseReader::ReadHidden},
     };
     const auto found = kReaders.find(key);
     return found == kReaders.end() ? nullptr : found->second;
@@ -136,6 +153,8 @@ bool TCaseReader::Strings(const std::string& key, const toml::node& node, std::v
     texts.clear();
     for (const toml::node& element : *array) {
         std::string text;
+        if (element.is_number())
+            return Fail(LineOf(element), key, "a number; write each line as a string, e.g. \"0003\"");
         if (!String(key, element, text))
             return false;
         if (HasLineBreak(text))
@@ -180,27 +199,110 @@ bool TCaseReader::ReadDataFile(const std::string& key, const toml::node& node, T
         return false;
     if (name.empty())
         return Fail(LineOf(node), key, "must name a file");
-    const std::string path = name[0] == '/' ? name : FolderOf(path_) + name;
     std::string reason;
-    if (!ReadSmallFile(path, kDataFileLimit, c.data, reason))
-        return Fail(LineOf(node), key, "cannot read " + path + ": " + reason);
+    if (!readData_(name, c.data, reason))
+        return Fail(LineOf(node), key, reason);
     c.hasData = true;
     return true;
 }
 
-bool TCaseReader::ReadPrints(const std::string& key, const toml::node& node, TGradeCase& c)
+bool TCaseReader::Words(const std::string& key, const toml::node& node, std::vector<std::string>& words)
 {
     const toml::array* array = node.as_array();
     if (!array)
         return Fail(LineOf(node), key, "must be an array of words");
-    std::vector<std::string> words;
+    words.clear();
     for (const toml::node& element : *array) {
         std::string word;
         if (!Word(key, element, word))
             return false;
         words.push_back(word);
     }
+    return true;
+}
+
+bool TCaseReader::ReadPrints(const std::string& key, const toml::node& node, TGradeCase& c)
+{
+    std::vector<std::string> words;
+    if (!Words(key, node, words))
+        return false;
     c.expectPrints = words;
+    return true;
+}
+
+bool TCaseReader::ReadPrintsContain(const std::string& key, const toml::node& node, TGradeCase& c)
+{
+    std::vector<std::string> words;
+    if (!Words(key, node, words))
+        return false;
+    c.expectPrintsContain = words;
+    return true;
+}
+
+bool TCaseReader::Count(const std::string& key, const toml::node& node, int least, int most, int& count)
+{
+    const std::optional<int64_t> value = node.value_exact<int64_t>();
+    const std::string range = "must be a whole number of " + std::to_string(least) + " to " + std::to_string(most);
+    if (!value)
+        return Fail(LineOf(node), key, range);
+    if (*value > most)
+        return Fail(LineOf(node), key, "too large (" + std::to_string(most) + " at most)");
+    if (*value < least)
+        return Fail(LineOf(node), key, range);
+    count = static_cast<int>(*value);
+    return true;
+}
+
+bool TCaseReader::ReadStepsAtMost(const std::string& key, const toml::node& node, TGradeCase& c)
+{
+    int steps = 0;
+    if (!Count(key, node, 0, kMostSteps, steps))
+        return false;
+    c.expectStepsAtMost = steps;
+    return true;
+}
+
+bool TCaseReader::ReadMaxSteps(const std::string& key, const toml::node& node, TGradeCase& c)
+{
+    return Count(key, node, 1, kMostSteps, c.maxSteps);
+}
+
+// A count of warnings, or their lines in order.
+bool TCaseReader::ReadWarnings(const std::string& key, const toml::node& node, TGradeCase& c)
+{
+    c.expectWarningCount.reset();
+    c.expectWarnings.reset();
+    if (node.is_array()) {
+        std::vector<std::string> lines;
+        if (!Strings(key, node, lines))
+            return false;
+        c.expectWarnings = lines;
+        return true;
+    }
+    if (!node.is_integer())
+        return Fail(LineOf(node), key, "must be a number of warnings or an array of their lines");
+    int count = 0;
+    if (!Count(key, node, 0, kMostSteps, count))
+        return false;
+    c.expectWarningCount = count;
+    return true;
+}
+
+bool TCaseReader::ReadHint(const std::string& key, const toml::node& node, TGradeCase& c)
+{
+    if (!String(key, node, c.hint))
+        return false;
+    if (HasControl(c.hint))
+        return Fail(LineOf(node), key, "must be one line of text");
+    return true;
+}
+
+bool TCaseReader::ReadHidden(const std::string& key, const toml::node& node, TGradeCase& c)
+{
+    const std::optional<bool> hidden = node.value_exact<bool>();
+    if (!hidden)
+        return Fail(LineOf(node), key, "must be true or false");
+    c.hidden = *hidden;
     return true;
 }
 
@@ -213,17 +315,36 @@ bool TCaseReader::ReadOutput(const std::string& key, const toml::node& node, TGr
     return true;
 }
 
-bool TCaseReader::ReadHalt(const std::string& key, const toml::node& node, TGradeCase& c)
+bool TCaseReader::HaltKind(const std::string& key, const toml::node& node, THaltKinds& kinds)
 {
     std::string halt;
-    if (!String(key, node, halt))
+    if (!node.is_string())
+        return Fail(LineOf(node), key, std::string("must be a string or an array of strings: ") + kHaltChoices);
+    String(key, node, halt);
+    if (halt == "any") {
+        kinds |= kAnyHalt;
+        return true;
+    }
+    THaltKind kind;
+    if (ParseHaltKind(halt, kind)) {
+        kinds |= HaltKindBit(kind);
+        return true;
+    }
+    return Fail(LineOf(node), key, std::string("must be ") + kHaltChoices + ", not \"" + halt + "\"");
+}
+
+bool TCaseReader::ReadHalt(const std::string& key, const toml::node& node, TGradeCase& c)
+{
+    THaltKinds kinds = 0;
+    const toml::array* array = node.as_array();
+    if (!array && !HaltKind(key, node, kinds))
         return false;
-    if (halt == "halt")
-        c.expectHalt = THaltExpectation::HaltInstruction;
-    else if (halt == "any")
-        c.expectHalt = THaltExpectation::Any;
-    else
-        return Fail(LineOf(node), key, "must be \"halt\" or \"any\", not \"" + halt + "\"");
+    if (array && array->empty())
+        return Fail(LineOf(node), key, "an empty list accepts no way of ending; give at least one");
+    for (size_t i = 0; array && i < array->size(); ++i)
+        if (!HaltKind(key, *array->get(i), kinds))
+            return false;
+    c.expectHalt = kinds;
     return true;
 }
 
@@ -278,9 +399,12 @@ bool TCaseReader::ReadMemory(const std::string& key, const toml::node& node, TGr
 bool TCaseReader::ReadPoints(const std::string& key, const toml::node& node, TGradeCase& c)
 {
     const std::optional<double> points = node.is_number() ? node.value<double>() : std::nullopt;
-    if (!points || !std::isfinite(*points) || *points < 0)
+    if (!points || std::isnan(*points) || *points < 0)
         return Fail(LineOf(node), key, "must be a number of 0 or more");
-    c.points = *points;
+    if (*points > kMostPoints)
+        return Fail(LineOf(node), key, "too large (1000000000 at most)");
+    // Points count in cents, so that totals add up exactly.
+    c.points = std::round(*points * 100) / 100;
     return true;
 }
 
@@ -346,31 +470,9 @@ bool TCaseReader::ReadFile(const toml::table& root, std::vector<TGradeCase>& cas
 
 } // namespace
 
-bool ParseCaseWord(const std::string& text, char word[kWordSize])
+bool ReadCaseText(const std::string& text, const std::string& path, const TDataFileReader& readData,
+                  TCaseFile& file, std::string& error)
 {
-    if (text.size() == 4 && VerifyLine(text.c_str())) {
-        FieldToWord(word, text.c_str());
-        return true;
-    }
-    if (text.size() != 5 || (text[0] != ' ' && text[0] != '+' && text[0] != '-'))
-        return false;
-    for (size_t i = 1; i < 5; ++i)
-        if (!IsWordDigit(text[i]))
-            return false;
-    word[0] = text[0] == '-' ? '-' : ' ';
-    std::memcpy(word + 1, text.data() + 1, 4);
-    word[5] = '\0';
-    return true;
-}
-
-bool LoadCaseFile(const std::string& path, TCaseFile& file, std::string& error)
-{
-    std::string text;
-    std::string reason;
-    if (!ReadSmallFile(path, kCaseFileLimit, text, reason)) {
-        error = "Unable to read file " + path + " from disk.";
-        return false;
-    }
     toml::parse_result parsed = toml::parse(text, path);
     if (!parsed) {
         const toml::parse_error& e = parsed.error();
@@ -380,6 +482,6 @@ bool LoadCaseFile(const std::string& path, TCaseFile& file, std::string& error)
     }
     file.path = path;
     file.cases.clear();
-    TCaseReader reader(path, error);
+    TCaseReader reader(path, readData, error);
     return reader.ReadFile(parsed.table(), file.cases);
 }

@@ -1,6 +1,7 @@
 #ifndef TELK_CLI_CASES_H
 #define TELK_CLI_CASES_H
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,11 +9,29 @@
 
 #include "core/machine/memoryword.h"
 
-// How a case's run must end.
-enum class THaltExpectation {
-    HaltInstruction, // at a halt instruction (operation 00)
-    Any              // any halt
+// The ways a run ends, as a case names them.
+enum class THaltKind {
+    Halt,             // "halt": a halt instruction (operation 00)
+    IllegalOperation, // "illegal-operation"
+    DivisionByZero,   // "division-by-zero"
+    Past99,           // "past-99": ran past location 99
+    InstructionLimit, // "instruction-limit": 9999 instructions, or the case's max_steps
+    PrintLimit,       // "print-limit"
+    InvalidRead,      // "invalid-read": a read found no number
+    IllegalData,      // "illegal-data": a data set line failed the word check
 };
+
+// The name a case gives kind ("division-by-zero").
+const char* HaltKindName(THaltKind kind);
+// The kind of a name; false for a name that is none ("any" is none).
+bool ParseHaltKind(const std::string& name, THaltKind& kind);
+
+// A set of halt kinds, one bit each.
+using THaltKinds = unsigned;
+inline constexpr THaltKinds HaltKindBit(THaltKind kind) { return 1u << static_cast<unsigned>(kind); }
+inline constexpr THaltKinds kAnyHalt = (1u << 8) - 1;
+
+enum : int { kMostSteps = 9999 };
 
 // One case of a cases file: what the run is given and what it must show.
 // Words are held as the machine holds them (" 0006", "-6123").
@@ -23,12 +42,19 @@ struct TGradeCase {
     bool hasData = false;            // false: a read halts with "Invalid Read"
     std::string data;                // the data set's bytes
     std::optional<std::vector<std::string>> expectPrints;
+    std::optional<std::vector<std::string>> expectPrintsContain;
     std::optional<std::vector<std::string>> expectOutput;
-    THaltExpectation expectHalt = THaltExpectation::HaltInstruction;
+    THaltKinds expectHalt = HaltKindBit(THaltKind::Halt);
+    std::optional<int> expectStepsAtMost;
+    std::optional<int> expectWarningCount;
+    std::optional<std::vector<std::string>> expectWarnings; // the warning lines, in order
+    int maxSteps = kMostSteps;
     std::optional<std::string> expectA;
     std::optional<std::string> expectQ;
     std::vector<std::pair<int, std::string>> expectMemory; // by location
-    double points = 1;
+    double points = 1;               // at most two decimals
+    std::string hint;                // empty: none
+    bool hidden = false;
 };
 
 struct TCaseFile {
@@ -36,10 +62,17 @@ struct TCaseFile {
     std::vector<TGradeCase> cases;
 };
 
-// Reads and checks a cases file: top-level keys are defaults, each [[case]]
-// table one case. On bad input the result is false and error holds one line
-// naming the file, the line and the key ("cases.toml:7: expect_A: ...").
-bool LoadCaseFile(const std::string& path, TCaseFile& file, std::string& error);
+// Reads the data set file a case names (the name as the case gives it,
+// relative to the cases file's folder); false with the reason when it
+// cannot be read.
+using TDataFileReader = std::function<bool(const std::string& name, std::string& bytes, std::string& reason)>;
+
+// Reads and checks the text of a cases file named path: top-level keys are
+// defaults, each [[case]] table one case. On bad input the result is false
+// and error holds one line naming the file, the line and the key
+// ("cases.toml:7: expect_A: ...").
+bool ReadCaseText(const std::string& text, const std::string& path, const TDataFileReader& readData,
+                  TCaseFile& file, std::string& error);
 
 // A word as a case writes it: a data set line ("0006", "-012") or the
 // machine's five characters (" 0006", "+0006", "-6123"). Gives the machine's

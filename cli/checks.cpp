@@ -1,8 +1,9 @@
 // The comparisons of a graded run with what its case expects, each giving
-// the reason a teacher reads under the program's line.
+// the reason a teacher reads under the program's line and what explains it.
 #include "cli/checks.h"
 
 #include "core/machine/telkstrc.h"
+#include "core/machine/texts.h"
 
 namespace {
 
@@ -15,19 +16,28 @@ std::string Count(size_t n, const char* one, const char* many)
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// The reason lines of the halt text in mesg, without the halt report that
-// follows them, joined into one line.
-std::string HaltText(const TTelkStruct& m)
+// The lines of mesg without their line ends.
+std::vector<std::string> MesgLines(const TTelkStruct& m)
 {
     const std::string text = m.mesg;
-    std::string joined;
+    std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find("\r\n", start);
         if (end == std::string::npos)
             end = text.size();
-        const std::string line = text.substr(start, end - start);
+        lines.push_back(text.substr(start, end - start));
         start = end + 2;
+    }
+    return lines;
+}
+
+// The reason lines of the halt text in mesg, without the halt report that
+// follows them, joined into one line.
+std::string HaltText(const TTelkStruct& m)
+{
+    std::string joined;
+    for (const std::string& line : MesgLines(m)) {
         if (line.rfind("Halt", 0) == 0 || line.find(" Instructions Executed") != std::string::npos)
             break;
         joined += (joined.empty() ? "" : " ") + line;
@@ -35,17 +45,51 @@ std::string HaltText(const TTelkStruct& m)
     return joined;
 }
 
+bool StartsWith(const char* text, const char* start) { return std::string(text).rfind(start, 0) == 0; }
+
+// "halted: Illegal Division by Zero at (01)": how the run ended, as a
+// reason says it.
+std::string HowItEnded(THaltKind kind, const TTelkStruct& m, const TRunRecord& run, int maxSteps)
+{
+    switch (kind) {
+    case THaltKind::Halt: {
+        const std::vector<std::string> lines = MesgLines(m);
+        return "halted: " + (lines.empty() ? std::string("a halt instruction") : lines.front());
+    }
+    case THaltKind::InstructionLimit:
+        if (run.stoppedAtMaxSteps)
+            return "stopped: max_steps of " + std::to_string(maxSteps) + " instructions reached";
+        return "ran past the limit: " + HaltText(m);
+    case THaltKind::PrintLimit: return "ran past the limit: " + HaltText(m);
+    case THaltKind::Past99: return "halted: " + HaltText(m);
+    case THaltKind::IllegalOperation:
+    case THaltKind::DivisionByZero:
+    case THaltKind::InvalidRead:
+    case THaltKind::IllegalData: break;
+    }
+    const bool inMemory = m.current_instruct >= 0 && m.current_instruct < 100;
+    return "halted: " + HaltText(m) + (inMemory ? std::string(" at ") + m.loc[m.current_instruct] : "");
+}
+
+std::string ExpectedKinds(THaltKinds kinds)
+{
+    std::string names;
+    for (unsigned k = 0; k < 8; ++k) {
+        if (kinds & (1u << k))
+            names += (names.empty() ? "" : " or ") + std::string(HaltKindName(static_cast<THaltKind>(k)));
+    }
+    return names;
+}
+
 std::string CheckHalt(const TGradeCase& c, const TTelkStruct& m, const TRunRecord& run)
 {
-    if (c.expectHalt == THaltExpectation::Any || (run.haltedByInstruction && run.haltCode == 0))
+    const THaltKind kind = HaltKindOf(m, run);
+    if (c.expectHalt & HaltKindBit(kind))
         return "";
-    const bool inMemory = m.current_instruct >= 0 && m.current_instruct < 100;
-    const bool printLimit = run.haltedByInstruction && run.haltCode == 66;
-    if ((!run.haltedByInstruction && inMemory) || printLimit)
-        return "ran past the limit: " + HaltText(m);
-    if (!inMemory)
-        return "halted: " + HaltText(m);
-    return "halted: " + HaltText(m) + " at " + m.loc[m.current_instruct];
+    const std::string ended = HowItEnded(kind, m, run, c.maxSteps);
+    if (c.expectHalt == HaltKindBit(THaltKind::Halt))
+        return ended;
+    return ended + "; expected " + ExpectedKinds(c.expectHalt);
 }
 
 // How one kind of list is compared and named in a reason.
@@ -79,6 +123,76 @@ bool SameText(const std::string& a, const std::string& b) { return a == b; }
 
 const TListKind kPrints = {"print", "print", "prints", ShowWord, SameValue};
 const TListKind kOutputLines = {"output line", "line", "lines", Quoted, SameText};
+const TListKind kWarnings = {"warning", "warning", "warnings", Quoted, SameText};
+
+// Enough words to see the difference without a page of them.
+enum { kWordsShown = 20 };
+
+std::string WordList(const std::vector<std::string>& words)
+{
+    if (words.empty())
+        return "none";
+    std::string list;
+    for (size_t i = 0; i < words.size() && i < kWordsShown; ++i)
+        list += (i == 0 ? "" : " ") + ShowWord(words[i]);
+    if (words.size() > kWordsShown)
+        list += " ... (" + std::to_string(words.size()) + " in all)";
+    return list;
+}
+
+// The expected and the printed words, one above the other.
+std::vector<std::string> PrintsFeedback(const std::string& expectedLabel, const std::vector<std::string>& expected,
+                                        const TRunRecord& run)
+{
+    std::string printedLabel = "printed:";
+    printedLabel.resize(expectedLabel.size(), ' ');
+    return {expectedLabel + WordList(expected), printedLabel + WordList(run.prints)};
+}
+
+// The first expected word not printed after those before it, other words
+// allowed between.
+std::string MissingFromPrints(const std::vector<std::string>& expected, const std::vector<std::string>& prints)
+{
+    size_t at = 0;
+    for (size_t k = 0; k < expected.size(); ++k) {
+        while (at < prints.size() && !SameValue(expected[k], prints[at]))
+            ++at;
+        if (at == prints.size())
+            return "prints: expected " + ShowWord(expected[k]) + (k == 0 ? "" : " after " + ShowWord(expected[k - 1]))
+                   + ", not printed (word " + std::to_string(k + 1) + " of " + std::to_string(expected.size())
+                   + " in order)";
+        ++at;
+    }
+    return "";
+}
+
+std::vector<std::string> WarningLines(const std::vector<std::string>& output)
+{
+    std::vector<std::string> warnings;
+    for (const std::string& line : output)
+        if (StartsWith(line.c_str(), kOverflowText) || StartsWith(line.c_str(), kUnderflowText))
+            warnings.push_back(line);
+    return warnings;
+}
+
+std::string CheckWarnings(const TGradeCase& c, const TRunRecord& run)
+{
+    const std::vector<std::string> warnings = WarningLines(run.output);
+    if (c.expectWarnings)
+        return FirstDifference(kWarnings, *c.expectWarnings, warnings);
+    if (c.expectWarningCount && static_cast<size_t>(*c.expectWarningCount) != warnings.size())
+        return "warnings: expected " + std::to_string(*c.expectWarningCount) + ", got "
+               + std::to_string(warnings.size());
+    return "";
+}
+
+std::string CheckSteps(const TGradeCase& c, const TTelkStruct& m)
+{
+    if (!c.expectStepsAtMost || m.countexec <= *c.expectStepsAtMost)
+        return "";
+    return "instructions: expected at most " + std::to_string(*c.expectStepsAtMost) + ", executed "
+           + std::to_string(m.countexec);
+}
 
 std::string CheckWord(const char* what, const std::string& expected, const char* got)
 {
@@ -98,22 +212,59 @@ std::string CheckMemory(const TGradeCase& c, const TTelkStruct& m)
     return "";
 }
 
+// The checks of the printed words, with the words as feedback.
+TVerdict CheckPrints(const TGradeCase& c, const TRunRecord& run)
+{
+    TVerdict verdict;
+    if (c.expectPrints) {
+        verdict.reason = FirstDifference(kPrints, *c.expectPrints, run.prints);
+        if (!verdict.reason.empty())
+            verdict.feedback = PrintsFeedback("expected: ", *c.expectPrints, run);
+    }
+    if (verdict.reason.empty() && c.expectPrintsContain) {
+        verdict.reason = MissingFromPrints(*c.expectPrintsContain, run.prints);
+        if (!verdict.reason.empty())
+            verdict.feedback = PrintsFeedback("expected in order: ", *c.expectPrintsContain, run);
+    }
+    return verdict;
+}
+
 } // namespace
 
 std::string ShowWord(const std::string& word) { return !word.empty() && word[0] == ' ' ? word.substr(1) : word; }
 
-std::string FirstFailure(const TGradeCase& c, const TTelkStruct& m, const TRunRecord& run)
+THaltKind HaltKindOf(const TTelkStruct& m, const TRunRecord& run)
 {
-    std::string failure = CheckHalt(c, m, run);
-    if (failure.empty() && c.expectPrints)
-        failure = FirstDifference(kPrints, *c.expectPrints, run.prints);
-    if (failure.empty() && c.expectOutput)
-        failure = FirstDifference(kOutputLines, *c.expectOutput, run.output);
-    if (failure.empty() && c.expectA)
-        failure = CheckWord("A", *c.expectA, m.AReg);
-    if (failure.empty() && c.expectQ)
-        failure = CheckWord("Q", *c.expectQ, m.QReg);
-    if (failure.empty())
-        failure = CheckMemory(c, m);
-    return failure;
+    if (run.stoppedAtMaxSteps)
+        return THaltKind::InstructionLimit;
+    if (!run.haltedByInstruction)
+        return m.current_instruct >= 0 && m.current_instruct < 100 ? THaltKind::InstructionLimit : THaltKind::Past99;
+    switch (run.haltCode) {
+    case 0: return THaltKind::Halt;
+    case 66: return THaltKind::PrintLimit;
+    case 25: return THaltKind::DivisionByZero;
+    case 65: return StartsWith(m.mesg, kIllegalDataText) ? THaltKind::IllegalData : THaltKind::InvalidRead;
+    default: return THaltKind::IllegalOperation;
+    }
+}
+
+TVerdict CheckRun(const TGradeCase& c, const TTelkStruct& m, const TRunRecord& run)
+{
+    TVerdict verdict;
+    verdict.reason = CheckHalt(c, m, run);
+    if (verdict.reason.empty())
+        verdict.reason = CheckSteps(c, m);
+    if (verdict.reason.empty())
+        verdict = CheckPrints(c, run);
+    if (verdict.reason.empty() && c.expectOutput)
+        verdict.reason = FirstDifference(kOutputLines, *c.expectOutput, run.output);
+    if (verdict.reason.empty())
+        verdict.reason = CheckWarnings(c, run);
+    if (verdict.reason.empty() && c.expectA)
+        verdict.reason = CheckWord("A", *c.expectA, m.AReg);
+    if (verdict.reason.empty() && c.expectQ)
+        verdict.reason = CheckWord("Q", *c.expectQ, m.QReg);
+    if (verdict.reason.empty())
+        verdict.reason = CheckMemory(c, m);
+    return verdict;
 }

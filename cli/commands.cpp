@@ -43,32 +43,33 @@ bool ReadProgram(const std::string& path, std::string& text, bool asJson)
 }
 
 // An option given with an empty value is a usage error, never "not given".
-bool CheckNotEmpty(const char* option, bool given, const std::string& value, const char* what)
+bool CheckNotEmpty(const char* option, bool given, const std::string& value, const char* what, bool asJson)
 {
     if (!given || !value.empty())
         return true;
-    WriteText(stderr, std::string(option) + ": empty, but it must name " + what + "\n");
+    Fail(std::string(option) + ": empty, but it must name " + what + "\n", kExitUsage, asJson);
     return false;
 }
 
 // Checks --fill; false (with a usage message) for a word that fails the check.
-bool CheckFill(const TCliOptions& options)
+bool CheckFill(const TCliOptions& options, bool asJson)
 {
     if (!options.fillGiven || telk::IsWordField(options.fill))
         return true;
-    WriteText(stderr, "--fill: " + options.fill + " is not a word (four digits, or a minus sign and three digits)\n");
+    Fail("--fill: " + options.fill + " is not a word (four digits, or a minus sign and three digits)\n", kExitUsage,
+         asJson);
     return false;
 }
 
 // The part common to load and run: check the options, read PROGRAM.
 int Prepare(const TCliOptions& options, std::string& text, bool asJson)
 {
-    if (!CheckNotEmpty("--fill", options.fillGiven, options.fill, "a word (e.g. 0000, -012)") ||
-        !CheckNotEmpty("--data", options.dataGiven, options.data, "a data set file"))
+    if (!CheckNotEmpty("--fill", options.fillGiven, options.fill, "a word (e.g. 0000, -012)", asJson) ||
+        !CheckNotEmpty("--data", options.dataGiven, options.data, "a data set file", asJson))
         return kExitUsage;
     if (!ReadProgram(options.program, text, asJson))
         return kExitUsage;
-    if (!CheckFill(options))
+    if (!CheckFill(options, asJson))
         return kExitUsage;
     return kExitDone;
 }

@@ -1,84 +1,138 @@
 #include "cli/gradingpool.h"
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
+#include "cli/gradefile.h"
+
 namespace {
 
-// The work the threads share: the next program to take and the count done.
-// Each result has its own slot, so the threads never write the same one.
-class TGradingWork {
+// The work the threads share: the next index to take, which are done, and
+// how far the delivery has come.
+class TOrderedWork {
 public:
-    TGradingWork(const std::vector<std::string>& programs, const TCaseFile& cases)
-        : programs_(programs), cases_(cases), results_(programs.size())
+    TOrderedWork(size_t count, size_t window, const TGradeJob& job)
+        : count_(count), window_(window), job_(job), done_(count, false)
     {
     }
 
-    // Takes programs until none is left.
+    // Takes indexes until none is left, waiting while too far ahead.
     void Work()
     {
         TGrader grader;
-        for (size_t i = next_++; i < programs_.size(); i = next_++) {
-            results_[i] = grader.Grade(programs_[i], cases_);
+        for (size_t i = Take(); i < count_; i = Take()) {
+            job_(grader, i);
             std::lock_guard<std::mutex> lock(mutex_);
-            ++done_;
-            changed_.notify_one();
+            done_[i] = true;
+            ++doneCount_;
+            if (i == delivered_)
+                oneDone_.notify_one();
         }
     }
 
-    // Waits until every program is done, reporting progress meanwhile.
-    void Wait(const TProgressReport& progress)
+    // Delivers every index in order, reporting progress meanwhile.
+    void Deliver(const TDelivery& deliver, const TProgressReport& progress)
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        while (done_ < programs_.size()) {
-            changed_.wait_for(lock, std::chrono::milliseconds(100));
-            if (progress) {
-                const int done = static_cast<int>(done_);
-                lock.unlock();
-                progress(done);
-                lock.lock();
+        while (delivered_ < count_) {
+            if (!done_[delivered_]) {
+                oneDone_.wait_for(lock, std::chrono::milliseconds(100));
+                Report(lock, progress);
+                continue;
             }
+            const size_t index = delivered_;
+            lock.unlock();
+            deliver(index);
+            lock.lock();
+            ++delivered_;
+            if (waitingWorkers_ > 0)
+                oneDelivered_.notify_all();
         }
     }
 
-    std::vector<TProgramResult> TakeResults() { return std::move(results_); }
-
 private:
-    const std::vector<std::string>& programs_;
-    const TCaseFile& cases_;
-    std::vector<TProgramResult> results_;
-    std::atomic<size_t> next_{0};
+    size_t Take()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ++waitingWorkers_;
+        oneDelivered_.wait(lock, [this] { return next_ >= count_ || next_ < delivered_ + window_; });
+        --waitingWorkers_;
+        return next_ < count_ ? next_++ : count_;
+    }
+
+    void Report(std::unique_lock<std::mutex>& lock, const TProgressReport& progress)
+    {
+        if (!progress)
+            return;
+        const int done = static_cast<int>(doneCount_);
+        lock.unlock();
+        progress(done);
+        lock.lock();
+    }
+
+    const size_t count_;
+    const size_t window_;
+    const TGradeJob& job_;
+    std::vector<bool> done_;
+    size_t next_ = 0;
+    size_t doneCount_ = 0;
+    size_t delivered_ = 0;
+    size_t waitingWorkers_ = 0;
     std::mutex mutex_;
-    std::condition_variable changed_;
-    size_t done_ = 0;
+    std::condition_variable oneDone_;      // the program to deliver next may be done
+    std::condition_variable oneDelivered_; // a worker may take the next program
 };
+
+// Without worker threads: each index graded and delivered in turn.
+void GradeOnThisThread(size_t count, const TGradeJob& job, const TDelivery& deliver,
+                       const TProgressReport& progress)
+{
+    TGrader grader;
+    for (size_t i = 0; i < count; ++i) {
+        job(grader, i);
+        deliver(i);
+        if (progress)
+            progress(static_cast<int>(i + 1));
+    }
+}
 
 } // namespace
 
-std::vector<TProgramResult> GradeAll(const std::vector<std::string>& programs, const TCaseFile& cases, int jobs,
-                                     const TProgressReport& progress)
+void GradeInOrder(size_t count, int jobs, const TGradeJob& job, const TDelivery& deliver,
+                  const TProgressReport& progress, size_t ahead)
 {
-    TGradingWork work(programs, cases);
-    const size_t wanted = std::min(static_cast<size_t>(jobs < 1 ? 1 : jobs), programs.size());
+    const size_t wanted = std::min(static_cast<size_t>(jobs < 1 ? 1 : jobs), count);
+    TOrderedWork work(count, ahead == 0 ? wanted : ahead, job);
     std::vector<std::thread> threads;
     for (size_t i = 0; i < wanted; ++i) {
         // A thread the system refuses leaves its share to the others.
         try {
-            threads.emplace_back(&TGradingWork::Work, &work);
+            threads.emplace_back(&TOrderedWork::Work, &work);
         } catch (const std::system_error&) {
             break;
         }
     }
-    if (threads.empty())
-        work.Work();
-    work.Wait(progress);
+    if (threads.empty()) {
+        GradeOnThisThread(count, job, deliver, progress);
+        return;
+    }
+    work.Deliver(deliver, progress);
     for (std::thread& t : threads)
         t.join();
     if (progress)
-        progress(static_cast<int>(programs.size()));
-    return work.TakeResults();
+        progress(static_cast<int>(count));
+}
+
+std::vector<TProgramResult> GradeAll(const std::vector<std::string>& programs, const TCaseFile& cases, int jobs,
+                                     const TProgressReport& progress)
+{
+    std::vector<TProgramResult> results(programs.size());
+    GradeInOrder(
+        programs.size(), jobs,
+        [&](TGrader& grader, size_t i) { results[i] = GradeProgramFile(grader, programs[i], cases); }, [](size_t) {},
+        progress);
+    return results;
 }

@@ -1,6 +1,7 @@
 #ifndef TELK_CLI_GRADINGPOOL_H
 #define TELK_CLI_GRADINGPOOL_H
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,22 @@
 // Told, on the calling thread, how many programs are done so far; called a
 // few times a second while the workers run and once at the end.
 using TProgressReport = std::function<void(int done)>;
+
+// Grades program index with a worker thread's own grader, keeping what it
+// needs for delivery in a slot of its own; called on worker threads at once.
+using TGradeJob = std::function<void(TGrader& grader, size_t index)>;
+
+// Takes the work of program index, on the calling thread.
+using TDelivery = std::function<void(size_t index)>;
+
+// Runs job for every index below count on up to jobs worker threads, and
+// delivers each index on the calling thread in the order of the indexes,
+// as soon as it and every one before it are done. At most ahead indexes
+// (0: as many as there are threads) are taken and not yet delivered, so
+// that the results in hand, being graded or waiting for their turn, stay
+// few.
+void GradeInOrder(size_t count, int jobs, const TGradeJob& job, const TDelivery& deliver,
+                  const TProgressReport& progress = nullptr, size_t ahead = 0);
 
 // Grades every program with up to jobs worker threads, each with a grader
 // of its own. The results are in the order of programs, whatever order the

@@ -2,9 +2,11 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstring>
 
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/report.h"
 #include "cli/testcommand.h"
 
 namespace {
@@ -15,13 +17,37 @@ void AddProgram(CLI::App& command, TCliOptions& options)
         ->required();
 }
 
-void AddTest(CLI::App& command, TTestOptions& options)
+// The options of test that name a file: given or not is kept, since an
+// empty name given is a usage error.
+struct TTestFileOptions {
+    CLI::Option* junit = nullptr;
+    CLI::Option* gradescope = nullptr;
+    CLI::Option* csv = nullptr;
+    CLI::Option* html = nullptr;
+    CLI::Option* roster = nullptr;
+
+    void Note(TTestOptions& options) const
+    {
+        options.junitGiven = junit->count() > 0;
+        options.gradescopeGiven = gradescope->count() > 0;
+        options.csvGiven = csv->count() > 0;
+        options.htmlGiven = html->count() > 0;
+        options.rosterGiven = roster->count() > 0;
+    }
+};
+
+void AddTest(CLI::App& command, TTestOptions& options, TTestFileOptions& files)
 {
     command.add_option("CASES", options.cases, "Cases file (TOML)")->required();
     command.add_option("PROGRAM", options.programs, "Programs to grade")->required();
     command.add_flag("--json", options.json, "Write one JSON object instead of the table");
-    command.add_option("--junit", options.junit, "Also write JUnit XML to FILE");
-    command.add_option("--gradescope", options.gradescope, "Also write the autograder results to FILE (one PROGRAM)");
+    files.junit = command.add_option("--junit", options.junit, "Also write JUnit XML to FILE");
+    files.gradescope = command.add_option("--gradescope", options.gradescope,
+                                          "Also write the autograder results to FILE (one PROGRAM)");
+    files.csv = command.add_option("--csv", options.csv, "Also write a gradebook CSV to FILE");
+    files.html = command.add_option("--html", options.html, "Also write the class report as one HTML page to FILE");
+    files.roster = command.add_option("--roster", options.roster,
+                                      "Name each program's student from FILE, a CSV of file,id,name");
     command.add_option("--jobs", options.jobs, "Worker threads (default: one per core)")->check(CLI::Range(1, 4096));
 }
 
@@ -29,6 +55,19 @@ CLI::Option* AddFill(CLI::App& command, TCliOptions& options)
 {
     return command.add_option("--fill", options.fill,
                               "Set memory, registers and input word to WORD (e.g. 0000, -012) before loading");
+}
+
+// True when --json is among the arguments, so that a command line the
+// parser refuses still answers with the JSON error object.
+bool AsksForJson(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        if (std::strcmp(argv[i], "--json") == 0)
+            return true;
+    }
+    return false;
 }
 
 int RunCommand(int argc, char** argv)
@@ -56,14 +95,20 @@ int RunCommand(int argc, char** argv)
 
     CLI::App* test = app.add_subcommand("test", "Grade PROGRAMs against the cases in CASES");
     TTestOptions testOptions;
-    AddTest(*test, testOptions);
+    TTestFileOptions testFiles;
+    AddTest(*test, testOptions, testFiles);
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);
-        return status == 0 ? kExitDone : kExitUsage;
+        if (status == 0)
+            return kExitDone;
+        if (AsksForJson(argc, argv))
+            WriteErrorJson(e.what(), kExitUsage);
+        return kExitUsage;
     }
+    testFiles.Note(testOptions);
     options.fillGiven = loadFill->count() > 0 || runFill->count() > 0;
     options.dataGiven = data->count() > 0;
     if (assemble->parsed())

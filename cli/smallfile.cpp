@@ -27,7 +27,20 @@ int OpenRegular(const std::string& path, std::string& reason)
     return fd;
 }
 
+const char kTooLarge[] = "too large (";
+
+// "too large (1 MiB at most)": the limit in the largest unit it is a whole
+// number of.
+std::string TooLarge(size_t limit)
+{
+    const char* unit = limit % (1u << 20) == 0 ? "MiB" : limit % 1024 == 0 ? "KiB" : "bytes";
+    const size_t amount = limit % (1u << 20) == 0 ? limit >> 20 : limit % 1024 == 0 ? limit >> 10 : limit;
+    return kTooLarge + std::to_string(amount) + " " + unit + " at most)";
+}
+
 } // namespace
+
+bool IsTooLarge(const std::string& reason) { return reason.rfind(kTooLarge, 0) == 0; }
 
 bool ReadSmallFile(const std::string& path, size_t limit, std::string& text, std::string& reason)
 {
@@ -50,7 +63,7 @@ bool ReadSmallFile(const std::string& path, size_t limit, std::string& text, std
             break;
         bytes.append(chunk, static_cast<size_t>(got));
         if (bytes.size() >= limit) {
-            reason = "too large";
+            reason = TooLarge(limit);
             ok = false;
             break;
         }

@@ -5,25 +5,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
-#include "cli/cases.h"
+#include "cli/casefile.h"
 #include "cli/commands.h"
+#include "cli/gradefile.h"
 #include "cli/gradingpool.h"
 #include "cli/output.h"
-#include "cli/outputfile.h"
 #include "cli/progressbar.h"
 #include "cli/report.h"
 #include "cli/reports/reports.h"
+#include "cli/reportwriter.h"
 
 namespace {
 
 constexpr int kExitCaseFailed = 1;
 
-int CannotWrite(const std::string& reason)
+int CannotWrite(const std::string& reason, bool asJson)
 {
-    WriteText(stderr, "telk-cli: cannot write output: " + reason + "\n");
+    const std::string message = "telk-cli: cannot write output: " + reason;
+    WriteText(stderr, message + "\n");
+    if (asJson)
+        WriteErrorJson(message, kExitOutput);
     return kExitOutput;
 }
 
@@ -38,19 +43,45 @@ bool SameFile(const std::string& a, const std::string& b)
            && first.st_ino == second.st_ino;
 }
 
-// A report written over the cases file or a program would lose the
-// teacher's work; two reports into one file would lose one of them. The
-// message, or empty when the report has a file of its own.
-std::string ReportClash(const char* option, const std::string& report, const TTestOptions& options)
+// A file named by an option of test.
+struct TNamedFile {
+    const char* option;
+    const std::string& path;
+    bool given;
+};
+
+// The report files asked for, in the order they are checked and written.
+std::vector<TNamedFile> ReportFiles(const TTestOptions& o)
+{
+    return {{"--junit", o.junit, o.junitGiven},
+            {"--gradescope", o.gradescope, o.gradescopeGiven},
+            {"--csv", o.csv, o.csvGiven},
+            {"--html", o.html, o.htmlGiven}};
+}
+
+// A report written over the cases file, the roster or a program would lose
+// the teacher's work; two reports into one file would lose one of them. The
+// message, or empty when every report has a file of its own.
+std::string ReportClash(const TTestOptions& options)
 {
     std::vector<std::string> inputs = options.programs;
     inputs.push_back(options.cases);
-    if (option == std::string("--gradescope") && !options.junit.empty())
-        inputs.push_back(options.junit);
-    for (const std::string& input : inputs) {
-        if (SameFile(report, input))
-            return std::string(option) + ": " + report + " is also "
-                   + (input == options.junit ? "the --junit file" : "an input") + "; give the report a file of its own";
+    if (options.rosterGiven)
+        inputs.push_back(options.roster);
+    std::vector<const TNamedFile*> earlier;
+    const std::vector<TNamedFile> reports = ReportFiles(options);
+    for (const TNamedFile& report : reports) {
+        if (!report.given)
+            continue;
+        for (const std::string& input : inputs)
+            if (SameFile(report.path, input))
+                return std::string(report.option) + ": " + report.path
+                       + " is also an input; give the report a file of its own";
+        for (const TNamedFile* other : earlier)
+            if (SameFile(report.path, other->path))
+                return std::string(report.option) + ": " + report.path + " is also the " + other->option
+                       + " file; give the report a file of its own";
+        earlier.push_back(&report);
     }
     return "";
 }
@@ -58,16 +89,14 @@ std::string ReportClash(const char* option, const std::string& report, const TTe
 // What is wrong with the options; empty when nothing is.
 std::string CheckOptions(const TTestOptions& options)
 {
-    if (!options.gradescope.empty() && options.programs.size() != 1)
+    std::vector<TNamedFile> files = ReportFiles(options);
+    files.push_back({"--roster", options.roster, options.rosterGiven});
+    for (const TNamedFile& file : files)
+        if (file.given && file.path.empty())
+            return std::string(file.option) + ": empty, but it must name a file";
+    if (options.gradescopeGiven && options.programs.size() != 1)
         return "--gradescope: give exactly one PROGRAM (the autograder grades one submission)";
-    if (!options.junit.empty()) {
-        const std::string clash = ReportClash("--junit", options.junit, options);
-        if (!clash.empty())
-            return clash;
-    }
-    if (!options.gradescope.empty())
-        return ReportClash("--gradescope", options.gradescope, options);
-    return "";
+    return ReportClash(options);
 }
 
 // Bad input: the message on standard error and, with --json, as the JSON
@@ -88,37 +117,59 @@ int Jobs(const TTestOptions& options)
     return cores == 0 ? 1 : static_cast<int>(cores);
 }
 
-std::vector<TProgramResult> Grade(const TTestOptions& options, const TCaseFile& cases)
+void AddReports(const TTestOptions& options, const TReportContext& context, TReportWriter& writer)
 {
-    if (options.programs.size() < 2 || !::isatty(STDERR_FILENO))
-        return GradeAll(options.programs, cases, Jobs(options));
-    TProgressBar bar(stderr, static_cast<int>(options.programs.size()), static_cast<int>(cases.cases.size()));
-    std::vector<TProgramResult> results =
-        GradeAll(options.programs, cases, Jobs(options), [&bar](int done) { bar.Show(done); });
-    bar.Finish();
-    return results;
+    writer.ToStandardOutput(options.json ? MakeJsonReport(context) : MakeTableReport(context));
+    if (options.junitGiven)
+        writer.ToFile(options.junit, MakeJunitReport(context));
+    if (options.gradescopeGiven)
+        writer.ToFile(options.gradescope, MakeGradescopeReport(context));
+    if (options.csvGiven)
+        writer.ToFile(options.csv, MakeCsvReport(context));
+    if (options.htmlGiven)
+        writer.ToFile(options.html, MakeHtmlReport(context));
 }
 
-bool AllPassed(const std::vector<TProgramResult>& results)
+// The case results a grading holds at once, in the programs being graded
+// and those waiting for their turn: enough to keep every thread busy on a
+// class of small cases files, few enough that 14,000 cases a program stay
+// within a few hundred megabytes.
+constexpr size_t kCaseResultsInHand = 100000;
+
+size_t ProgramsAhead(const TTestOptions& options, const TCaseFile& cases)
 {
-    for (const TProgramResult& r : results)
-        if (r.passed != static_cast<int>(r.cases.size()))
+    const size_t fit = kCaseResultsInHand / std::max<size_t>(1, cases.cases.size());
+    return std::clamp<size_t>(fit, 2, 4 * static_cast<size_t>(Jobs(options)));
+}
+
+// Grades every program, each program's parts of the reports made on the
+// thread that graded it and written in the order of the arguments.
+void Grade(const TTestOptions& options, const TCaseFile& cases, TReportWriter& writer)
+{
+    std::vector<TGradedProgram> waiting(options.programs.size());
+    const auto job = [&](TGrader& grader, size_t i) {
+        waiting[i] = writer.Prepare(i, GradeProgramFile(grader, options.programs[i], cases));
+    };
+    const auto deliver = [&](size_t i) {
+        writer.Deliver(std::move(waiting[i]));
+        waiting[i] = TGradedProgram();
+    };
+    const size_t ahead = ProgramsAhead(options, cases);
+    if (options.programs.size() < 2 || !::isatty(STDERR_FILENO)) {
+        GradeInOrder(options.programs.size(), Jobs(options), job, deliver, nullptr, ahead);
+        return;
+    }
+    TProgressBar bar(stderr, static_cast<int>(options.programs.size()), static_cast<int>(cases.cases.size()));
+    GradeInOrder(options.programs.size(), Jobs(options), job, deliver, [&bar](int done) { bar.Show(done); }, ahead);
+    bar.Finish();
+}
+
+bool AllPassed(const TGradingSummary& summary)
+{
+    for (const TProgramSummary& p : summary.programs)
+        if (p.passed != p.total)
             return false;
     return true;
-}
-
-// The files first: a teacher who asked for them needs them even when the
-// terminal has gone away. Standard output is checked at the end of main.
-int WriteReports(const TTestOptions& options, const TCaseFile& cases, const std::vector<TProgramResult>& results)
-{
-    std::string reason;
-    if (!options.junit.empty() && !WriteWholeFile(options.junit, JunitReport(cases, results), reason))
-        return CannotWrite(options.junit + ": " + reason);
-    if (!options.gradescope.empty()
-        && !WriteWholeFile(options.gradescope, GradescopeReport(cases, results.front()), reason))
-        return CannotWrite(options.gradescope + ": " + reason);
-    WriteText(stdout, options.json ? JsonReport(cases, results) : TableReport(results));
-    return kExitDone;
 }
 
 } // namespace
@@ -132,9 +183,22 @@ int CommandTest(const TTestOptions& options)
     std::string error;
     if (!LoadCaseFile(options.cases, cases, error))
         return BadInput(error, options.json);
-    const std::vector<TProgramResult> results = Grade(options, cases);
-    const int written = WriteReports(options, cases, results);
-    if (written != kExitDone)
-        return written;
-    return AllPassed(results) ? kExitDone : kExitCaseFailed;
+    TRoster roster;
+    if (options.rosterGiven && !roster.Load(options.roster, error))
+        return BadInput(error, options.json);
+    TReportContext context;
+    context.cases = &cases;
+    context.programs = options.programs;
+    context.roster = options.rosterGiven ? &roster : nullptr;
+    TReportWriter writer(context);
+    AddReports(options, context, writer);
+    // A report that cannot even be opened stops everything before it runs.
+    if (!writer.Begin(error))
+        return CannotWrite(error, options.json);
+    Grade(options, cases, writer);
+    // Standard output already holds the results; a report that failed on
+    // the way is said on standard error alone.
+    if (!writer.Finish(error))
+        return CannotWrite(error, false);
+    return AllPassed(writer.Summary()) ? kExitDone : kExitCaseFailed;
 }

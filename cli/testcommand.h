@@ -8,8 +8,17 @@ struct TTestOptions {
     std::string cases;
     std::vector<std::string> programs;
     bool json = false;
-    std::string junit;       // empty: no JUnit file
-    std::string gradescope;  // empty: no autograder file
+    std::string junit;
+    std::string gradescope;
+    std::string csv;
+    std::string html;
+    std::string roster;
+    // Given or not: an empty name given is a usage error.
+    bool junitGiven = false;
+    bool gradescopeGiven = false;
+    bool csvGiven = false;
+    bool htmlGiven = false;
+    bool rosterGiven = false;
     int jobs = 0;            // 0: one per core
 };
 

@@ -6,46 +6,22 @@
 
 namespace {
 
-// The length of the UTF-8 sequence starting at text[i], 0 when the bytes
-// there are not one.
-size_t Utf8Length(const std::string& text, size_t i)
-{
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
-    if (n == 0 || i + n > text.size())
-        return 0;
-    for (size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2)
-            return 0;
-    return n;
-}
-
 // Text for an attribute or element: markup characters escaped, characters
-// XML 1.0 cannot hold shown as "?", bytes that are not UTF-8 as U+FFFD.
-std::string Escaped(const std::string& text)
+// XML 1.0 cannot hold shown as "?", bytes that are not UTF-8 as "\xNN". An
+// element's text keeps its line ends; an attribute holds one line.
+std::string Escaped(const std::string& bytes, bool keepLineEnds = false)
 {
     std::string out;
-    for (size_t i = 0; i < text.size();) {
-        const size_t n = Utf8Length(text, i);
-        const char c = text[i];
-        if (n == 0) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-            continue;
+    for (const char c : VisibleBytes(bytes)) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        case '\n': out += keepLineEnds ? '\n' : '?'; break;
+        default: out += static_cast<unsigned char>(c) < 0x20 && c != '\t' ? '?' : c; break;
         }
-        if (n == 1) {
-            switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += (static_cast<unsigned char>(c) < 0x20 && c != '\t') ? '?' : c; break;
-            }
-        } else {
-            out.append(text, i, n);
-        }
-        i += n;
     }
     return out;
 }
@@ -62,7 +38,15 @@ std::string Attribute(const char* name, const std::string& value)
     return std::string(" ") + name + "=\"" + Escaped(value) + "\"";
 }
 
-int Failures(const TProgramResult& r) { return static_cast<int>(r.cases.size()) - r.passed; }
+int Errors(const TProgramResult& r)
+{
+    int errors = 0;
+    for (const TCaseResult& c : r.cases)
+        errors += c.unreadable ? 1 : 0;
+    return errors;
+}
+
+int Failures(const TProgramResult& r) { return static_cast<int>(r.cases.size()) - r.passed - Errors(r); }
 
 double SuiteSeconds(const TProgramResult& r)
 {
@@ -78,38 +62,62 @@ std::string TestCase(const TProgramResult& r, const TCaseResult& c)
                       + Attribute("time", Seconds(c.seconds));
     if (c.passed)
         return xml + "/>\n";
-    xml += ">\n      <failure" + Attribute("message", c.reason) + Attribute("type", "failure") + ">"
-           + Escaped(c.reason) + "</failure>\n";
+    // A program that cannot be read is an error of the run, not a wrong
+    // answer.
+    const char* element = c.unreadable ? "error" : "failure";
+    xml += ">\n      <" + std::string(element) + Attribute("message", c.reason) + Attribute("type", element) + ">"
+           + Escaped(ExplanationText(c), true) + "</" + element + ">\n";
     return xml + "    </testcase>\n";
 }
 
-std::string TestSuite(const TProgramResult& r)
-{
-    std::string xml = "  <testsuite" + Attribute("name", r.program) + Attribute("tests", std::to_string(r.cases.size()))
-                      + Attribute("failures", std::to_string(Failures(r))) + Attribute("errors", "0")
-                      + Attribute("skipped", "0") + Attribute("time", Seconds(SuiteSeconds(r))) + ">\n";
-    for (const TCaseResult& c : r.cases)
-        xml += TestCase(r, c);
-    return xml + "  </testsuite>\n";
-}
+// The totals of testsuites come first, so the suites wait for them.
+class TJunitReport : public TReport {
+public:
+    explicit TJunitReport(const TReportContext& context) : context_(context) {}
+
+    bool HeadNeedsSummary() const override { return true; }
+
+    std::string Head(const TGradingSummary& summary) const override
+    {
+        size_t tests = 0;
+        int failures = 0;
+        int errors = 0;
+        double seconds = 0;
+        for (const TProgramSummary& p : summary.programs) {
+            tests += static_cast<size_t>(p.total);
+            failures += p.total - p.passed - p.errors;
+            errors += p.errors;
+            seconds += p.seconds;
+        }
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites" + Attribute("name", context_.cases->path)
+               + Attribute("tests", std::to_string(tests)) + Attribute("failures", std::to_string(failures))
+               + Attribute("errors", std::to_string(errors)) + Attribute("time", Seconds(seconds)) + ">\n";
+    }
+
+    std::string Program(size_t, const TProgramResult& r) const override
+    {
+        std::string xml = "  <testsuite" + Attribute("name", r.program)
+                          + Attribute("tests", std::to_string(r.cases.size()))
+                          + Attribute("failures", std::to_string(Failures(r)))
+                          + Attribute("errors", std::to_string(Errors(r))) + Attribute("skipped", "0")
+                          + Attribute("time", Seconds(SuiteSeconds(r))) + ">\n";
+        if (const TStudent* student = context_.StudentOf(r.program))
+            xml += "    <properties>\n      <property" + Attribute("name", "student")
+                   + Attribute("value", StudentText(*student)) + "/>\n    </properties>\n";
+        for (const TCaseResult& c : r.cases)
+            xml += TestCase(r, c);
+        return xml + "  </testsuite>\n";
+    }
+
+    std::string Tail(const TGradingSummary&) const override { return "</testsuites>\n"; }
+
+private:
+    const TReportContext& context_;
+};
 
 } // namespace
 
-std::string JunitReport(const TCaseFile& cases, const std::vector<TProgramResult>& results)
+std::unique_ptr<TReport> MakeJunitReport(const TReportContext& context)
 {
-    size_t tests = 0;
-    int failures = 0;
-    double seconds = 0;
-    for (const TProgramResult& r : results) {
-        tests += r.cases.size();
-        failures += Failures(r);
-        seconds += SuiteSeconds(r);
-    }
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    xml += "<testsuites" + Attribute("name", cases.path) + Attribute("tests", std::to_string(tests))
-           + Attribute("failures", std::to_string(failures)) + Attribute("errors", "0")
-           + Attribute("time", Seconds(seconds)) + ">\n";
-    for (const TProgramResult& r : results)
-        xml += TestSuite(r);
-    return xml + "</testsuites>\n";
+    return std::make_unique<TJunitReport>(context);
 }

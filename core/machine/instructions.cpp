@@ -9,6 +9,7 @@
 #include "core/machine/dataset.h"
 #include "core/machine/telkstrc.h"
 #include "core/machine/texts.h"
+#include "core/util/textformat.h"
 
 long telk_instructions::WarnOutOfRange(TTelkStruct& m, long s)
 {
@@ -21,8 +22,8 @@ long telk_instructions::WarnOutOfRange(TTelkStruct& m, long s)
 void TTelkStruct::WriteHaltMsg()
 {
     char report[80];
-    std::snprintf(report, sizeof report, kHaltReportText,
-                  memory[current_instruct], loc[current_instruct], countexec);
+    FormatText(report, sizeof report, kHaltReportText,
+               {memory[current_instruct], loc[current_instruct], static_cast<int>(countexec)});
     AppendMesg(*this, report);
 }
 

@@ -43,6 +43,11 @@ void Route(const TTelkStruct& m, const TCycleResult& r, char* line, TRunLog& log
 // instructions; the print limit at the print instruction, as do66 does.
 bool HaltOnOwnLimit(TTelkStruct& m, const TRunLimits& limits, TRunLog& log)
 {
+    if (limits.stopQuietly && limits.instructions < 9999 && m.countexec >= limits.instructions) {
+        m.haltprogram = 1;
+        log.stoppedAtLimit = true;
+        return true;
+    }
     if (m.current_instruct < 0 || m.current_instruct >= 100)
         return false;
     char text[96];

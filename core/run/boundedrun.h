@@ -15,6 +15,10 @@
 struct TRunLimits {
     int instructions = 9999; // 1..9999
     int prints = 999;        // 1..999
+    // At its own instruction limit the run stops without a report, halted
+    // where it stands (a grading case's max_steps), instead of halting with
+    // the limit's report.
+    bool stopQuietly = false;
 };
 
 // What the run has shown so far, in the order it arose.
@@ -24,6 +28,7 @@ struct TRunLog {
     std::vector<std::string> warnings; // overflow and underflow warnings, without their line end
     std::string haltText;              // the report of the halt (mesg), once halted
     int haltCode = kNoInstruction;     // the operation that halted; kNoInstruction for a limit between instructions
+    bool stoppedAtLimit = false;       // stopped quietly at the run's own instruction limit
 
     void Clear() { *this = TRunLog(); }
 };

@@ -77,6 +77,8 @@ void Place(const std::string& path, int flags, int fd)
         close(terminal);
     if (p.closeOut)
         close(1);
+    if (!p.workingFolder.empty() && chdir(p.workingFolder.c_str()) != 0)
+        _exit(126);
     std::vector<char*> argv{const_cast<char*>(p.binary.c_str())};
     for (const std::string& arg : p.args)
         argv.push_back(const_cast<char*>(arg.c_str()));

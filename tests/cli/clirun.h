@@ -18,6 +18,7 @@ struct TCliProcess {
     bool outOnTerminal = false;        // standard output is a terminal (captured)
     bool errOnTerminal = false;        // standard error is a terminal (captured)
     long fileSizeLimit = -1;           // bytes a file may grow to (ulimit -f); -1: none
+    std::string workingFolder;         // empty: the test's own
 };
 
 struct TCliResult {

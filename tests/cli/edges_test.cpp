@@ -261,13 +261,45 @@ TEST_F(CliEdges, EmptyFillOrDataIsAUsageError)
         {{"run", add, "--fill", ""}, "--fill"},
         {{"load", add, "--fill", ""}, "--fill"},
         {{"run", add, "--fill", "0000", "--data", ""}, "--data"},
-        {{"run", add, "--fill=", "--json"}, "--fill"},
+        {{"run", add, "--fill="}, "--fill"},
     };
     for (const auto& c : cases) {
         const TCliResult run = Run(c.args);
         EXPECT_EQ(run.status, 2) << c.option;
         EXPECT_EQ(run.err.rfind(c.option + ":", 0), 0u) << run.err;
         EXPECT_EQ(run.out, "");
+    }
+}
+
+// With --json, a grader parses standard output whatever went wrong: every
+// usage error, the option parser's own included, gives the error object
+// with the message standard error got.
+TEST_F(CliEdges, EveryUsageErrorWithJsonWritesTheErrorObject)
+{
+    const std::string add = Write("add.tlk", kAddProgram);
+    const std::string cases = Write("cases.toml", "[[case]]\nname = \"a\"\n");
+    const std::vector<std::vector<std::string>> rows = {
+        {"run", add, "--fill", "abc", "--json"},
+        {"run", add, "--no-such-option", "--json"},
+        {"run", add, "--data", "", "--json"},
+        {"run", "--json"},
+        {"test", cases, add, "--jobs", "0", "--json"},
+        {"test", cases, add, "--junit", "", "--json"},
+        {"test", cases, add, "--gradescope", "", "--json"},
+    };
+    for (const std::vector<std::string>& args : rows) {
+        const TCliResult run = Run(args);
+        std::string shown;
+        for (const std::string& arg : args)
+            shown += " " + arg;
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(run.status, 2);
+        ASSERT_FALSE(run.err.empty());
+        const std::string first = run.err.substr(0, run.err.find('\n'));
+        std::string quoted;
+        for (const char c : first)
+            quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+        EXPECT_EQ(run.out, "{\"error\":\"" + quoted + "\",\"status\":2}\n");
     }
 }
 

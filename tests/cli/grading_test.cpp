@@ -5,10 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
-#include "cli/cases.h"
+#include "cli/casefile.h"
+#include "cli/gradefile.h"
 #include "cli/grader.h"
 #include "cli/gradingpool.h"
 #include "cli/progressbar.h"
@@ -23,6 +28,8 @@ const char kLoopTlk[] = "7500\n9900\n";                                        /
 const char kPrintLoopTlk[] = "6601\n7500\n9900\n";                             // prints forever
 const char kIllegalTlk[] = "-123\n9900\n";                                     // operation -01
 const char kPastEndTlk[] = "7599\n9900\n";                                     // jumps to (99)
+const char kOverflowTlk[] = "1205\n1405\n1205\n1405\n0000\n5000\n9900\n";       // overflows at (01) and (03)
+const char kPrintsTlk[] = "6606\n6607\n6606\n0000\n0000\n0000\n0001\n0002\n9900\n"; // prints 0001 0002 0001
 const char kAverageAsm[] = "      RDI N\n      PRI N\n      HLT\nN     DEC 0000\n      END\n";
 const char kBrokenAsm[] = "      LDA NOPE\n      HLT\n      END\n";
 
@@ -47,7 +54,7 @@ TEST_P(GradeOneCase, GivesTheResultAndTheReason)
     std::string error;
     ASSERT_TRUE(LoadCaseFile(cases, file, error)) << error;
     TGrader grader;
-    const TProgramResult result = grader.Grade(TempFile(row.program, row.suffix), file);
+    const TProgramResult result = GradeProgramFile(grader, TempFile(row.program, row.suffix), file);
     ASSERT_EQ(result.cases.size(), 1u);
     EXPECT_EQ(result.cases[0].passed, row.passed);
     EXPECT_EQ(result.cases[0].reason, row.reason);
@@ -89,10 +96,101 @@ const TGradeRow kGradeRows[] = {
      "memory (08): expected 0001, got 0000"},
     {"AssembledProgramRuns", kAverageAsm, ".asm", "data = [\"0042\"]\nexpect_prints = [\"0042\"]", true, ""},
     {"AssemblyErrors", kBrokenAsm, ".asm", "", false, "assembly has 1 error"},
+
+    // Each way a run ends, demanded by name; a list accepts any of its kinds.
+    {"HaltKindHalt", kAddTlk, ".tlk", "expect_halt = \"halt\"", true, ""},
+    {"HaltKindDivision", kDivZeroTlk, ".tlk", "expect_halt = \"division-by-zero\"", true, ""},
+    {"HaltKindIllegalOperation", kIllegalTlk, ".tlk", "expect_halt = \"illegal-operation\"", true, ""},
+    {"HaltKindPast99", kPastEndTlk, ".tlk", "fill = \"5000\"\nexpect_halt = \"past-99\"", true, ""},
+    {"HaltKindInstructionLimit", kLoopTlk, ".tlk", "expect_halt = \"instruction-limit\"", true, ""},
+    {"HaltKindPrintLimit", kPrintLoopTlk, ".tlk", "expect_halt = \"print-limit\"", true, ""},
+    {"HaltKindNoDataSet", kReadPrintTlk, ".tlk", "expect_halt = \"invalid-read\"", true, ""},
+    {"HaltKindEndOfData", kReadPrintTlk, ".tlk", "data = []\nexpect_halt = \"invalid-read\"", true, ""},
+    {"HaltKindIllegalData", kReadPrintTlk, ".tlk", "data = [\"12\"]\nexpect_halt = \"illegal-data\"", true, ""},
+    {"HaltKindList", kDivZeroTlk, ".tlk", "expect_halt = [\"halt\", \"division-by-zero\"]", true, ""},
+    {"HaltKindWrong", kAddTlk, ".tlk", "expect_halt = [\"invalid-read\", \"illegal-data\"]", false,
+     "halted: Halt 0000 Encountered at Loc (04); expected invalid-read or illegal-data"},
+    {"HaltKindIllegalDataIsNotInvalidRead", kReadPrintTlk, ".tlk", "data = [\"12\"]\nexpect_halt = \"invalid-read\"",
+     false, "halted: Illegal Data in Data File at (00); expected invalid-read"},
+    // An empty file, a binary file and a prose note do not end as a read
+    // that finds no number does.
+    {"EmptyFileIsNoRead", "", ".tlk", "data = [\"0002\", \"0001\"]\nexpect_halt = \"invalid-read\"", false,
+     "halted: Illegal Operation Code at (00); expected invalid-read"},
+    {"BinaryFileIsNoRead", "\x7f" "ELF\x02\x01\x01\n\x00\x00\x00", ".tlk",
+     "data = [\"0002\", \"0001\"]\nexpect_halt = \"invalid-read\"", false,
+     "halted: Illegal Operation Code at (00); expected invalid-read"},
+    {"ProseIsNoRead", "Dear teacher, I could not finish.\n", ".tlk",
+     "data = [\"0002\", \"0001\"]\nexpect_halt = \"invalid-read\"", false,
+     "halted: Illegal Operation Code at (00); expected invalid-read"},
+
+    // max_steps stops the run with the instruction limit's kind.
+    {"MaxStepsStops", kLoopTlk, ".tlk", "max_steps = 10", false, "stopped: max_steps of 10 instructions reached"},
+    {"MaxStepsIsTheLimit", kLoopTlk, ".tlk", "max_steps = 10\nexpect_halt = \"instruction-limit\"", true, ""},
+    {"MaxStepsNotReached", kAddTlk, ".tlk", "max_steps = 5", true, ""},
+    {"StepsAtMost", kAddTlk, ".tlk", "expect_steps_at_most = 5", true, ""},
+    {"StepsTooMany", kAddTlk, ".tlk", "expect_steps_at_most = 4", false, "instructions: expected at most 4, executed 5"},
+
+    {"WarningCount", kOverflowTlk, ".tlk", "expect_warnings = 2", true, ""},
+    {"WarningCountWrong", kOverflowTlk, ".tlk", "expect_warnings = 0", false, "warnings: expected 0, got 2"},
+    {"WarningTexts", kOverflowTlk, ".tlk",
+     "expect_warnings = [\"Overflow at (01)  Execution Continued\", \"Overflow at (03)  Execution Continued\"]", true,
+     ""},
+    {"WarningTextWrong", kOverflowTlk, ".tlk", "expect_warnings = [\"Overflow at (03)  Execution Continued\"]", false,
+     "warning 1: expected \"Overflow at (03)  Execution Continued\", got \"Overflow at (01)  Execution Continued\""},
+
+    {"PrintsContainInOrder", kPrintsTlk, ".tlk", "expect_prints_contain = [\"0001\", \"0001\"]", true, ""},
+    {"PrintsContainOthersBetween", kPrintsTlk, ".tlk", "expect_prints_contain = [\"0002\", \"+0001\"]", true, ""},
+    {"PrintsContainOutOfOrder", kPrintsTlk, ".tlk", "expect_prints_contain = [\"0002\", \"0002\"]", false,
+     "prints: expected 0002 after 0002, not printed (word 2 of 2 in order)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, GradeOneCase, testing::ValuesIn(kGradeRows),
                          [](const testing::TestParamInfo<TGradeRow>& info) { return info.param.name; });
+
+// What explains a failure comes with its reason: the listing's error lines
+// of an assembly, the report of a load that went wrong, the expected and
+// the printed words; the hint and the hidden flag come from the case.
+TEST(Grade, FailingCasesCarryWhatExplainsThem)
+{
+    const std::string cases = CasesFile("[[case]]\nname = \"c\"\nexpect_prints = [\"0009\", \"0001\"]\n"
+                                        "hint = \"print the count too\"\nhidden = true\n");
+    TCaseFile file;
+    std::string error;
+    ASSERT_TRUE(LoadCaseFile(cases, file, error)) << error;
+    TGrader grader;
+    const TCaseResult prints = GradeProgramFile(grader, TempFile(kAddTlk, ".tlk"), file).cases[0];
+    EXPECT_EQ(prints.feedback, (std::vector<std::string>{"expected: 0009 0001", "printed:  0009"}));
+    EXPECT_EQ(prints.hint, "print the count too");
+    EXPECT_TRUE(prints.hidden);
+
+    const TProgramResult broken = GradeProgramFile(grader, TempFile(kBrokenAsm, ".asm"), file);
+    EXPECT_EQ(broken.cases[0].feedback,
+              (std::vector<std::string>{"line 1: \"      LDA NOPE\": U (U=Undefined Symbol)"}));
+    EXPECT_TRUE(broken.assembly);
+    EXPECT_FALSE(broken.listing.empty());
+
+    // No end word: the loader puts one in and says so.
+    const TCaseResult noEnd = GradeProgramFile(grader, TempFile("1205\n1406\n", ".tlk"), file).cases[0];
+    EXPECT_EQ(noEnd.reason, "halted: Illegal Operation Code at (02)");
+    EXPECT_EQ(noEnd.feedback, (std::vector<std::string>{"Program Missing End", "9900 Inserted at Loc (02)",
+                                                        "Begin Execution at (00)"}));
+}
+
+// Points count in cents, so that three cases of 0.1 make 0.3 and not a
+// float's neighbour of it.
+TEST(Grade, PointsAddUpInCents)
+{
+    TCaseFile file;
+    std::string error;
+    ASSERT_TRUE(LoadCaseFile(CasesFile("points = 0.1\n[[case]]\nname = \"a\"\n[[case]]\nname = \"b\"\n"
+                                       "[[case]]\nname = \"c\"\n[[case]]\nname = \"d\"\npoints = 1000000\n"),
+                             file, error))
+        << error;
+    TGrader grader;
+    const TProgramResult result = GradeProgramFile(grader, TempFile(kAddTlk, ".tlk"), file);
+    EXPECT_EQ(result.score, 1000000.3);
+    EXPECT_EQ(result.maxScore, 1000000.3);
+}
 
 TEST(Grade, UnreadableProgramFailsEveryCaseAndScoresNothing)
 {
@@ -101,7 +199,7 @@ TEST(Grade, UnreadableProgramFailsEveryCaseAndScoresNothing)
     ASSERT_TRUE(LoadCaseFile(CasesFile("[[case]]\nname = \"a\"\n[[case]]\nname = \"b\"\npoints = 3\n"), file, error));
     TGrader grader;
     const std::string missing = testing::TempDir() + "no-such-program.tlk";
-    const TProgramResult result = grader.Grade(missing, file);
+    const TProgramResult result = GradeProgramFile(grader, missing, file);
     ASSERT_EQ(result.cases.size(), 2u);
     for (const TCaseResult& c : result.cases) {
         EXPECT_FALSE(c.passed);
@@ -123,7 +221,7 @@ TEST(Grade, PointsOfPassedCasesAddUp)
                              file, error))
         << error;
     TGrader grader;
-    const TProgramResult result = grader.Grade(TempFile(kAddTlk, ".tlk"), file);
+    const TProgramResult result = GradeProgramFile(grader, TempFile(kAddTlk, ".tlk"), file);
     EXPECT_EQ(result.passed, 2);
     EXPECT_DOUBLE_EQ(result.score, 2.5);
     EXPECT_DOUBLE_EQ(result.maxScore, 4.5);
@@ -141,7 +239,7 @@ TEST(Grade, CasesDoNotSeeEachOthersState)
                                        "[[case]]\nname = \"b\"\nexpect_Q = \"0000\"\nexpect_memory = { 99 = \"0000\" }\n"),
                              file, error));
     TGrader grader;
-    const TProgramResult result = grader.Grade(TempFile(kAddTlk, ".tlk"), file);
+    const TProgramResult result = GradeProgramFile(grader, TempFile(kAddTlk, ".tlk"), file);
     EXPECT_TRUE(result.cases[1].passed) << result.cases[1].reason;
 }
 
@@ -166,6 +264,40 @@ TEST(GradeAll, ResultsFollowTheProgramsWhateverTheThreads)
         EXPECT_EQ(results[i].passed, i % 3 == 0 ? 0 : 1) << i;
     }
     EXPECT_EQ(lastDone, 60);
+}
+
+// A program is delivered as soon as it and those before it are done: the
+// first is written while later ones are still being graded, and workers
+// never run far ahead of the delivery, so waiting results stay few.
+TEST(GradeInOrder, DeliversInOrderWhileLaterProgramsAreStillGraded)
+{
+    const size_t count = 40;
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t delivered = 0;
+    size_t finished = 0;
+    size_t mostAhead = 0;
+    bool firstCameEarly = false;
+    const auto job = [&](TGrader&, size_t i) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (i == count - 1)
+            firstCameEarly = changed.wait_for(lock, std::chrono::seconds(10), [&] { return delivered > 0; });
+        ++finished;
+        mostAhead = std::max(mostAhead, finished - delivered);
+    };
+    std::vector<size_t> order;
+    const auto deliver = [&](size_t i) {
+        std::lock_guard<std::mutex> lock(mutex);
+        order.push_back(i);
+        ++delivered;
+        changed.notify_all();
+    };
+    GradeInOrder(count, 4, job, deliver);
+    ASSERT_EQ(order.size(), count);
+    for (size_t i = 0; i < count; ++i)
+        EXPECT_EQ(order[i], i);
+    EXPECT_TRUE(firstCameEarly) << "the first program waited for the last";
+    EXPECT_LE(mostAhead, 12u) << "results waiting for their turn";
 }
 
 struct TBadInputRow {
@@ -196,10 +328,12 @@ const TBadInputRow kBadInputRows[] = {
     {"NameAsDefault", "name = \"a\"\n[[case]]\nname = \"b\"\n", "1: name: names one case: it belongs in a [[case]] table"},
     {"UnknownKeyInCase", "[[case]]\nname = \"a\"\nexpect_a = \"0000\"\n",
      "3: expect_a: not a key of a cases file (the keys are name, fill, data, data_file, expect_prints, "
-     "expect_output, expect_halt, expect_A, expect_Q, expect_memory, points)"},
+     "expect_prints_contain, expect_output, expect_halt, expect_steps_at_most, expect_warnings, max_steps, "
+     "expect_A, expect_Q, expect_memory, points, hint, hidden)"},
     {"UnknownDefault", "timeout = 3\n[[case]]\nname = \"a\"\n",
      "1: timeout: not a key of a cases file (the keys are name, fill, data, data_file, expect_prints, "
-     "expect_output, expect_halt, expect_A, expect_Q, expect_memory, points)"},
+     "expect_prints_contain, expect_output, expect_halt, expect_steps_at_most, expect_warnings, max_steps, "
+     "expect_A, expect_Q, expect_memory, points, hint, hidden)"},
     {"FillNotAWord", "fill = \"12\"\n[[case]]\nname = \"a\"\n",
      "1: fill: \"12\" is not a word (four digits, a minus sign and three digits, or a sign and four digits, "
      "as in \"0006\", \"-012\", \" 0006\", \"-6123\")"},
@@ -217,10 +351,31 @@ const TBadInputRow kBadInputRows[] = {
     {"MemoryTwice", "[[case]]\nname = \"a\"\nexpect_memory = { \"7\" = \"0000\", \"07\" = \"0001\" }\n",
      "3: expect_memory.7: the location is given twice"},
     {"HaltBad", "[[case]]\nname = \"a\"\nexpect_halt = \"stop\"\n",
-     "3: expect_halt: must be \"halt\" or \"any\", not \"stop\""},
+     "3: expect_halt: must be \"halt\", \"illegal-operation\", \"division-by-zero\", \"past-99\", "
+     "\"instruction-limit\", \"print-limit\", \"invalid-read\", \"illegal-data\" or \"any\", not \"stop\""},
+    {"HaltListEmpty", "[[case]]\nname = \"a\"\nexpect_halt = []\n",
+     "3: expect_halt: an empty list accepts no way of ending; give at least one"},
+    {"HaltListBad", "[[case]]\nname = \"a\"\nexpect_halt = [\"halt\",\n  3]\n",
+     "4: expect_halt: must be a string or an array of strings: \"halt\", \"illegal-operation\", "
+     "\"division-by-zero\", \"past-99\", \"instruction-limit\", \"print-limit\", \"invalid-read\", "
+     "\"illegal-data\" or \"any\""},
+    {"MaxStepsTooLarge", "[[case]]\nname = \"a\"\nmax_steps = 10000\n", "3: max_steps: too large (9999 at most)"},
+    {"MaxStepsZero", "[[case]]\nname = \"a\"\nmax_steps = 0\n", "3: max_steps: must be a whole number of 1 to 9999"},
+    {"StepsNotANumber", "[[case]]\nname = \"a\"\nexpect_steps_at_most = \"5\"\n",
+     "3: expect_steps_at_most: must be a whole number of 0 to 9999"},
+    {"WarningsBad", "[[case]]\nname = \"a\"\nexpect_warnings = true\n",
+     "3: expect_warnings: must be a number of warnings or an array of their lines"},
+    {"HiddenNotBool", "[[case]]\nname = \"a\"\nhidden = \"yes\"\n", "3: hidden: must be true or false"},
+    {"HintNotText", "[[case]]\nname = \"a\"\nhint = 3\n", "3: hint: must be a string"},
+    {"PrintsContainNotWords", "[[case]]\nname = \"a\"\nexpect_prints_contain = [\"x\"]\n",
+     "3: expect_prints_contain: \"x\" is not a word (four digits, a minus sign and three digits, or a sign and "
+     "four digits, as in \"0006\", \"-012\", \" 0006\", \"-6123\")"},
+    {"PointsTooLarge", "[[case]]\nname = \"a\"\npoints = 1e12\n", "3: points: too large (1000000000 at most)"},
     {"PointsNegative", "[[case]]\nname = \"a\"\npoints = -1\n", "3: points: must be a number of 0 or more"},
     {"PointsText", "[[case]]\nname = \"a\"\npoints = \"1\"\n", "3: points: must be a number of 0 or more"},
-    {"DataNotStrings", "[[case]]\nname = \"a\"\ndata = [12]\n", "3: data: must be a string"},
+    {"DataNotStrings", "[[case]]\nname = \"a\"\ndata = [\"0002\",\n  3, 12]\n",
+     "4: data: a number; write each line as a string, e.g. \"0003\""},
+    {"DataNotText", "[[case]]\nname = \"a\"\ndata = [true]\n", "3: data: must be a string"},
     {"DataLineBreak", "[[case]]\nname = \"a\"\ndata = [\"0001\\n0002\"]\n",
      "3: data: a line holds a line break; give each line its own string"},
     {"DataAndDataFile", "[[case]]\nname = \"a\"\ndata = []\ndata_file = \"x.dat\"\n",
@@ -263,6 +418,26 @@ TEST(BadCaseFile, DataFileThatCannotBeReadIsNamedWithItsReason)
     ::unlink(fifo.c_str());
 }
 
+// A cases file or a data set of 1 MiB or more is refused saying so, not as
+// a file that cannot be read; one byte less is read.
+TEST(BadCaseFile, InputsOfOneMebibyteOrMoreAreTooLarge)
+{
+    const size_t limit = 1 << 20;
+    const std::string head = "[[case]]\nname = \"a\"\n";
+    const auto padded = [&](size_t size) { return head + "#" + std::string(size - head.size() - 2, 'x') + "\n"; };
+    const std::string big = CasesFile(padded(limit));
+    TCaseFile file;
+    std::string error;
+    EXPECT_FALSE(LoadCaseFile(big, file, error));
+    EXPECT_EQ(error, big + ": too large (1 MiB at most)");
+    EXPECT_TRUE(LoadCaseFile(CasesFile(padded(limit - 1)), file, error)) << error;
+
+    const std::string data = TempFile(std::string(limit, '\n'), ".dat");
+    const std::string cases = CasesFile(head + "data_file = \"" + data + "\"\n");
+    EXPECT_FALSE(LoadCaseFile(cases, file, error));
+    EXPECT_EQ(error, cases + ":3: data_file: " + data + ": too large (1 MiB at most)");
+}
+
 TEST(CaseFile, DefaultsApplyAndCasesOverrideThem)
 {
     const std::string data = TempFile("0001\n0002\n", ".dat");
@@ -277,11 +452,11 @@ TEST(CaseFile, DefaultsApplyAndCasesOverrideThem)
     ASSERT_EQ(file.cases.size(), 2u);
     EXPECT_EQ(file.cases[0].fill, "-0012");
     EXPECT_EQ(file.cases[0].data, "0005\n");
-    EXPECT_EQ(file.cases[0].expectHalt, THaltExpectation::Any);
+    EXPECT_EQ(file.cases[0].expectHalt, kAnyHalt);
     EXPECT_EQ(file.cases[0].points, 2);
     EXPECT_EQ(file.cases[1].fill, " 0003");
     EXPECT_EQ(file.cases[1].data, "0001\n0002\n");
-    EXPECT_EQ(file.cases[1].expectHalt, THaltExpectation::HaltInstruction);
+    EXPECT_EQ(file.cases[1].expectHalt, HaltKindBit(THaltKind::Halt));
     EXPECT_EQ(file.cases[1].points, 1);
 }
 

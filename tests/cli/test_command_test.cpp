@@ -101,13 +101,37 @@ TEST(CliTest, TableListsEachFailingCaseWithItsReasonUnderItsProgram)
     EXPECT_EQ(r.out, good + pad + "  6/6 cases  7/7 points\n"
                      + sumOnly + "  0/6 cases  0/7 points\n"
                      "    the example data set: print 2: expected 0009, got none (1 print)\n"
+                     "        expected: 0036 0009\n"
+                     "        printed:  0036\n"
                      "    one number: print 2: expected 0042, got none (1 print)\n"
+                     "        expected: 0042 0042\n"
+                     "        printed:  0042\n"
                      "    negative numbers: print 2: expected -0012, got none (1 print)\n"
+                     "        expected: -0036 -0012\n"
+                     "        printed:  -0036\n"
                      "    the average is cut toward zero: print 2: expected 0004, got none (1 print)\n"
+                     "        expected: 0009 0004\n"
+                     "        printed:  0009\n"
                      "    sum and average stay in memory: memory (24): expected 0300, got 0000\n"
                      "    no numbers: division by zero: output line 1: expected \"(24) 0000\", got \"(20) 0000\"\n"
                      + broken + padBroken + "  0/6 cases  0/7 points\n"
                      "    the example data set: assembly has 19 errors\n"
+                     "        line 2: \" LOOP IAD ONE               label one column too far right\": "
+                     "LB (L=Location Field, B=Blank Field)\n"
+                     "        line 3: \"      iad ONE               mnemonic in lower case\": O (O=OpCode)\n"
+                     "        line 4: \"      STA 0012              a number where a symbol belongs\": A (A=Address)\n"
+                     "        line 5: \"      PRI TOTL              a misspelt symbol\": U (U=Undefined Symbol)\n"
+                     "        line 6: \"      PRI TOTAL             a symbol of five letters\": "
+                     "SN (S=Sign Field, N=Number Field)\n"
+                     "        line 7: \" LDA FRST a line typed with tabs\": LBOASNB (L=Location Field, "
+                     "B=Blank Field, O=OpCode, A=Address, S=Sign Field, N=Number Field)\n"
+                     "        line 8: \"      UNJ STRT-1            an address before 00\": "
+                     "X (X=Address out of Range)\n"
+                     "        line 9: \"FRST  DEC +5                a constant with a plus sign\": A (A=Address)\n"
+                     "        line 11: \"ONE   DEC 0002              the same label twice\": "
+                     "M (M=Multiply Defined Symbol)\n"
+                     "        line 12: \"TOTAL BSS 0001              a label of five letters\": B (B=Blank Field)\n"
+                     "        Program Missing End\n"
                      "    one number: assembly has 19 errors\n"
                      "    negative numbers: assembly has 19 errors\n"
                      "    the average is cut toward zero: assembly has 19 errors\n"
@@ -182,7 +206,9 @@ TEST(CliTest, GradescopeFileScoresTheOneProgram)
     ASSERT_EQ(file["tests"].size(), 6u);
     EXPECT_EQ(file["tests"][0], json({{"name", "the example data set"}, {"score", 0}, {"max_score", 2},
                                       {"status", "failed"},
-                                      {"output", "print 2: expected 0009, got none (1 print)"}}));
+                                      {"output", "print 2: expected 0009, got none (1 print)\n"
+                                                 "expected: 0036 0009\n"
+                                                 "printed:  0036"}}));
 
     const TCliResult passing =
         RunCli("test " + AverageCases() + " " + Source("examples/average.asm") + " --gradescope " + results);
@@ -275,7 +301,8 @@ const BadInputRow kBadInputRows[] = {
     {"NoName", "[[case]]\nfill = \"0000\"\n", "", ":1: name: the case has no name\n"},
     {"UnknownKey", "[[case]]\nname = \"a\"\nexpect_B = \"0000\"\n", "",
      ":3: expect_B: not a key of a cases file (the keys are name, fill, data, data_file, expect_prints, "
-     "expect_output, expect_halt, expect_A, expect_Q, expect_memory, points)\n"},
+     "expect_prints_contain, expect_output, expect_halt, expect_steps_at_most, expect_warnings, max_steps, "
+     "expect_A, expect_Q, expect_memory, points, hint, hidden)\n"},
     {"BadWord", "[[case]]\nname = \"a\"\nexpect_prints = [\"12\"]\n", "",
      ":3: expect_prints: \"12\" is not a word (four digits, a minus sign and three digits, or a sign and four "
      "digits, as in \"0006\", \"-012\", \" 0006\", \"-6123\")\n"},
@@ -330,6 +357,27 @@ TEST(CliTest, AReportThatCannotBeWrittenExitsFour)
     const TCliResult full = RunCli("test " + AverageCases() + " " + program, "/dev/full");
     EXPECT_EQ(full.status, 4);
     EXPECT_EQ(full.err, "telk-cli: cannot write output: No space left on device\n");
+}
+
+TEST(CliTest, AnEmptyReportNameIsAUsageErrorAndAnUnwritableOneAnswersInJson)
+{
+    const std::string program = Source("examples/average.asm");
+    for (const char* option : {"--junit", "--gradescope"}) {
+        TCliProcess process;
+        process.binary = TELK_CLI_PATH;
+        process.args = {"test", AverageCases(), program, option, ""};
+        const TCliResult empty = RunCliProcess(process, RunFolder());
+        EXPECT_EQ(empty.status, 2) << option;
+        EXPECT_EQ(empty.out, "");
+        EXPECT_EQ(empty.err, std::string(option) + ": empty, but it must name a file\n");
+
+        const TCliResult unwritable = RunCli("test " + AverageCases() + " " + program + " " + option
+                                             + " /no/such/folder/report --json");
+        EXPECT_EQ(unwritable.status, 4);
+        const std::string message = "telk-cli: cannot write output: /no/such/folder/report: No such file or directory";
+        EXPECT_EQ(unwritable.err, message + "\n");
+        EXPECT_EQ(json::parse(unwritable.out), json({{"error", message}, {"status", 4}})) << "nothing else either";
+    }
 }
 
 TEST(CliTest, ProgressBarOnlyOnATerminalAndForMoreThanOneProgram)

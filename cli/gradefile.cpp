@@ -1,0 +1,13 @@
+// A program graded from its file.
+#include "cli/gradefile.h"
+
+#include "cli/commands.h"
+#include "core/util/textlines.h"
+
+TProgramResult GradeProgramFile(TGrader& grader, const std::string& program, const TCaseFile& cases)
+{
+    std::string text;
+    if (!ReadDocumentFile(program, text))
+        return FailEveryCase(program, cases, "Unable to read file " + program + " from disk.", {}, true);
+    return grader.GradeText(program, text, IsAssemblyName(program), cases);
+}

@@ -176,6 +176,24 @@ TEST(ClassReports, HiddenCasesShowOnlyThatTheyFailed)
     EXPECT_FALSE(tests[0].contains("visibility"));
 }
 
+TEST(ClassReports, JsonCarriesFeedbackAndHints)
+{
+    const json result = json::parse(GradedExample().json.out);
+    const json& typo = result["programs"][4]["cases"][0];
+    EXPECT_EQ(typo["reason"], "assembly has 4 errors");
+    EXPECT_EQ(typo["feedback"], json({"line 10: \"      iad X                 lower case\": O (O=OpCode)",
+                                      "line 12: \"      PRI TOTAL             a name that is not defined\": "
+                                      "USN (U=Undefined Symbol, S=Sign Field, N=Number Field)"}));
+    EXPECT_EQ(typo["hint"], "print the sum after every number, not only at the end");
+    const json& byHand = result["programs"][5]["cases"][0];
+    EXPECT_EQ(byHand["feedback"], json({"expected: 0004 0009 0015", "printed:  -0004 -0009 -0015",
+                                        "Program Missing End", "9900 Inserted at Loc (23)",
+                                        "Begin Execution at (00)"}));
+    const json& passed = result["programs"][0]["cases"][0];
+    EXPECT_EQ(passed["feedback"], json::array());
+    EXPECT_TRUE(passed["hint"].is_null()) << "a hint is for a case that failed";
+}
+
 TEST(ClassReports, LookAlikeProgramsAreListedTogether)
 {
     const TGradedExample& g = GradedExample();

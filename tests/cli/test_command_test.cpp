@@ -357,6 +357,15 @@ TEST(CliTest, AReportThatCannotBeWrittenExitsFour)
     const TCliResult full = RunCli("test " + AverageCases() + " " + program, "/dev/full");
     EXPECT_EQ(full.status, 4);
     EXPECT_EQ(full.err, "telk-cli: cannot write output: No space left on device\n");
+
+    // A report that opens but fails on the way: standard output already
+    // holds the results, so only standard error and the status say it.
+    for (const char* option : {" --junit", " --html", " --csv", " --gradescope"}) {
+        const TCliResult late = RunCli("test " + AverageCases() + " " + program + option + " /dev/full --json");
+        EXPECT_EQ(late.status, 4) << option;
+        EXPECT_EQ(late.err, "telk-cli: cannot write output: /dev/full: No space left on device\n");
+        EXPECT_EQ(json::parse(late.out)["programs"][0]["passed"], 6);
+    }
 }
 
 TEST(CliTest, AnEmptyReportNameIsAUsageErrorAndAnUnwritableOneAnswersInJson)

@@ -39,7 +39,7 @@ export function parseArgs(argv) {
   if (first === '--help' || first === '-h') return { help: true };
   if (first === '--version') return { version: true };
   const grammar = COMMANDS[first];
-  if (!grammar) return { error: `The following argument was not expected: ${first}\n`, json };
+  if (!grammar) return { error: 'A subcommand is required\n', json };
   return parseCommand(first, grammar, rest, json);
 }
 

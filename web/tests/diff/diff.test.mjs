@@ -34,6 +34,10 @@ test('the examples give the same texts and statuses', () => {
   cases.push([['run', 'print.tlk', '--fill', '12'], '']);
   cases.push([['run', 'print.tlk', '--fill', ''], '']);
   cases.push([['load', '.'], '']);
+  for (const args of [['run', 'print.tlk', '--json', '--bogus'], ['run', '--json'], ['asm', 'add.tlk', '--json'],
+    ['run', 'print.tlk', '--json', '--fill', '12'], ['run', 'print.tlk', '--json', '--data', ''], ['frob', '--json']]) {
+    cases.push([args, '']);
+  }
   cases.push([['run', 'bigger.asm', '--fill', '0000'], 'x\n12345\n\n']);
   for (const [args, input] of cases) {
     const problem = difference(runNative(args, input, examplesDir), runWebProcess(args, input, examplesDir));

@@ -7,7 +7,7 @@ import { jsonLine, shownOnTerminal, splitLines } from '../../cli/output.mjs';
 test('the command line reads as telk-cli reads it', () => {
   const cases = [
     [[], { error: 'A subcommand is required\n', json: false }],
-    [['frob', '--json'], { error: 'The following argument was not expected: frob\n', json: true }],
+    [['frob', '--json'], { error: 'A subcommand is required\n', json: true }],
     [['run'], { error: 'PROGRAM is required\n', json: false }],
     [['run', 'a.tlk', '--fill'], { error: '--fill: 1 required TEXT missing\n', json: false }],
     [['run', '--json', 'a.tlk', 'b.tlk'], { error: 'The following argument was not expected: b.tlk\n', json: true }],

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "core/util/regularfile.h"
+#include "desktop/app/inplacewrite.h"
 
 namespace {
 
@@ -65,6 +66,22 @@ bool SyncFolderOf(const QString& path)
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
     ::close(fd);
     return synced;
+}
+
+// Writes bytes to a new file beside path, synced and renamed over it, then
+// syncs the folder. False, with path untouched, when any step fails.
+bool WriteThroughNewFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // A disk that takes only part of the bytes reports no error on the way,
+    // so the size is checked before the file is committed.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit() && SyncFolderOf(path);
 }
 
 } // namespace
@@ -144,20 +161,12 @@ QByteArray EncodeDocument(const QString& text, TDocumentFormat& format)
 
 bool WriteDocumentFile(const QString& path, const QByteArray& bytes, TDiskStamp* stamp)
 {
-    QSaveFile file(path);
-    // A folder that refuses a new file (no write permission) leaves only
-    // the file itself to write; QSaveFile then writes it in place.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A disk that takes only part of the bytes reports no error on the way,
-    // so the size is checked before the file is committed.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-        file.cancelWriting();
-        return false;
+    if (!WriteThroughNewFile(path, bytes)) {
+        // A folder that refuses a new file (no write permission, or an
+        // immutable folder) leaves only the file itself to write.
+        if (!QFileInfo::exists(path) || !FolderRefusesNewFile(path) || !WriteFileInPlace(path, bytes))
+            return false;
     }
-    if (!file.commit() || !SyncFolderOf(path))
-        return false;
     if (stamp != nullptr)
         *stamp = DiskStampOf(path);
     return true;

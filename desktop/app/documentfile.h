@@ -66,9 +66,10 @@ TDocumentFile DecodeDocument(const QByteArray& bytes);
 // Writes bytes to path through a temporary file beside it that is synced,
 // renamed over the target, and the folder synced after it, so a failed
 // write leaves the file that was there intact and a finished one survives
-// a power cut. Where the folder refuses a new file but the file itself may
-// be written, the file is written in place. Either way the size written is
-// checked; stamp is the file as written.
+// a power cut. Where the folder refuses a new file (EACCES or EPERM) but the
+// file itself may be written, the file is written in place, and a failure
+// there puts its old bytes back. Either way the size written is checked;
+// stamp is the file as written.
 bool WriteDocumentFile(const QString& path, const QByteArray& bytes, TDiskStamp* stamp = nullptr);
 
 // A write beyond the file-size limit (ulimit -f) then fails with its

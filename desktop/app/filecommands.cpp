@@ -67,7 +67,12 @@ TMyMDIChild* TSelvoApp::OpenDocument(const QString& fileName)
     const QSize room = Client->viewport()->size();
     child->resize(std::max(room.width() * 3 / 5, 480), std::max(room.height() * 3 / 5, 320));
     child->move(CascadePlace(active, child->size(), room));
-    child->SetupWindow();
+    if (!child->SetupWindow() && !fileName.isEmpty()) {
+        // A file that cannot be read opens no window: after its message the
+        // frame is as it was.
+        delete child;
+        return nullptr;
+    }
     if (maximized)
         child->showMaximized();
     else

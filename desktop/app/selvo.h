@@ -98,7 +98,8 @@ public:
 
     // New Program, recent files, help, settings, recovery (made by InitMainWindow).
     TExtraCommands* Extras() const { return extras_.get(); }
-    // Makes a document window for fileName (empty: a new document) and shows it.
+    // Makes a document window for fileName (empty: a new document) and shows
+    // it. A file that cannot be read gets its message and no window (null).
     TMyMDIChild* OpenDocument(const QString& fileName);
     // The window that holds fileName (the same file by its canonical path); null if none.
     TMyMDIChild* FindDocument(const QString& fileName) const;

@@ -16,7 +16,8 @@
 bool TMyEditFile::RefusesToGrow(const QString& inserted)
 {
     const QTextCursor cursor = textCursor();
-    const QString newLineEnd = LineEndOf(cursor.block(), format_.newLineEnd);
+    // New line breaks take the end of the line the selection ends on.
+    const QString newLineEnd = LineEndOf(document()->findBlock(cursor.selectionEnd()), format_.newLineEnd);
     QString added = inserted;
     added.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     added.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -62,9 +63,9 @@ void TMyEditFile::insertFromMimeData(const QMimeData* source)
 {
     if (source != nullptr && source->hasText() && RefusesToGrow(source->text()))
         return;
-    const TLineBreakEdit edit = BeforeLineBreakEdit(textCursor());
-    TEditSearch::insertFromMimeData(source);
-    AfterLineBreakEdit(*document(), edit, textCursor().blockNumber());
+    if (dropKeeper_ != nullptr)
+        dropKeeper_->TakeDifference();  // a dragged text was taken away first
+    KeepLineEnds(*document(), [this, source] { TEditSearch::insertFromMimeData(source); });
 }
 
 void TMyEditFile::inputMethodEvent(QInputMethodEvent* event)
@@ -73,5 +74,5 @@ void TMyEditFile::inputMethodEvent(QInputMethodEvent* event)
         event->accept();
         return;
     }
-    TEditSearch::inputMethodEvent(event);
+    KeepLineEnds(*document(), [this, event] { TEditSearch::inputMethodEvent(event); });
 }

@@ -1,6 +1,7 @@
 #include "desktop/app/tmyeditf.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -67,7 +68,7 @@ void TMyEditFile::TakeDocument(const TDocumentFile& document)
     SetText(document.text);
     ApplyLineEnds(*this->document(), document.lineEnds, document.format.newLineEnd);
     format_ = document.format;
-    storedText_ = GetText();
+    storedText_ = TextWithLineEnds(*this->document(), format_.newLineEnd);
     storedBytes_ = document.bytes;
     diskStamp_ = document.stamp;
     keptOverStamp_ = TDiskStamp();
@@ -76,17 +77,18 @@ void TMyEditFile::TakeDocument(const TDocumentFile& document)
 
 QByteArray TMyEditFile::SavedBytes(TDocumentFormat& format) const
 {
-    if (!storedBytes_.isNull() && GetText() == storedText_)
+    const QString text = TextWithLineEnds(*document(), format.newLineEnd);
+    if (!storedBytes_.isNull() && text == storedText_)
         return storedBytes_;
-    return EncodeDocument(TextWithLineEnds(*document(), format.newLineEnd), format);
+    return EncodeDocument(text, format);
 }
 
 bool TMyEditFile::Write(const QString& path)
 {
     if (!MayOverwrite(path))
         return false;
-    const QString text = GetText();
     TDocumentFormat format = format_;
+    const QString text = TextWithLineEnds(*document(), format.newLineEnd);
     const QByteArray bytes = SavedBytes(format);
     TDiskStamp written;
     if (!WriteDocumentFile(path, bytes, &written)) {
@@ -194,9 +196,7 @@ void TMyEditFile::CmEditUndo()
 
 void TMyEditFile::CmEditCut()
 {
-    const TLineBreakEdit edit = BeforeLineBreakEdit(textCursor());
-    Cut();
-    AfterLineBreakEdit(*document(), edit, textCursor().blockNumber());
+    KeepLineEnds(*document(), [this] { Cut(); });
     FixPos();
 }
 
@@ -208,21 +208,19 @@ void TMyEditFile::CmEditCopy()
 
 void TMyEditFile::CmEditPaste()
 {
-    Paste();
+    KeepLineEnds(*document(), [this] { Paste(); });
     FixPos();
 }
 
 void TMyEditFile::CmEditDelete()
 {
-    const TLineBreakEdit edit = BeforeLineBreakEdit(textCursor());
-    DeleteSelection();
-    AfterLineBreakEdit(*document(), edit, textCursor().blockNumber());
+    KeepLineEnds(*document(), [this] { DeleteSelection(); });
     FixPos();
 }
 
 void TMyEditFile::CmEditClear()
 {
-    Clear();
+    KeepLineEnds(*document(), [this] { Clear(); });
     FixPos();
 }
 
@@ -242,13 +240,58 @@ void TMyEditFile::keyPressEvent(QKeyEvent* event)
     } else if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
         CmEditFindNext();
         event->accept();
-    } else {
-        const bool forwardDelete = event->key() == Qt::Key_Delete;
-        const TLineBreakEdit edit = BeforeLineBreakEdit(textCursor(), forwardDelete);
+    } else if (event->matches(QKeySequence::InsertParagraphSeparator) && !isReadOnly()) {
+        // Qt takes Return on an empty line whose block format is not the
+        // default (one holding its own line end) as "drop the formatting"
+        // and inserts no line; the line break is inserted here instead.
+        KeepLineEnds(*document(), [this] {
+            QTextCursor cursor = textCursor();
+            cursor.insertBlock();
+            setTextCursor(cursor);
+        });
+        ensureCursorVisible();
+        event->accept();
+    } else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) || LeavesTextAlone(*event)) {
         TEditSearch::keyPressEvent(event);
-        AfterLineBreakEdit(*document(), edit, textCursor().blockNumber());
+    } else {
+        KeepLineEnds(*document(), [this, event] { TEditSearch::keyPressEvent(event); }, MayJoinOrSplitLines(*event));
     }
     FixPos();
+}
+
+bool TMyEditFile::LeavesTextAlone(const QKeyEvent& event)
+{
+    static const QKeySequence::StandardKey kMoves[] = {
+        QKeySequence::MoveToNextChar,       QKeySequence::MoveToPreviousChar,   QKeySequence::MoveToNextWord,
+        QKeySequence::MoveToPreviousWord,   QKeySequence::MoveToNextLine,       QKeySequence::MoveToPreviousLine,
+        QKeySequence::MoveToNextPage,       QKeySequence::MoveToPreviousPage,   QKeySequence::MoveToStartOfLine,
+        QKeySequence::MoveToEndOfLine,      QKeySequence::MoveToStartOfBlock,   QKeySequence::MoveToEndOfBlock,
+        QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument, QKeySequence::SelectNextChar,
+        QKeySequence::SelectPreviousChar,   QKeySequence::SelectNextWord,       QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectNextLine,       QKeySequence::SelectPreviousLine,   QKeySequence::SelectNextPage,
+        QKeySequence::SelectPreviousPage,   QKeySequence::SelectStartOfLine,    QKeySequence::SelectEndOfLine,
+        QKeySequence::SelectStartOfBlock,   QKeySequence::SelectEndOfBlock,     QKeySequence::SelectStartOfDocument,
+        QKeySequence::SelectEndOfDocument,  QKeySequence::SelectAll,            QKeySequence::Copy,
+    };
+    for (const QKeySequence::StandardKey move : kMoves) {
+        if (event.matches(move))
+            return true;
+    }
+    // A modifier pressed alone.
+    return event.text().isEmpty() && (event.key() == Qt::Key_Shift || event.key() == Qt::Key_Control ||
+                                      event.key() == Qt::Key_Alt || event.key() == Qt::Key_Meta);
+}
+
+bool TMyEditFile::MayJoinOrSplitLines(const QKeyEvent& event) const
+{
+    const QTextCursor cursor = textCursor();
+    if (cursor.hasSelection() || (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != 0)
+        return true;
+    if (event.key() == Qt::Key_Backspace)
+        return cursor.atBlockStart();
+    if (event.key() == Qt::Key_Delete)
+        return cursor.atBlockEnd();
+    return event.text().isEmpty() || !event.text().at(0).isPrint();
 }
 
 std::unique_ptr<QMenu> TMyEditFile::CreateContextMenu()
@@ -264,6 +307,19 @@ void TMyEditFile::contextMenuEvent(QContextMenuEvent* event)
     const std::unique_ptr<QMenu> menu = CreateContextMenu();
     menu->exec(event->globalPos());
     event->accept();
+}
+
+void TMyEditFile::dropEvent(QDropEvent* event)
+{
+    // Text dragged within the editor is taken away and put in again in one
+    // group, which Qt reports as one stretch from the one place to the
+    // other; the two steps are told apart by the text between them.
+    TLineEndKeeper keeper(*document(), true, TLineEndKeeper::TFollow::Differences);
+    dropKeeper_ = &keeper;
+    TEditSearch::dropEvent(event);
+    dropKeeper_ = nullptr;
+    keeper.Finish();
+    FixPos();
 }
 
 void TMyEditFile::mousePressEvent(QMouseEvent* event)

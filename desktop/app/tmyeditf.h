@@ -9,6 +9,7 @@
 
 class QMenu;
 class QMimeData;
+class TLineEndKeeper;
 
 #include "desktop/app/documentfile.h"
 #include "desktop/app/editsearch.h"
@@ -107,6 +108,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -115,6 +117,11 @@ protected:
 
 private:
     bool Read();
+    // False for a key that types or deletes inside one line (its undo step
+    // may then join the ones typed before it).
+    bool MayJoinOrSplitLines(const QKeyEvent& event) const;
+    // True for a key that only moves the caret or the selection, or copies.
+    static bool LeavesTextAlone(const QKeyEvent& event);
     // Shows document as read from the file, unchanged.
     void TakeDocument(const TDocumentFile& document);
     bool Write(const QString& path);
@@ -139,8 +146,8 @@ private:
     QString filter_;
     int offeredFilter_ = 0;
     TDocumentFormat format_;
-    // The text as last read or written, and its bytes: a document that is
-    // saved unchanged is written back byte for byte.
+    // The text as last read or written, with its line ends, and its bytes: a
+    // document that is saved unchanged is written back byte for byte.
     QString storedText_;
     QByteArray storedBytes_;
     std::vector<TCommandTarget*> moreTargets_;
@@ -148,6 +155,8 @@ private:
     // user chose to keep the document over.
     TDiskStamp diskStamp_;
     TDiskStamp keptOverStamp_;
+    // While a drop is put in: the keeper of its line ends.
+    TLineEndKeeper* dropKeeper_ = nullptr;
 };
 
 #endif

@@ -136,7 +136,9 @@ TMyMDIChild* TExtraCommands::OpenRecovered(const TRecoveredDocument& document)
     // encoding and line ends; its text is then the recovered one.
     const QFileInfo file(document.fileName);
     const bool readable = !document.fileName.isEmpty() && file.isFile() && file.isReadable();
-    TMyMDIChild* child = app_.OpenDocument(readable ? document.fileName : QString());
+    TMyMDIChild* child = readable ? app_.OpenDocument(document.fileName) : nullptr;
+    if (child == nullptr)
+        child = app_.OpenDocument(QString());
     TMyEditFile* editor = child->tedit;
     child->UntitledKind = KindOfRecoveryNumber(document.untitledKind);
     if (!document.fileName.isEmpty() && editor->FileName().isEmpty())
@@ -164,16 +166,21 @@ void TExtraCommands::Watch(TMyMDIChild* child)
             });
 }
 
-TMyMDIChild* TExtraCommands::OpenAsOpenWould(const QString& path)
+TMyMDIChild* TExtraCommands::OpenAsOpenWould(const QString& path, bool* declined)
 {
+    if (declined != nullptr)
+        *declined = false;
     // A file already open in a window is not opened twice.
     if (TMyMDIChild* open = app_.FindDocument(path)) {
         app_.Client->setActiveSubWindow(open);
         open->tedit->setFocus();
         return open;
     }
-    if (!MayOpenAnother())
+    if (!MayOpenAnother()) {
+        if (declined != nullptr)
+            *declined = true;
         return nullptr;
+    }
     return app_.OpenDocument(path);
 }
 
@@ -194,8 +201,12 @@ void TExtraCommands::OpenAtStart(const QStringList& files)
 
 void TExtraCommands::OpenFiles(const QStringList& files)
 {
+    // Declining to open more windows ends the list; a file that cannot be
+    // read (its message shown) does not.
     for (const QString& file : files) {
-        if (OpenAsOpenWould(QFileInfo(file).absoluteFilePath()) == nullptr)
+        bool declined = false;
+        OpenAsOpenWould(QFileInfo(file).absoluteFilePath(), &declined);
+        if (declined)
             return;
     }
 }
@@ -209,8 +220,8 @@ void TExtraCommands::OpenRecent(const QString& path)
         recent_->Remove(path);
         return;
     }
-    TMyMDIChild* child = OpenAsOpenWould(path);
-    if (child != nullptr && child->tedit->FileName().isEmpty())
+    bool declined = false;
+    if (OpenAsOpenWould(path, &declined) == nullptr && !declined)
         recent_->Remove(path);
 }
 

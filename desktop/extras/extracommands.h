@@ -69,8 +69,10 @@ private:
     void OfferRecovered(const std::vector<TRecoveredDocument>& documents);
     TMyMDIChild* OpenRecovered(const TRecoveredDocument& document);
     bool MayOpenAnother();
-    // Activates the window that holds path, or opens it (null: not opened).
-    TMyMDIChild* OpenAsOpenWould(const QString& path);
+    // Activates the window that holds path, or opens it. Null when it was
+    // not opened: declined says whether the user declined another window
+    // (otherwise the file could not be read).
+    TMyMDIChild* OpenAsOpenWould(const QString& path, bool* declined = nullptr);
 
     static const std::vector<TCommandEntry<TExtraCommands>>& CommandTable();
 

@@ -6,6 +6,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+
 #include "appfixture.h"
 #include "core/machine/telkstrc.h"
 #include "desktop/app/documentkind.h"
@@ -206,33 +208,46 @@ private slots:
         QVERIFY(TNextAnswer::Misses().isEmpty());
     }
 
-    void unreadableFileGivesAnEmptyUntitledDocument_data()
+    void refusedOpenLeavesTheFrameAsItWas_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("size");
-        QTest::newRow("missing") << "missing.tlk" << -1;
-        QTest::newRow("65535 bytes") << "big.tlk" << 65535;
-        QTest::newRow("a folder") << "folder.tlk" << -2;
+        QTest::addColumn<bool>("withDocument");
+        QTest::newRow("missing") << "missing.tlk" << -1 << false;
+        QTest::newRow("65535 bytes") << "big.tlk" << 65535 << false;
+        QTest::newRow("65535 bytes, a document open") << "big.tlk" << 65535 << true;
+        QTest::newRow("a folder") << "folder.tlk" << -2 << false;
+        QTest::newRow("a named pipe, a document open") << "pipe.tlk" << -3 << true;
+        QTest::newRow("a device, a document open") << "/dev/null" << -4 << true;
     }
-    void unreadableFileGivesAnEmptyUntitledDocument()
+    void refusedOpenLeavesTheFrameAsItWas()
     {
         QFETCH(QString, name);
         QFETCH(int, size);
+        QFETCH(bool, withDocument);
+        const QString path = size == -4 ? name : Path(name);
         if (size >= 0)
-            QVERIFY(WriteFile(Path(name), QByteArray(size, 'a')));
+            QVERIFY(WriteFile(path, QByteArray(size, 'a')));
         if (size == -2)
             QVERIFY(QDir(dir_.path()).mkpath(name));
+        if (size == -3)
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        QVERIFY(WriteFile(Path("prog.asm"), "      HLT\n      END\n"));
         TAppFixture fx;
-        TNextAnswer::File(Path(name));
+        TMyMDIChild* before = withDocument ? fx.Open(Path("prog.asm")) : nullptr;
+        const QStringList menuBar = fx.MenuTitles();
+        const QString caretField = fx.CaretField();
+        TNextAnswer::File(path);
         TNextAnswer::Box(TBoxAnswer::Ok);
         QVERIFY(fx.Trigger(CM_FILEOPEN));
-        TMyMDIChild* doc = fx.Active();
-        QVERIFY(doc != nullptr);
-        QCOMPARE(TNextAnswer::Shown().back().text,
-                 QStringLiteral("Unable to read file %1 from disk.").arg(Path(name)));
-        QCOMPARE(doc->windowTitle(), QStringLiteral("Untitled"));
-        QVERIFY(!doc->tedit->HasText());
-        QCOMPARE(fx.MenuTitles(), kOtherBar);
+        QCOMPARE(TNextAnswer::Shown().size(), size_t(1));
+        QCOMPARE(TNextAnswer::Shown().back().text, QStringLiteral("Unable to read file %1 from disk.").arg(path));
+        QCOMPARE(fx.Documents(), withDocument ? 1 : 0);
+        QCOMPARE(fx.Active(), before);
+        QCOMPARE(fx.MenuTitles(), withDocument ? kAssemblyBar : kNoDocumentBar);
+        QCOMPARE(fx.MenuTitles(), menuBar);
+        QCOMPARE(fx.CaretField(), caretField);
+        QCOMPARE(fx.Enabled(CM_FILESAVEAS), withDocument);
         QVERIFY(TNextAnswer::Misses().isEmpty());
     }
 

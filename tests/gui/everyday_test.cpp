@@ -306,14 +306,17 @@ private slots:
 
         QVERIFY(WriteFile(Path("cmd.asm"), "      HLT\n      END\n"));
         TAppFixture run;
-        run.app->Extras()->OpenAtStart({Path("cmd.asm"), Path("missing.tlk"), dir_.path() + "/./cmd.asm"});
+        QVERIFY(WriteFile(Path("after.tlk"), "9900\n"));
+        run.app->Extras()->OpenAtStart(
+            {Path("cmd.asm"), Path("missing.tlk"), dir_.path() + "/./cmd.asm", Path("after.tlk")});
         TNextAnswer::Box(TBoxAnswer::Ok);
         QTRY_COMPARE(run.Documents(), 2);
         const std::vector<TMDIChild*> children = run.app->Client->Children();
         QCOMPARE(children[0]->windowTitle(), Path("cmd.asm"));
-        // A file that cannot be read: the message, and an empty untitled window, as Open gives.
+        // A file that cannot be read: the message and no window, as Open
+        // gives; the files after it still open.
         QCOMPARE(TNextAnswer::Shown().back().text, "Unable to read file " + Path("missing.tlk") + " from disk.");
-        QCOMPARE(children[1]->windowTitle(), QStringLiteral("Untitled"));
+        QCOMPARE(children[1]->windowTitle(), Path("after.tlk"));
     }
 
     void theHelpWindowBrowsesAndSearchesThePages()

@@ -6,10 +6,16 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <memory>
+#include <optional>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include "appfixture.h"
+#include "desktop/app/inplacewrite.h"
 #include "unprivileged.h"
 
 namespace {
@@ -74,6 +80,62 @@ TDocumentState StateOf(const TMyMDIChild* doc)
 {
     return {doc->windowTitle(), doc->tedit->GetText(), doc->tedit->IsModified()};
 }
+
+// A small disk of its own (tmpfs) mounted on a folder while it lives; only
+// root can mount one.
+class TSmallDisk {
+public:
+    TSmallDisk(const QString& folder, const char* options)
+        : folder_(QFile::encodeName(folder))
+    {
+        mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", 0, options) == 0;
+    }
+    ~TSmallDisk()
+    {
+        if (mounted_)
+            ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    TSmallDisk(const TSmallDisk&) = delete;
+    TSmallDisk& operator=(const TSmallDisk&) = delete;
+    bool Mounted() const { return mounted_; }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+};
+
+// A folder made immutable while it lives (no file can be added to it or
+// taken from it, EPERM even for root); only root may do it, on a file
+// system that has the flag.
+class TImmutableFolder {
+public:
+    explicit TImmutableFolder(const QString& folder)
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        int flags = 0;
+        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            set_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~TImmutableFolder()
+    {
+        int flags = 0;
+        if (set_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    TImmutableFolder(const TImmutableFolder&) = delete;
+    TImmutableFolder& operator=(const TImmutableFolder&) = delete;
+    bool Set() const { return set_; }
+
+private:
+    int fd_;
+    bool set_ = false;
+};
 
 } // namespace
 
@@ -227,9 +289,9 @@ private slots:
         QCOMPARE(TNextAnswer::Shown().back().caption, kAppCaption);
         QCOMPARE(TNextAnswer::Shown().back().text,
                  QStringLiteral("Unable to read file %1 from disk.").arg(path));
-        TMyMDIChild* doc = fx.Active();
-        QVERIFY(doc != nullptr && doc != witness);
-        QCOMPARE(StateOf(doc), (TDocumentState{QStringLiteral("Untitled"), QString(), false}));
+        // No window is left behind for the file.
+        QCOMPARE(fx.Documents(), 1);
+        QCOMPARE(fx.Active(), witness);
         QVERIFY(StateOf(witness) == witnessBefore);
         QCOMPARE(Entries(dir_->path()), entries);
         QCOMPARE(ModeOf(path), mode);
@@ -313,8 +375,15 @@ private slots:
         QCOMPARE(StateOf(doc), (TDocumentState{path, QString::fromLatin1(kEdited), false}));
     }
 
-    void saveInAFolderWithoutWritePermissionWritesTheFileInPlace()
+    void saveInAFolderThatRefusesNewFilesWritesTheFileInPlace_data()
     {
+        QTest::addColumn<bool>("immutable");
+        QTest::newRow("no write permission (EACCES)") << false;
+        QTest::newRow("immutable (EPERM)") << true;
+    }
+    void saveInAFolderThatRefusesNewFilesWritesTheFileInPlace()
+    {
+        QFETCH(bool, immutable);
         // The folder refuses the temporary file; the file itself may be written.
         QVERIFY(QDir().mkpath(Path("work")) && SetMode(Path("work"), 0777));
         QVERIFY(WriteFile(Path("work/keep.tlk"), kOriginal) && SetMode(Path("work/keep.tlk"), 0666));
@@ -322,12 +391,20 @@ private slots:
         TMyMDIChild* doc = fx.Open(Path("work/keep.tlk"));
         QVERIFY(doc != nullptr);
         QTest::keyClicks(doc->tedit, "X");
-        QVERIFY(SetMode(Path("work"), 0555));
         const QStringList entries = Entries(Path("work"));
         {
-            TUnprivileged user;
-            if (!user.Active())
-                QSKIP("root could not act as an ordinary user, so permissions do not apply");
+            std::optional<TImmutableFolder> locked;
+            std::optional<TUnprivileged> user;
+            if (immutable) {
+                locked.emplace(Path("work"));
+                if (!locked->Set())
+                    QSKIP("no folder can be made immutable here (root on a file system with the flag)");
+            } else {
+                QVERIFY(SetMode(Path("work"), 0555));
+                user.emplace();
+                if (!user->Active())
+                    QSKIP("root could not act as an ordinary user, so permissions do not apply");
+            }
             QVERIFY(fx.Trigger(CM_FILESAVE));
         }
         QVERIFY(TNextAnswer::Shown().empty());
@@ -335,6 +412,69 @@ private slots:
         QCOMPARE(Entries(Path("work")), entries);
         QCOMPARE(ModeOf(Path("work/keep.tlk")) & 07777, mode_t(0666));
         QVERIFY(!doc->tedit->IsModified());
+        QVERIFY(TNextAnswer::Misses().isEmpty());
+    }
+
+    void inPlaceWriteFailingAtAnyByteKeepsTheOldBytes_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<QByteArray>("now");
+        QTest::newRow("longer") << QByteArray("0001\n0002\n") << QByteArray("0001\r\n0002\r\n0003\r\n");
+        QTest::newRow("shorter") << QByteArray("0001\r\n0002\r\n0003\r\n") << QByteArray("0001\n0002\n");
+        QTest::newRow("as long") << QByteArray("0001\n0002\n") << QByteArray("9999\n8888\n");
+        QTest::newRow("emptied") << QByteArray("0001\n") << QByteArray();
+        QTest::newRow("from empty") << QByteArray() << QByteArray("0001\n");
+    }
+    void inPlaceWriteFailingAtAnyByteKeepsTheOldBytes()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(QByteArray, now);
+        const QString path = Path("keep.tlk");
+        for (qint64 failAt = 0; failAt < now.size(); ++failAt) {
+            QVERIFY(WriteFile(path, old));
+            QVERIFY2(!WriteFileInPlace(path, now, failAt), qPrintable(QString::number(failAt)));
+            QVERIFY2(ReadFile(path) == old, qPrintable(QStringLiteral("failed at byte %1").arg(failAt)));
+        }
+        QVERIFY(WriteFile(path, old));
+        QVERIFY(WriteFileInPlace(path, now));
+        QCOMPARE(ReadFile(path), now);
+        QCOMPARE(Entries(dir_->path()), QStringList{QStringLiteral("keep.tlk")});
+    }
+
+    void inPlaceSaveOnAFullDiskKeepsTheOldFile()
+    {
+        // 64 KB with 24 KB in use and a 19,600-byte document: its new text
+        // of 65,534 bytes cannot fit, and the folder refuses a new file.
+        if (::geteuid() != 0)
+            QSKIP("only root can mount the small disk this needs");
+        const QString disk = Path("disk");
+        QVERIFY(QDir().mkpath(disk));
+        TSmallDisk small(disk, "size=64k,mode=0777");
+        if (!small.Mounted())
+            QSKIP("no tmpfs could be mounted here");
+        QVERIFY(WriteFile(disk + "/filler", QByteArray(24 * 1024, 'x')));
+        const QByteArray original = ManyLines(3920);
+        const QString path = disk + "/keep.tlk";
+        QVERIFY(WriteFile(path, original) && SetMode(path, 0666));
+        TAppFixture fx;
+        TMyMDIChild* doc = fx.Open(path);
+        QVERIFY(doc != nullptr);
+        doc->tedit->SetText(QString("1111\n").repeated(13106) + "1111");
+        doc->tedit->document()->setModified(true);
+        QVERIFY(SetMode(disk, 0555));
+        const QStringList entries = Entries(disk);
+        TNextAnswer::Box(TBoxAnswer::Ok);
+        {
+            TUnprivileged user;
+            if (!user.Active())
+                QSKIP("root could not act as an ordinary user, so permissions do not apply");
+            QVERIFY(fx.Trigger(CM_FILESAVE));
+        }
+        QCOMPARE(TNextAnswer::Shown().size(), size_t(1));
+        QCOMPARE(TNextAnswer::Shown().back().text, QStringLiteral("Unable to write file %1 to disk.").arg(path));
+        QVERIFY(ReadFile(path) == original);
+        QCOMPARE(Entries(disk), entries);
+        QVERIFY(doc->tedit->IsModified());
         QVERIFY(TNextAnswer::Misses().isEmpty());
     }
 

@@ -358,20 +358,56 @@ private slots:
         QCOMPARE(ReadFile(path), saved);
     }
 
-    void newLinesTakeTheFilesFirstLineEnd_data()
+    void movingTheCaretKeepsEveryLineEnd_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QByteArray>("saved");
+        // The caret starts on line 1; then " X" is typed.
+        const QList<int> down3End{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_End};
+        QTest::newRow("down three lines of CRLF")
+            << QByteArray("01\n02\r\n03\r\n04\r\n05\r\n") << down3End << QByteArray("01\n02\r\n03\r\n04 X\r\n05\r\n");
+        QTest::newRow("past a lone CR") << QByteArray("01\r\n02\r03\r04\n05") << down3End
+                                         << QByteArray("01\r\n02\r03\r04 X\n05");
+        QTest::newRow("an LF line below a CRLF one") << QByteArray("01\r\n02\n03\r\n")
+                                                      << QList<int>{Qt::Key_Down, Qt::Key_End}
+                                                      << QByteArray("01\r\n02 X\n03\r\n");
+        QTest::newRow("down to the end and back up")
+            << QByteArray("01\n02\r03\r\n04\n") << QList<int>{Qt::Key_PageDown, Qt::Key_Up, Qt::Key_Up, Qt::Key_End}
+            << QByteArray("01\n02\r03 X\r\n04\n");
+    }
+    void movingTheCaretKeepsEveryLineEnd()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<int>, keys);
+        QFETCH(QByteArray, saved);
+        const QString path = Path("mixed.asm");
+        QVERIFY(WriteFile(path, bytes));
+        TAppFixture fx;
+        TMyEditFile* edit = fx.Open(path)->tedit;
+        for (int key : keys)
+            QTest::keyClick(edit, Qt::Key(key));
+        QTest::keyClicks(edit, " X");
+        QVERIFY(fx.Trigger(CM_FILESAVE));
+        QCOMPARE(ReadFile(path), saved);
+    }
+
+    void newLinesTakeTheEndOfTheLineTheySplit_data()
     {
         QTest::addColumn<int>("line");
         QTest::addColumn<int>("column");
         QTest::addColumn<bool>("paste");
         QTest::addColumn<QByteArray>("saved");
-        // The file: "A1\r\nB2\nC3"; its first line end is CRLF.
+        // The file: "A1\r\nB2\nC3"; its first line end is CRLF, which the
+        // last line, having none, gives a break typed after it.
         QTest::newRow("after a CRLF line") << 0 << 2 << false << QByteArray("A1\r\nN\r\nB2\nC3");
-        QTest::newRow("after an LF line") << 1 << 2 << false << QByteArray("A1\r\nB2\r\nN\nC3");
-        QTest::newRow("inside an LF line") << 1 << 1 << false << QByteArray("A1\r\nB\r\nN2\nC3");
+        QTest::newRow("after an LF line") << 1 << 2 << false << QByteArray("A1\r\nB2\nN\nC3");
+        QTest::newRow("inside an LF line") << 1 << 1 << false << QByteArray("A1\r\nB\nN2\nC3");
+        QTest::newRow("before a CRLF line") << 0 << 0 << false << QByteArray("\r\nNA1\r\nB2\nC3");
         QTest::newRow("after the last line") << 2 << 2 << false << QByteArray("A1\r\nB2\nC3\r\nN");
-        QTest::newRow("pasted into an LF line") << 1 << 1 << true << QByteArray("A1\r\nB\r\nP\r\nN2\nC3");
+        QTest::newRow("pasted into an LF line") << 1 << 1 << true << QByteArray("A1\r\nB\nP\nN2\nC3");
     }
-    void newLinesTakeTheFilesFirstLineEnd()
+    void newLinesTakeTheEndOfTheLineTheySplit()
     {
         QFETCH(int, line);
         QFETCH(int, column);

@@ -10,16 +10,10 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/cases.h"
-#include "cli/grader.h"
-#include "cli/reports/reports.h"
-// telk-cli test writes its reports part by part where its grading files
-// are there; before them it built each report whole.
-#if __has_include("cli/gradefile.h")
 #include "cli/casefile.h"
 #include "cli/gradefile.h"
-#define TELK_REPORTS_IN_PARTS 1
-#endif
+#include "cli/reports/reports.h"
+#include "core/grading/grader.h"
 
 using emscripten::val;
 
@@ -44,31 +38,15 @@ bool WriteFile(const std::string& name, const std::string& bytes)
     return std::fclose(file) == 0 && written;
 }
 
-TProgramResult Graded(const std::string& program, const TCaseFile& cases)
-{
-    TGrader grader;
-#ifdef TELK_REPORTS_IN_PARTS
-    return GradeProgramFile(grader, program, cases);
-#else
-    return grader.Grade(program, cases);
-#endif
-}
-
 // The table telk-cli test prints for program alone.
 std::string TableOf(const std::string& program, const TCaseFile& cases, const TProgramResult& graded)
 {
-#ifdef TELK_REPORTS_IN_PARTS
     TReportContext context;
     context.cases = &cases;
     context.programs = {program};
     const std::unique_ptr<TReport> table = MakeTableReport(context);
-    TGradingSummary summary;
+    const TGradingSummary summary;
     return table->Head(summary) + table->Program(0, graded) + table->Tail(summary);
-#else
-    (void)program;
-    (void)cases;
-    return TableReport({graded});
-#endif
 }
 
 // files: {name: bytes} of the cases file's data files, beside it.
@@ -95,7 +73,8 @@ val CheckCases(const std::string& casesName, const std::string& casesText, const
         result.set("error", error);
         return result;
     }
-    const TProgramResult graded = Graded(program, file);
+    TGrader grader;
+    const TProgramResult graded = GradeProgramFile(grader, program, file);
     result.set("table", TableOf(program, file, graded));
     result.set("passed", graded.passed);
     result.set("total", static_cast<int>(graded.cases.size()));

@@ -1,14 +1,14 @@
 // One program against every case: the same assembly, load and continuous
 // run as `telk-cli run`, on the grader's own machine.
-#include "cli/grader.h"
+#include "core/grading/grader.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "cli/checks.h"
-#include "cli/listingerrors.h"
+#include "core/grading/checks.h"
+#include "core/grading/listingerrors.h"
 #include "core/assembler/telkasm.h"
 #include "core/machine/telkstrc.h"
 #include "core/api/programload.h"

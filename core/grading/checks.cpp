@@ -1,6 +1,6 @@
 // The comparisons of a graded run with what its case expects, each giving
 // the reason a teacher reads under the program's line and what explains it.
-#include "cli/checks.h"
+#include "core/grading/checks.h"
 
 #include "core/machine/telkstrc.h"
 #include "core/machine/texts.h"

@@ -36,9 +36,7 @@ bool ReadProgram(const std::string& path, std::string& text, bool asJson)
 {
     if (ReadDocumentFile(path, text))
         return true;
-    std::string message = kUnableToReadText;
-    message.replace(message.find("%s"), 2, path);
-    Fail(message + "\n", kExitUsage, asJson);
+    Fail(UnableToReadText(path) + "\n", kExitUsage, asJson);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/machine/texts.h"
 #include "core/util/regularfile.h"
 
 TTextLines::TTextLines(const std::string& text)
@@ -92,4 +93,11 @@ std::string DrainLines(TList<char*>& lines)
         lines.Remove();
     }
     return text;
+}
+
+std::string UnableToReadText(const std::string& name)
+{
+    std::string message = kUnableToReadText;
+    message.replace(message.find("%s"), 2, name);
+    return message;
 }

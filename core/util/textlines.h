@@ -27,6 +27,10 @@ private:
 // device: never waited for), and a file of 65535 bytes or more.
 bool ReadDocumentFile(const std::string& path, std::string& text);
 
+// "Unable to read file NAME from disk.", the message for a document that
+// ReadDocumentFile cannot read.
+std::string UnableToReadText(const std::string& name);
+
 // Takes every entry out of the queue, from the head, into one text.
 std::string DrainLines(TList<char*>& lines);
 

@@ -33,7 +33,7 @@ export class CasesPanel {
     };
     const cases = await read(casesFile);
     if (cases === null) {
-      this.table.textContent = theEngine().texts().unableToRead.replace('%s', casesFile.name);
+      this.table.textContent = theEngine().unableToReadText(casesFile.name);
       this.chosen = null;
       return;
     }

@@ -55,7 +55,7 @@ export interface DebugSession {
   output(): string[]; symbols(): Symbol[]; delete(): void;
 }
 export interface Texts {
-  unableToRead: string; cannotOpenDataSet: string; incorrectData: string; incorrectDataCaption: string;
+  cannotOpenDataSet: string; incorrectData: string; incorrectDataCaption: string;
   haltedCaption: string; dataSetCaptionRun: string; dataSetCaptionDebug: string;
 }
 export interface Engine {
@@ -67,6 +67,7 @@ export interface Engine {
   describeWord(field: string): string;
   listingRowSource(row: string): { line: number; column: number } | null;
   terminalText(text: string): string;
+  unableToReadText(name: string): string;
   texts(): Texts;
   checkCases(casesName: string, cases: string, programName: string, program: string, files: Record<string, string>):
     { error?: string; table?: string; passed?: number; total?: number };

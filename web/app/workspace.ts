@@ -186,7 +186,7 @@ export class Workspace {
   openFiles(files: OpenedFile[]): void {
     for (const file of files) {
       if (!file.bytes) {
-        this.events.message(fill(theEngine().texts().unableToRead, file.name), 'refused');
+        this.events.message(theEngine().unableToReadText(file.name), 'refused');
         continue;
       }
       const existing = this.docs.find((doc) => doc.name === file.name && doc.handle && file.handle && doc.handle === file.handle);

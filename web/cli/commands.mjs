@@ -23,7 +23,7 @@ function fail(io, message, status, asJson) {
 function readProgram(engine, io, path, asJson) {
   const text = io.readProgram(path);
   if (text !== null) return text;
-  fail(io, engine.texts().unableToRead.replace('%s', path) + '\n', EXIT.usage, asJson);
+  fail(io, engine.unableToReadText(path) + '\n', EXIT.usage, asJson);
   return null;
 }
 

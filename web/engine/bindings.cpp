@@ -40,7 +40,6 @@ val RowSource(const std::string& row)
 val Texts()
 {
     val t = val::object();
-    t.set("unableToRead", std::string(kUnableToReadText));
     t.set("cannotOpenDataSet", std::string(kCannotOpenDataSetText));
     t.set("incorrectData", std::string(kIncorrectDataText));
     t.set("incorrectDataCaption", std::string(kIncorrectDataCaption));
@@ -172,6 +171,7 @@ EMSCRIPTEN_BINDINGS(telk_engine)
     function("describeWord", optional_override([](const std::string& field) { return DescribeWord(field.c_str()); }));
     function("listingRowSource", &RowSource);
     function("terminalText", &TerminalText);
+    function("unableToReadText", &UnableToReadText);
     function("texts", &Texts);
     emscripten::class_<TRunHandle>("RunSession")
         .constructor<>()

@@ -66,22 +66,7 @@ std::vector<LineLocation> LineMapOf(const TAsmStruct& a)
 
 } // namespace
 
-std::vector<std::string> SplitText(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r')
-            --stop;
-        lines.push_back(text.substr(start, stop - start));
-        start = end + 1;
-    }
-    return lines;
-}
+std::vector<std::string> SplitText(const std::string& text) { return SplitTextLines(text); }
 
 MachineState StateOf(const TTelkStruct& m)
 {

@@ -37,31 +37,13 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
 
 long long Cents(double points) { return std::llround(points * 100); }
 
-// Splits a text of lines ended by "\r\n" or "\n" into lines.
-std::vector<std::string> TextLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
 // The load report of a load that reported a problem; empty for a load
 // that succeeded.
 std::vector<std::string> ProblemReport(const char* mesg)
 {
     if (std::strncmp(mesg, "Load Successful", 15) == 0 || std::strncmp(mesg, "Assembly & Load Successful", 26) == 0)
         return {};
-    return TextLines(mesg);
+    return SplitTextLines(mesg);
 }
 
 void AddUp(TProgramResult& result)
@@ -151,7 +133,7 @@ TCaseResult TGrader::RunCase(const TGradeCase& c, TTextLines* machineCode, const
     record.haltedByInstruction = log.haltCode != kNoInstruction;
     record.haltCode = record.haltedByInstruction ? log.haltCode : 0;
     record.stoppedAtMaxSteps = log.stoppedAtLimit;
-    record.output = TextLines(log.outputText);
+    record.output = SplitTextLines(log.outputText);
     result.ran = true;
     TVerdict verdict = CheckRun(c, m, record);
     result.passed = verdict.reason.empty();
@@ -181,7 +163,7 @@ TProgramResult TGrader::GradeText(const std::string& program, const std::string&
         // program graded before can reach this one's rows.
         *assembler_ = TAsmStruct();
         const int errors = AssembleDocument(*assembler_, *machine_, lines_, lines);
-        listing = TextLines(DrainLines(lines_));
+        listing = SplitTextLines(DrainLines(lines_));
         if (errors != 0) {
             TProgramResult failed = FailEveryCase(program, cases, ErrorCount(errors), ListingErrorLines(listing));
             failed.assembly = true;

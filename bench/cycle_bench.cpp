@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchprograms.h"
+#include "core/run/boundedrun.h"
 #include "core/run/runloop.h"
 #include "core/machine/cycle.h"
 
@@ -56,5 +57,26 @@ void BM_RunToHaltToLimit(benchmark::State& state)
     ReportPerInstruction(state, instructions);
 }
 BENCHMARK(BM_RunToHaltToLimit);
+
+// The grader's run of one case: the quiet run with a log of the prints and
+// the halt instead of a line queue, and a case's step limit (here the
+// machine's own), as telk-cli test runs every case.
+void BM_GraderRunToLimit(benchmark::State& state)
+{
+    const TTelkStruct loaded = LoadedMachine(EndlessLoopProgram());
+    TNoInput input;
+    TRunLimits limits;
+    limits.stopQuietly = true;
+    int instructions = 0;
+    for (auto _ : state) {
+        TTelkStruct machine = loaded;
+        TRunLog log;
+        RunBounded(machine, input, limits, false, log);
+        instructions = machine.countexec;
+        benchmark::DoNotOptimize(log.haltCode);
+    }
+    ReportPerInstruction(state, instructions);
+}
+BENCHMARK(BM_GraderRunToLimit);
 
 } // namespace

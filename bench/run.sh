@@ -11,3 +11,4 @@ cmake --build build-bench -j "$(nproc)"
 build-bench/bench/telk_bench "$@"
 bench/cli_run.sh
 bench/test_command.sh
+bench/speed_figures.sh

@@ -20,31 +20,9 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# The class: copies under different names, as submissions arrive.
-mkdir "$work/class"
-for ((i = 0; i < programs; i++)); do
-  cp examples/average.asm "$work/class/student$i.asm"
-done
-
-# 20 cases: a count of 19, then 19 numbers; the expected sum and average.
-{
-  echo 'fill = "0000"'
-  for ((k = 0; k < cases; k++)); do
-    sum=0
-    data='"0019"'
-    : > "$work/case$k.dat"
-    echo 0019 >> "$work/case$k.dat"
-    for ((j = 0; j < 19; j++)); do
-      n=$(( (k * 37 + j * 11) % 200 ))
-      sum=$((sum + n))
-      printf -v word '%04d' "$n"
-      data="$data, \"$word\""
-      echo "$word" >> "$work/case$k.dat"
-    done
-    printf '[[case]]\nname = "case %d"\ndata = [%s]\nexpect_prints = ["%04d", "%04d"]\n' \
-      "$k" "$data" "$sum" $((sum / 19))
-  done
-} > "$work/cases.toml"
+# The class: 500 copies, 20 cases (bench/gradingclass.sh).
+source bench/gradingclass.sh
+make_class "$work" "$programs" "$cases"
 
 runs=$((programs * cases))
 "$cli" test "$work/cases.toml" "$work/class/student0.asm" > /dev/null   # must pass before it is timed

@@ -2,6 +2,7 @@
 #include "cli/casefile.h"
 
 #include "cli/smallfile.h"
+#include "core/util/textlines.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ bool LoadCaseFile(const std::string& path, TCaseFile& file, std::string& error)
     std::string text;
     std::string reason;
     if (!ReadSmallFile(path, kCaseFileLimit, text, reason)) {
-        error = IsTooLarge(reason) ? path + ": " + reason : "Unable to read file " + path + " from disk.";
+        error = IsTooLarge(reason) ? path + ": " + reason : UnableToReadText(path);
         return false;
     }
     const std::string folder = FolderOf(path);

@@ -1,30 +1,22 @@
-// The three commands of telk-cli over the machine, the assembler, the loaders
-// and the run loop; every text they print is the system's own.
+// The asm, load and run commands of telk-cli over the core API; every text
+// they print is the system's own.
 #include "cli/commands.h"
 
-#include <cctype>
 #include <cstdio>
 #include <string>
 
-#include "core/assembler/telkasm.h"
 #include "cli/output.h"
 #include "cli/report.h"
 #include "cli/terminalinput.h"
-#include "core/run/datainput.h"
-#include "core/run/runloop.h"
+#include "core/api/telk.h"
 #include "core/machine/telkstrc.h"
 #include "core/machine/texts.h"
-#include "core/util/mylistln.h"
+#include "core/run/runloop.h"
 #include "core/util/textlines.h"
 
 bool IsAssemblyName(const std::string& name)
 {
-    if (name.size() < 4)
-        return false;
-    std::string tail = name.substr(name.size() - 4);
-    for (char& c : tail)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return tail == ".asm";
+    return telk::DocumentKindOf(name) == telk::DocumentKind::Assembly;
 }
 
 namespace {
@@ -44,9 +36,7 @@ bool ReadProgram(const std::string& path, std::string& text, bool asJson)
 {
     if (ReadDocumentFile(path, text))
         return true;
-    std::string message = kUnableToReadText;
-    message.replace(message.find("%s"), 2, path);
-    Fail(message + "\n", kExitUsage, asJson);
+    Fail(UnableToReadText(path) + "\n", kExitUsage, asJson);
     return false;
 }
 
@@ -59,49 +49,17 @@ bool CheckNotEmpty(const char* option, bool given, const std::string& value, con
     return false;
 }
 
-// Applies --fill; false (with a usage message) for a word that fails the check.
-bool ApplyFill(const TCliOptions& options, TTelkStruct& machine, bool asJson)
+// Checks --fill; false (with a usage message) for a word that fails the check.
+bool CheckFill(const TCliOptions& options, bool asJson)
 {
-    const std::string& fill = options.fill;
-    if (!options.fillGiven)
+    if (!options.fillGiven || telk::IsWordField(options.fill))
         return true;
-    if (fill.size() != 4 || !VerifyLine(fill.c_str())) {
-        Fail("--fill: " + fill + " is not a word (four digits, or a minus sign and three digits)\n", kExitUsage,
-             asJson);
-        return false;
-    }
-    char word[kWordSize];
-    FieldToWord(word, fill.c_str());
-    FillMachine(machine, word);
-    return true;
+    Fail("--fill: " + options.fill + " is not a word (four digits, or a minus sign and three digits)\n", kExitUsage,
+         asJson);
+    return false;
 }
 
-// Assembles text as the Asm command does; the listing is left in OutputLines.
-int AssembleText(const std::string& text)
-{
-    TTextLines lines(text);
-    TheMachine.editfileptr = &lines;
-    const int errors = TheAssembler.Assm();
-    TheMachine.editfileptr = nullptr;
-    return errors;
-}
-
-// Assembles a program that is to be loaded: with errors the listing (or the
-// JSON object) is written and nothing may load; without, the listing is
-// discarded as the Load command discards it.
-int AssembleForLoad(const std::string& text, bool asJson)
-{
-    const int errors = AssembleText(text);
-    if (errors != 0) {
-        WriteAssemblyErrors(OutputLines, errors, asJson);
-        return kExitAsmErrors;
-    }
-    OutputLines.Clear();
-    return kExitDone;
-}
-
-// The part common to load and run: read, fill, and assemble an assembly
-// document.
+// The part common to load and run: check the options, read PROGRAM.
 int Prepare(const TCliOptions& options, std::string& text, bool asJson)
 {
     if (!CheckNotEmpty("--fill", options.fillGiven, options.fill, "a word (e.g. 0000, -012)", asJson) ||
@@ -109,32 +67,15 @@ int Prepare(const TCliOptions& options, std::string& text, bool asJson)
         return kExitUsage;
     if (!ReadProgram(options.program, text, asJson))
         return kExitUsage;
-    if (!ApplyFill(options, TheMachine, asJson))
+    if (!CheckFill(options, asJson))
         return kExitUsage;
-    if (IsAssemblyName(options.program))
-        return AssembleForLoad(text, asJson);
     return kExitDone;
 }
 
-// Loads the prepared program: the object code of its assembly, or its
-// machine-code text.
-void LoadProgram(const TCliOptions& options, const std::string& text)
+telk::DocumentKind KindOf(const TCliOptions& options)
 {
-    if (IsAssemblyName(options.program)) {
-        TheMachine.LoadMem(1);
-        return;
-    }
-    TTextLines lines(text);
-    TheMachine.editfileptr = &lines;
-    TheMachine.LoadMem();
-    TheMachine.editfileptr = nullptr;
-}
-
-// Opens --data; false (with the message in mesg) when it cannot be opened.
-bool OpenData(const TCliOptions& options)
-{
-    TheMachine.UseDataSet = options.dataGiven ? 1 : 0;
-    return !options.dataGiven || OpenDataSetFile(TheMachine, options.data);
+    // Whatever is not assembly is read as machine code.
+    return IsAssemblyName(options.program) ? telk::DocumentKind::Assembly : telk::DocumentKind::MachineCode;
 }
 
 class TTraceWriter : public TRunObserver {
@@ -154,9 +95,9 @@ int CommandAsm(const TCliOptions& options)
     std::string text;
     if (!ReadProgram(options.program, text, false))
         return kExitUsage;
-    const int errors = AssembleText(text);
-    WriteListing(OutputLines);
-    return errors == 0 ? kExitDone : kExitAsmErrors;
+    const telk::AssemblyResult assembly = telk::Assemble(text);
+    WriteListing(assembly);
+    return assembly.success ? kExitDone : kExitAsmErrors;
 }
 
 int CommandLoad(const TCliOptions& options)
@@ -165,8 +106,14 @@ int CommandLoad(const TCliOptions& options)
     const int prepared = Prepare(options, text, false);
     if (prepared != kExitDone)
         return prepared;
-    LoadProgram(options, text);
-    WriteLoadText(TheMachine);
+    telk::LoadOptions load;
+    load.fill = options.fillGiven ? options.fill : std::string();
+    const telk::LoadResult result = telk::Load(text, KindOf(options), load);
+    if (!result.loaded) {
+        WriteAssemblyErrors(result.assembly, false);
+        return kExitAsmErrors;
+    }
+    WriteLoadText(result);
     return kExitDone;
 }
 
@@ -176,16 +123,24 @@ int CommandRun(const TCliOptions& options)
     const int prepared = Prepare(options, text, options.json);
     if (prepared != kExitDone)
         return prepared;
-    if (!OpenData(options))
-        return Fail(TerminalText(TheMachine.mesg), kExitDataSet, options.json);
-    LoadProgram(options, text);
-    const std::string loadReport = TerminalText(TheMachine.mesg);
+    telk::RunOptions run;
+    run.fill = options.fillGiven ? options.fill : std::string();
+    run.useDataSet = options.dataGiven;
+    run.dataSetPath = options.data;
+    telk::RunSession session;
+    const telk::RunResult loaded = session.Load(text, KindOf(options), run);
+    if (loaded.dataSetUnreadable)
+        return Fail(TerminalText(loaded.error), kExitDataSet, options.json);
+    if (loaded.state == telk::RunState::NotRun) {
+        WriteAssemblyErrors(loaded.assembly, options.json);
+        return kExitAsmErrors;
+    }
+    const std::string loadReport = TerminalText(loaded.loadReport);
     WriteText(stderr, loadReport);
 
     TTerminalInput input(stdin, stderr);
     TTraceWriter trace;
-    RunToHalt(TheMachine, OutputLines, input, options.trace ? &trace : nullptr);
-    WriteRunResult(TheMachine, OutputLines, loadReport, options.memory, options.json);
-    CloseDataSet(TheMachine);
+    const telk::RunResult result = session.RunWith(input, options.trace ? &trace : nullptr);
+    WriteRunResult(result, loadReport, options.memory, options.json);
     return kExitDone;
 }

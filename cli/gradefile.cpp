@@ -8,6 +8,6 @@ TProgramResult GradeProgramFile(TGrader& grader, const std::string& program, con
 {
     std::string text;
     if (!ReadDocumentFile(program, text))
-        return FailEveryCase(program, cases, "Unable to read file " + program + " from disk.", {}, true);
+        return FailEveryCase(program, cases, UnableToReadText(program), {}, true);
     return grader.GradeText(program, text, IsAssemblyName(program), cases);
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cli/grader.h"
+#include "core/grading/grader.h"
 
 // Reads the program file (an .asm name is assembly) and grades it with
 // grader. A program that cannot be read fails every case with the reason.

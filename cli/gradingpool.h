@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/grader.h"
+#include "core/grading/grader.h"
 
 // Told, on the calling thread, how many programs are done so far; called a
 // few times a second while the workers run and once at the end.

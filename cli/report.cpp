@@ -7,26 +7,17 @@
 #include <vector>
 
 #include "cli/output.h"
-#include "core/machine/telkstrc.h"
 #include "core/util/textlines.h"
-#include "core/text/memorydump.h"
 
 namespace {
 
-std::string MemoryDump(const TTelkStruct& m)
+void WriteMemoryAndRegisters(const std::string& dump, const telk::MachineState& m)
 {
-    char dump[kMemoryDumpSize];
-    BuildMemoryDump(m, dump, sizeof dump);
-    return dump;
+    WriteText(stdout, TerminalText(dump));
+    WriteText(stdout, "Q-Register " + m.Q + "\nA-Register " + m.A + "\n");
 }
 
-void WriteMemoryAndRegisters(const TTelkStruct& m)
-{
-    WriteText(stdout, TerminalText(MemoryDump(m)));
-    WriteText(stdout, std::string("Q-Register ") + m.QReg + "\nA-Register " + m.AReg + "\n");
-}
-
-nlohmann::json RunJson(const TTelkStruct& m, const std::string& output, const std::string& loadReport)
+nlohmann::json RunJson(const telk::MachineState& m, const std::string& output, const std::string& loadReport)
 {
     nlohmann::json memory = nlohmann::json::array();
     for (const auto& word : m.memory)
@@ -34,11 +25,11 @@ nlohmann::json RunJson(const TTelkStruct& m, const std::string& output, const st
     return {
         {"load_report", loadReport},
         {"output", SplitLines(output)},
-        {"next", m.current_instruct},
-        {"instructions", m.countexec},
-        {"prints", m.count66},
-        {"A", m.AReg},
-        {"Q", m.QReg},
+        {"next", m.next},
+        {"instructions", m.instructions},
+        {"prints", m.prints},
+        {"A", m.A},
+        {"Q", m.Q},
         {"memory", memory},
     };
 }
@@ -65,25 +56,25 @@ std::vector<std::string> SplitLines(const std::string& text)
     return result;
 }
 
-void WriteListing(TList<char*>& lines)
+void WriteListing(const telk::AssemblyResult& assembly)
 {
-    WriteText(stdout, TerminalText(DrainLines(lines)));
+    WriteText(stdout, TerminalText(assembly.listingText));
 }
 
-void WriteAssemblyErrors(TList<char*>& lines, int errors, bool asJson)
+void WriteAssemblyErrors(const telk::AssemblyResult& assembly, bool asJson)
 {
     if (!asJson) {
-        WriteListing(lines);
+        WriteListing(assembly);
         return;
     }
-    const nlohmann::json result = {{"listing", SplitLines(DrainLines(lines))}, {"errors", errors}};
+    const nlohmann::json result = {{"listing", SplitLines(assembly.listingText)}, {"errors", assembly.errors}};
     WriteJson(result);
 }
 
-void WriteLoadText(const TTelkStruct& m)
+void WriteLoadText(const telk::LoadResult& load)
 {
-    WriteText(stdout, TerminalText(m.mesg) + "\n");
-    WriteMemoryAndRegisters(m);
+    WriteText(stdout, TerminalText(load.report) + "\n");
+    WriteMemoryAndRegisters(load.memoryDump, load.machine);
 }
 
 void WriteErrorJson(const std::string& message, int status)
@@ -94,15 +85,13 @@ void WriteErrorJson(const std::string& message, int status)
     WriteJson({{"error", text}, {"status", status}});
 }
 
-void WriteRunResult(const TTelkStruct& m, TList<char*>& lines, const std::string& loadReport,
-                    bool withMemory, bool asJson)
+void WriteRunResult(const telk::RunResult& run, const std::string& loadReport, bool withMemory, bool asJson)
 {
-    const std::string output = DrainLines(lines);
     if (asJson) {
-        WriteJson(RunJson(m, output, loadReport));
+        WriteJson(RunJson(run.machine, run.outputText, loadReport));
         return;
     }
-    WriteText(stdout, TerminalText(output));
+    WriteText(stdout, TerminalText(run.outputText));
     if (withMemory)
-        WriteMemoryAndRegisters(m);
+        WriteMemoryAndRegisters(run.memoryDump, run.machine);
 }

@@ -4,24 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "core/util/mylistln.h"
-
-class TTelkStruct;
+#include "core/api/telk.h"
 
 // load: the load report, an empty line, the memory dump, the registers.
-void WriteLoadText(const TTelkStruct& machine);
+void WriteLoadText(const telk::LoadResult& load);
 
-// run: the output view's text (or the JSON object) on standard output,
-// draining lines.
-void WriteRunResult(const TTelkStruct& machine, TList<char*>& lines, const std::string& loadReport,
-                    bool withMemory, bool asJson);
+// run: the output view's text (or the JSON object) on standard output.
+void WriteRunResult(const telk::RunResult& run, const std::string& loadReport, bool withMemory, bool asJson);
 
-// asm: the whole listing on standard output, draining lines.
-void WriteListing(TList<char*>& lines);
+// asm: the whole listing on standard output.
+void WriteListing(const telk::AssemblyResult& assembly);
 
 // An assembly with errors on load or run: the listing, or with asJson one
-// JSON object with the listing's lines and the error count; drains lines.
-void WriteAssemblyErrors(TList<char*>& lines, int errors, bool asJson);
+// JSON object with the listing's lines and the error count.
+void WriteAssemblyErrors(const telk::AssemblyResult& assembly, bool asJson);
 
 // With --json, for a PROGRAM that cannot be read or a data set that cannot
 // be opened: {"error": message without its final line end, "status": status}.

@@ -1,6 +1,7 @@
 #include "cli/roster.h"
 
 #include "cli/smallfile.h"
+#include "core/util/textlines.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ bool TRoster::Load(const std::string& path, std::string& error)
     std::string text;
     std::string reason;
     if (!ReadSmallFile(path, kRosterLimit, text, reason)) {
-        error = IsTooLarge(reason) ? path + ": " + reason : "Unable to read file " + path + " from disk.";
+        error = IsTooLarge(reason) ? path + ": " + reason : UnableToReadText(path);
         return false;
     }
     return ReadText(text, path, error);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/cases.h"
-#include "cli/grader.h"
+#include "core/grading/grader.h"
 #include "cli/reports/text.h"
 #include "cli/roster.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cli/grader.h"
+#include "core/grading/grader.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/assembler/asmtext.h"
+#include "core/assembler/diagnostics.h"
 #include "core/assembler/fieldchecks.h"
 #include "core/assembler/listing.h"
 #include "core/assembler/sourceline.h"
@@ -36,6 +37,7 @@ void MarkReservedRows(TAsmStruct& a, int row, const TStep& step)
         CopyField(a.line[r], sizeof a.line[r], kReservedRowMark);
         SetObjectCode(a, r, kReservedWordMark);
         WriteTwoDigits(a.addr[r], address);
+        a.diagnostics.rowLine[r] = 0;
         ClearSourceFields(a, r);
     }
 }
@@ -57,6 +59,7 @@ void ReserveWords(TAsmStruct& a, int row, TStep& step)
         step.nextRow = row + count;
         if (row + count > kMaxRows - 1) {
             ++step.errors;
+            RecordClosing(a, row, a.diagnostics.rowLine[row], TAsmClosing::ReservedPastRow);
             step.nextRow = kMaxRows;
         }
         MarkReservedRows(a, row, step);
@@ -111,6 +114,7 @@ TFirstPass FirstPass(TAsmStruct& a, const TDocumentLines& doc, int lineCount)
     int i = 0;
     for (; i < lineCount && a.ca < kMemoryWords && row < kMaxRows; ++i) {
         WriteThreeRight(a.line[row], i + 1);
+        a.diagnostics.rowLine[row] = static_cast<int16_t>(i + 1);
         SetObjectCode(a, row, kUnsetWordMark);
         // A final empty line is what a line break at the end leaves: no statement.
         if (i == lineCount - 1 && doc.GetLineLength(i) == 0)
@@ -166,14 +170,28 @@ int SecondPass(TAsmStruct& a)
     return errors;
 }
 
-TProgramEnd ProgramEnd(const TAsmStruct& a)
+// How the program ended, when not with its END: an overflow replaces a
+// missing end.
+TAsmClosing ProgramEnd(const TAsmStruct& a)
 {
     if (a.ca > kMemoryWords)
-        return TProgramEnd::MemoryOverflow;
+        return TAsmClosing::MemoryOverflow;
     const int last = a.programlines - 1;
     if (last < 0 || IsReservedRow(a, last) || a.check(a.opcode[last]) != kCodeEND)
-        return TProgramEnd::MissingEnd;
-    return TProgramEnd::Complete;
+        return TAsmClosing::MissingEnd;
+    return TAsmClosing::None;
+}
+
+// The last line the pass reads that is a statement (from 1): the errors of
+// the whole program are recorded there.
+int LastStatementLine(const TDocumentLines& doc)
+{
+    int count = doc.GetNumLines();
+    if (count > 1 && doc.GetLineLength(count - 1) == 0)
+        --count;
+    if (count > kMaxLines)
+        count = kMaxLines;
+    return count > 0 ? count : 1;
 }
 
 // Lines of the document that are statements: all but a final empty one.
@@ -209,14 +227,20 @@ int Assemble(TAsmStruct& a, TTelkStruct& m, TList<char*>& lines)
         lineCount = kMaxLines;
     for (auto& error : a.error)
         error[0] = '\0';
+    a.diagnostics.Clear();
     a.ca = 0;
 
     const TFirstPass pass = FirstPass(a, doc, lineCount);
-    const TProgramEnd end = ProgramEnd(a);
+    const TAsmClosing end = ProgramEnd(a);
     int errors = pass.errors + SecondPass(a);
-    WriteListingRows(a, m, lines);
     const bool truncated = !pass.endMet && pass.linesRead == kMaxLines && StatementLines(doc) > kMaxLines;
-    errors += WriteClosingLines(m, lines, truncated, end);
+    const int lastLine = LastStatementLine(doc);
+    if (truncated)
+        RecordClosing(a, -1, lastLine, TAsmClosing::TooManyLines);
+    if (end != TAsmClosing::None)
+        RecordClosing(a, -1, lastLine, end);
+    WriteListingRows(a, m, lines);
+    errors += WriteClosingLines(a, m, lines);
     WriteVerdict(m, lines, errors);
     return errors;
 }

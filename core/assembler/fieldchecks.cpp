@@ -131,11 +131,36 @@ constexpr TMnemonicKeys kMnemonicKeys;
 
 } // namespace
 
-void AppendError(TAsmStruct& a, int row, char letter)
+void AppendError(TAsmStruct& a, int row, char letter) { AppendError(a, row, letter, LetterFieldOf(letter)); }
+
+void AppendError(TAsmStruct& a, int row, char letter, TAsmErrorField field)
 {
     const char text[2] = {letter, '\0'};
     AppendField(a.error[row], sizeof a.error[row], text);
+    const int16_t line = row >= 0 && row < 100 ? a.diagnostics.rowLine[row] : 0;
+    a.diagnostics.Add({static_cast<int16_t>(row), line, field, TAsmClosing::None, letter});
 }
+
+void RecordClosing(TAsmStruct& a, int row, int line, TAsmClosing closing)
+{
+    // A BSS that runs past the last row is shown on its count.
+    const TAsmErrorField field = closing == TAsmClosing::ReservedPastRow ? TAsmErrorField::Address : TAsmErrorField::Line;
+    a.diagnostics.Add({static_cast<int16_t>(row), static_cast<int16_t>(line), field, closing, '\0'});
+}
+
+namespace {
+
+// Which of a row's three blank fields field is.
+TAsmErrorField BlankFieldOf(const TAsmStruct& a, int row, const char* field)
+{
+    if (field == a.separat2[row])
+        return TAsmErrorField::Blank2;
+    if (field == a.separat3[row])
+        return TAsmErrorField::Blank3;
+    return TAsmErrorField::Blank1;
+}
+
+} // namespace
 
 int TAsmStruct::check(const char* operation) const
 {
@@ -224,7 +249,7 @@ int CheckBlankField(TAsmStruct& a, int row, const char* field)
 {
     if (IsBlankText(field))
         return 0;
-    AppendError(a, row, 'B');
+    AppendError(a, row, 'B', BlankFieldOf(a, row, field));
     return 1;
 }
 

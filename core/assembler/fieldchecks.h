@@ -7,8 +7,13 @@
 // Each appends its letter to the row's error text and returns the number of
 // errors it found (0 or 1, or 0..2 for the sign and number together).
 
-// Appends one error letter to row's error text.
+// Appends one error letter to row's error text and records it, with the
+// field it belongs to (for "B", the blank field the letter stands for).
 void AppendError(TAsmStruct& assembler, int row, char letter);
+void AppendError(TAsmStruct& assembler, int row, char letter, TAsmErrorField field);
+
+// Records an error the listing reports without a letter.
+void RecordClosing(TAsmStruct& assembler, int row, int line, TAsmClosing closing);
 
 // "B" when a field that must be blank holds anything else.
 int CheckBlankField(TAsmStruct& assembler, int row, const char* field);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/assembler/asmtext.h"
 #include "core/machine/texts.h"
 
 namespace {
@@ -105,8 +106,29 @@ void WriteListingHeader(TTelkStruct& m, TList<char*>& lines)
     Append(m, lines, kListingRuleText);
 }
 
+namespace {
+
+// The error column of every row, written from the records: each row's
+// letters in the order the checks found them.
+void LettersFromRecords(TAsmStruct& a)
+{
+    for (int row = 0; row < a.programlines; ++row)
+        a.error[row][0] = '\0';
+    const TAsmDiagnostics& d = a.diagnostics;
+    for (int k = 0; k < d.count; ++k) {
+        const TAsmDiagnostic& e = d.entries[k];
+        if (e.letter == '\0' || e.row < 0 || e.row >= a.programlines)
+            continue;
+        const char text[2] = {e.letter, '\0'};
+        AppendField(a.error[e.row], sizeof a.error[e.row], text);
+    }
+}
+
+} // namespace
+
 void WriteListingRows(TAsmStruct& a, TTelkStruct& m, TList<char*>& lines)
 {
+    LettersFromRecords(a);
     for (int row = 0; row < a.programlines; ++row) {
         if (IsReservedRow(a, row))
             continue;
@@ -119,18 +141,15 @@ void WriteListingRows(TAsmStruct& a, TTelkStruct& m, TList<char*>& lines)
 
 void TAsmStruct::WriteToOutputList() { WriteListingRows(*this, TheMachine, OutputLines); }
 
-int WriteClosingLines(TTelkStruct& m, TList<char*>& lines, bool truncated, TProgramEnd end)
+int WriteClosingLines(const TAsmStruct& a, TTelkStruct& m, TList<char*>& lines)
 {
     int errors = 0;
-    if (truncated) {
-        Append(m, lines, kAsmTooManyLinesText);
-        ++errors;
-    }
-    if (end == TProgramEnd::MemoryOverflow) {
-        Append(m, lines, kAsmMemoryOverflowText);
-        ++errors;
-    } else if (end == TProgramEnd::MissingEnd) {
-        Append(m, lines, kAsmMissingEndText);
+    const TAsmDiagnostics& d = a.diagnostics;
+    for (int k = 0; k < d.count; ++k) {
+        const TAsmClosing closing = d.entries[k].closing;
+        if (closing == TAsmClosing::None || closing == TAsmClosing::ReservedPastRow)
+            continue;
+        Append(m, lines, ClosingText(closing));
         ++errors;
     }
     return errors;

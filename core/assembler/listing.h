@@ -11,12 +11,10 @@
 // The three header lines: column titles, field pattern, rule.
 void WriteListingHeader(TTelkStruct& machine, TList<char*>& lines);
 
-// The lines after the rows and what they count: how the program ended.
-enum class TProgramEnd { Complete, MissingEnd, MemoryOverflow };
-
-// "Too Many Lines in Program" when truncated, then the overflow or
-// missing-end line. Returns the errors these lines stand for.
-int WriteClosingLines(TTelkStruct& machine, TList<char*>& lines, bool truncated, TProgramEnd end);
+// The closing lines the pass recorded ("Too Many Lines in Program", then the
+// overflow or missing-end line), in the order recorded. Returns the errors
+// these lines stand for.
+int WriteClosingLines(const TAsmStruct& assembler, TTelkStruct& machine, TList<char*>& lines);
 
 // With errors the summary and the legend, then the verdict (left in mesg).
 void WriteVerdict(TTelkStruct& machine, TList<char*>& lines, int errors);

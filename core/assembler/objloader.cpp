@@ -1,20 +1,27 @@
 // The object code loader: copies the rows of the last assembly into memory.
-#include <cstdio>
 #include <cstring>
 
 #include "core/assembler/telkasm.h"
 #include "core/machine/telkstrc.h"
 #include "core/machine/texts.h"
+#include "core/util/textformat.h"
 
 namespace {
 
-// An object word as a memory word: "0123" gives " 0123", "-045" gives "-0045".
+// An object word as a memory word: "0123" gives " 0123", "-045" gives
+// "-0045". Copied, not formatted: a grader loads the same object code once
+// for every case.
 void StoreObjectWord(char* word, const char* code)
 {
-    if (code[0] == '-')
-        std::snprintf(word, kWordSize, "-0%.3s", code + 1);
-    else
-        std::snprintf(word, kWordSize, " %.4s", code);
+    if (code[0] == '-') {
+        word[0] = '-';
+        word[1] = '0';
+        std::memcpy(word + 2, code + 1, 3);
+    } else {
+        word[0] = ' ';
+        std::memcpy(word + 1, code, 4);
+    }
+    word[5] = '\0';
 }
 
 } // namespace
@@ -39,9 +46,7 @@ void LoadObjectCode(TTelkStruct& m, const TAsmStruct& a)
     // A successful assembly always ends with its END word; the location is
     // kept in range for any other call.
     const int last = next > 0 ? next - 1 : 0;
-    std::snprintf(m.mesg, sizeof m.mesg,
-                  kAssemblyLoadedText, m.loc[last],
-                  m.memory[last] + 3);
+    FormatText(m.mesg, sizeof m.mesg, kAssemblyLoadedText, {m.loc[last], m.memory[last] + 3});
     m.current_instruct = static_cast<int16_t>(WordAddress(m.memory[last]));
     ResetRunCounters(m);
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/assembler/diagnostics.h"
+
 class TTelkStruct;
 template <class T>
 class TList;
@@ -34,6 +36,9 @@ public:
     char sign[100][2];
     char number[100][2];
     char remarks[100][46];
+    // The errors of the last pass, recorded as the checks found them; the
+    // listing's error column and closing lines are written from them.
+    TAsmDiagnostics diagnostics;
 
     // All counts 0 and all texts empty.
     TAsmStruct() { std::memset(this, 0, sizeof *this); }

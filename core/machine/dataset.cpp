@@ -1,6 +1,7 @@
 // The data set reader: opening, reading line by line, rewinding, closing.
 #include "core/machine/dataset.h"
 
+#include <cstring>
 #include <string>
 
 #include "core/machine/telkstrc.h"
@@ -34,8 +35,37 @@ int getliner(FILE* file, char* buffer, int max)
     return ended && count == 0 && !pendingReturn ? -1 : count;
 }
 
+int getliner(TDataText& text, char* buffer, int max)
+{
+    if (text.bytes == nullptr || text.at >= text.size) {
+        buffer[0] = '\0';
+        return -1;
+    }
+    const char* start = text.bytes + text.at;
+    const size_t left = text.size - text.at;
+    const void* found = std::memchr(start, '\n', left);
+    size_t length = found ? static_cast<size_t>(static_cast<const char*>(found) - start) : left;
+    text.at += found ? length + 1 : length;
+    // Only a carriage return right before the line feed is dropped.
+    if (found && length > 0 && start[length - 1] == '\r')
+        --length;
+    const size_t kept = length < static_cast<size_t>(max) ? length : static_cast<size_t>(max);
+    std::memcpy(buffer, start, kept);
+    buffer[kept] = '\0';
+    return static_cast<int>(kept);
+}
+
+void OpenDataText(TTelkStruct& machine, const std::string& bytes)
+{
+    CloseDataSet(machine);
+    machine.datasettext.bytes = bytes.data();
+    machine.datasettext.size = bytes.size();
+    machine.datasettext.at = 0;
+}
+
 void CloseDataSet(TTelkStruct& machine)
 {
+    machine.datasettext = TDataText();
     if (machine.datasetfileptr) {
         std::fclose(machine.datasetfileptr);
         machine.datasetfileptr = nullptr;
@@ -56,11 +86,6 @@ std::string DataSetPath(const char* name, const char* folder)
 
 } // namespace
 
-bool OpenDataSet(TTelkStruct& machine, const char* folder)
-{
-    return OpenNamedDataSet(machine, machine.UseDataName, folder);
-}
-
 bool OpenNamedDataSet(TTelkStruct& machine, const std::string& name, const char* folder)
 {
     return OpenDataSetFile(machine, DataSetPath(name.c_str(), folder));
@@ -78,6 +103,7 @@ bool OpenDataSetFile(TTelkStruct& machine, const std::string& path)
 
 void RewindDataSet(TTelkStruct& machine)
 {
+    machine.datasettext.at = 0;
     if (machine.datasetfileptr)
         std::rewind(machine.datasetfileptr);
 }

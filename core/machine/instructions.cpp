@@ -9,6 +9,7 @@
 #include "core/machine/dataset.h"
 #include "core/machine/telkstrc.h"
 #include "core/machine/texts.h"
+#include "core/util/textformat.h"
 
 long telk_instructions::WarnOutOfRange(TTelkStruct& m, long s)
 {
@@ -21,8 +22,8 @@ long telk_instructions::WarnOutOfRange(TTelkStruct& m, long s)
 void TTelkStruct::WriteHaltMsg()
 {
     char report[80];
-    std::snprintf(report, sizeof report, kHaltReportText,
-                  memory[current_instruct], loc[current_instruct], countexec);
+    FormatText(report, sizeof report, kHaltReportText,
+               {memory[current_instruct], loc[current_instruct], static_cast<int>(countexec)});
     AppendMesg(*this, report);
 }
 
@@ -58,7 +59,8 @@ int16_t TTelkStruct::do65(int interactive)
         ++current_instruct;
         return 0;
     }
-    if (getliner(datasetfileptr, tempordata, 5) == -1) {
+    const int got = datasettext.bytes ? getliner(datasettext, tempordata, 5) : getliner(datasetfileptr, tempordata, 5);
+    if (got == -1) {
         haltprogram = 1;
         AppendMesg(*this, kEndOfDataText);
         return 1;

@@ -4,6 +4,7 @@
 
 #include "core/machine/telkstrc.h"
 #include "core/machine/texts.h"
+#include "core/util/textformat.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TLoadScan ScanLines(TTelkStruct& m, const TDocumentLines& doc)
 
 void Report(TTelkStruct& m, const char* format, const char* label, const char* tail)
 {
-    std::snprintf(m.mesg, sizeof m.mesg, format, label, tail);
+    FormatText(m.mesg, sizeof m.mesg, format, {label, tail});
 }
 
 } // namespace

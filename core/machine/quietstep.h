@@ -31,6 +31,7 @@ public:
         uint32_t head;
         std::memcpy(&head, word, 4);
         text_ = uint64_t{head} | uint64_t{static_cast<unsigned char>(word[4])} << 32;
+        value_ = StoredValue(word);
     }
     // CopyWord(word, AReg).
     // Copied in two pieces of whole variables, so that text_ stays in a
@@ -46,18 +47,16 @@ public:
     void Write(TTelkStruct& m, long v)
     {
         text_ = WordText(v);
+        value_ = v;
         Store(m.AReg);
     }
-    // StoredValue(AReg).
-    long Value() const
-    {
-        const long v = Digit(1) * 1000L + Digit(2) * 100 + Digit(3) * 10 + Digit(4);
-        return (text_ & 0xff) == '-' ? -v : v;
-    }
+    // StoredValue(AReg), kept beside the text so that a jump's test or the
+    // next sum need not read the digits again.
+    long Value() const { return value_; }
 
 private:
-    int Digit(int k) const { return static_cast<int>(text_ >> (8 * k) & 0xff) - '0'; }
     uint64_t text_; // the word's six characters, the first in the lowest byte
+    long value_;    // its value
 #else
     void Load(const char* word) { CopyWord(text_, word); }
     void Store(char* word) const { CopyWord(word, text_); }
@@ -78,16 +77,19 @@ private:
 struct TQuietCounters {
     int instruct; // the program counter, current_instruct
     int count;    // the instructions carried out, countexec
+    int limit;    // the count at which the stretch stops (the machine's 9999, or a run's own)
+    int address;  // the decoded address of the last instruction, memaddr
     TQuietA a;
 
-    explicit TQuietCounters(const TTelkStruct& m)
-        : instruct(m.current_instruct), count(m.countexec), a(m)
+    explicit TQuietCounters(const TTelkStruct& m, int countLimit = 9999)
+        : instruct(m.current_instruct), count(m.countexec), limit(countLimit), address(m.memaddr), a(m)
     {
     }
     void WriteBack(TTelkStruct& m) const
     {
         m.current_instruct = static_cast<int16_t>(instruct);
         m.countexec = static_cast<int16_t>(count);
+        m.memaddr = static_cast<int16_t>(address);
     }
 };
 
@@ -102,13 +104,13 @@ inline bool QuietSum(TTelkStruct& m, TQuietA& a, long s)
 }
 
 // Carries out the instruction at c.instruct when it is one that can have no
-// outcome, as RunCycle would: memaddr, the words and registers of the machine
-// and the counters in c change as there. Returns false, having changed
-// nothing, for every other instruction and when a limit is reached; RunCycle
-// carries that one out.
+// outcome, as RunCycle would: the words and registers of the machine and the
+// counters and address in c (memaddr, once written back) change as there.
+// Returns false, having changed nothing, for every other instruction and
+// when a limit is reached; RunCycle carries that one out.
 inline bool RunQuietInstruction(TTelkStruct& m, TQuietCounters& c)
 {
-    if (c.instruct < 0 || c.instruct >= 100 || c.count >= 9999)
+    if (c.instruct < 0 || c.instruct >= 100 || c.count >= c.limit)
         return false;
     const char* word = m.memory[c.instruct];
     const int address = StoredAddress(word);
@@ -150,7 +152,7 @@ inline bool RunQuietInstruction(TTelkStruct& m, TQuietCounters& c)
     case TOpCode::PRI:
     default: return false;
     }
-    m.memaddr = static_cast<int16_t>(address);
+    c.address = address;
     c.instruct = next;
     ++c.count;
     return true;
@@ -158,10 +160,10 @@ inline bool RunQuietInstruction(TTelkStruct& m, TQuietCounters& c)
 
 // Carries out instructions from current_instruct for as long as each can have
 // no outcome, and writes the counters back; the machine is then at the first
-// instruction RunCycle must carry out.
-inline void RunQuietStretch(TTelkStruct& m)
+// instruction RunCycle must carry out, or at countLimit instructions.
+inline void RunQuietStretch(TTelkStruct& m, int countLimit = 9999)
 {
-    TQuietCounters c(m);
+    TQuietCounters c(m, countLimit);
     while (RunQuietInstruction(m, c)) {
     }
     c.WriteBack(m);

@@ -63,6 +63,7 @@ void TTelkStruct::Randomize(unsigned seed)
     }
     ResetRunCounters(*this);
     datasetfileptr = nullptr;
+    datasettext = TDataText{};
     UseDebugger = 0;
     UseDataSet = 0;
     UseDataName[0] = '\0';

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/machine/datatext.h"
 #include "core/machine/documentlines.h"
 #include "core/machine/memoryword.h"
 
@@ -22,16 +23,15 @@ public:
     char QReg[kWordSize];
     char AReg[kWordSize];
     char inputdata[kWordSize];
-    char outputdata[150];
-    char shorter[7];
     int16_t haltprogram;
     int16_t countexec;
     int16_t memaddr;
     int16_t count66;
-    char DataSetName[20];
     char tempordata[8];
     char mesg[200];
     FILE* datasetfileptr;
+    // A data set in memory, read instead of datasetfileptr when it has bytes.
+    TDataText datasettext;
     TDocumentLines* editfileptr;
 
     // Random start state, seeded from the clock.

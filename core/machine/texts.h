@@ -15,6 +15,9 @@ inline constexpr char kHaltReportText[] = "Halt%s Encountered at Loc %s\r\n%d In
 inline constexpr char kRanPastText[] = "Program Ran Past Location (99)\r\n%d Instructions Executed\r\n";
 inline constexpr char kInstructionLimitText[] = "Number of Instructions\r\nExceeds Maximum of 9999\r\n";
 inline constexpr char kPrintLimitText[] = "Number of Print Instructions\r\nExceeds Maximum of 999\r\n";
+// A run's own limits below the machine's (a grading case's): the limit.
+inline constexpr char kOwnInstructionLimitText[] = "Number of Instructions\r\nExceeds Maximum of %d\r\n";
+inline constexpr char kOwnPrintLimitText[] = "Number of Print Instructions\r\nExceeds Maximum of %d\r\n";
 inline constexpr char kInvalidReadText[] = "Invalid Read\r\n";
 inline constexpr char kDivisionByZeroText[] = "Illegal Division by Zero\r\n";
 inline constexpr char kIllegalOperationText[] = "Illegal Operation Code\r\n";
@@ -64,6 +67,46 @@ inline constexpr char kErrorLegendText2[] = "  O=OpCode             A=Address   
 inline constexpr char kErrorLegendText3[] = "  T=Too Many Symbols\r\n\r\n";
 inline constexpr char kAssemblyNotSuccessfulText[] = "Assembly Not Successful\r\n";
 
+// The legend's entries, one per letter, as the legend above writes them
+// (the assembler's records name them; a check below ties them to it).
+inline constexpr char kLegendLocationText[] = "L=Location Field";
+inline constexpr char kLegendBlankText[] = "B=Blank Field";
+inline constexpr char kLegendMultiplyText[] = "M=Multiply Defined Symbol";
+inline constexpr char kLegendOpCodeText[] = "O=OpCode";
+inline constexpr char kLegendAddressText[] = "A=Address";
+inline constexpr char kLegendRangeText[] = "X=Address out of Range";
+inline constexpr char kLegendUndefinedText[] = "U=Undefined Symbol";
+inline constexpr char kLegendSignText[] = "S=Sign Field";
+inline constexpr char kLegendNumberText[] = "N=Number Field";
+inline constexpr char kLegendTooManyText[] = "T=Too Many Symbols";
+
+namespace telk_texts {
+// True when text holds part, standing between two blanks (or a line end).
+constexpr bool HoldsEntry(const char* text, const char* part)
+{
+    for (int i = 0; text[i]; ++i) {
+        int k = 0;
+        while (part[k] && text[i + k] == part[k])
+            ++k;
+        if (!part[k] && (i == 0 || text[i - 1] == ' ') && (text[i + k] == ' ' || text[i + k] == '\r'))
+            return true;
+    }
+    return false;
+}
+} // namespace telk_texts
+
+static_assert(telk_texts::HoldsEntry(kErrorLegendText1, kLegendLocationText)
+                  && telk_texts::HoldsEntry(kErrorLegendText1, kLegendBlankText)
+                  && telk_texts::HoldsEntry(kErrorLegendText1, kLegendMultiplyText)
+                  && telk_texts::HoldsEntry(kErrorLegendText2, kLegendOpCodeText)
+                  && telk_texts::HoldsEntry(kErrorLegendText2, kLegendAddressText)
+                  && telk_texts::HoldsEntry(kErrorLegendText2, kLegendRangeText)
+                  && telk_texts::HoldsEntry(kErrorLegendText2, kLegendUndefinedText)
+                  && telk_texts::HoldsEntry(kErrorLegendText2, kLegendSignText)
+                  && telk_texts::HoldsEntry(kErrorLegendText2, kLegendNumberText)
+                  && telk_texts::HoldsEntry(kErrorLegendText3, kLegendTooManyText),
+              "each legend entry is the legend's own text");
+
 // The editor's live check: the mark on a BSS whose reserved words run past
 // the 100th row, an error the listing counts without a letter or a line.
 inline constexpr char kReservedPastLastRowText[] = "BSS Reserves Words Past the 100th Row";
@@ -71,6 +114,43 @@ inline constexpr char kReservedPastLastRowText[] = "BSS Reserves Words Past the 
 // (its start address).
 inline constexpr char kNegativeWordTipText[] = "a negative number, not an instruction";
 inline constexpr char kEndWordTipText[] = "end of the program, start at %02d";
+
+// The assembler's errors in the student's words, one for each letter and
+// case ("%s" is the field as written, trimmed), as the editor and the page
+// explain a mark.
+inline constexpr char kWhyTabText[] = "a tab: fields are placed by blanks";
+inline constexpr char kWhyLabelStartText[] = "%s: a label begins with a capital letter";
+inline constexpr char kWhyLabelBlankText[] = "a label starts in column 1 and has no blank in it";
+inline constexpr char kWhyLabelCharText[] = "%s: a label holds only capital letters and digits";
+inline constexpr char kWhyMultiplyText[] = "%s is already defined";
+inline constexpr char kWhyTooManyText[] = "too many labels: at most 99";
+inline constexpr char kWhyBlank1Text[] = "columns 5-6 must be blank: the operation starts in column 7";
+inline constexpr char kWhyBlank2Text[] = "column 10 must be blank: the address starts in column 11";
+inline constexpr char kWhyBlank3Text[] = "columns 17-19 must be blank: remarks start in column 20";
+inline constexpr char kWhyNoOperationText[] = "no operation in columns 7-9";
+inline constexpr char kWhyLowerCaseText[] = "%s: an operation is written in capitals";
+inline constexpr char kWhyUnknownOperationText[] = "%s is not an operation";
+inline constexpr char kWhyNumberAddressText[] = "%s: an instruction names its address by a label";
+inline constexpr char kWhyBadAddressText[] = "%s: not a label";
+inline constexpr char kWhyBSSCountText[] = "%s: a BSS count is 0000 to 0100";
+inline constexpr char kWhyDECConstantText[] = "%s: a constant is four digits, or a minus sign and three";
+inline constexpr char kWhyUndefinedText[] = "%s is not defined";
+inline constexpr char kWhyOutOfRangeText[] = "%s lies outside locations 00 to 99";
+inline constexpr char kWhyFiveDigitsText[] = "five digits: a number has at most four";
+inline constexpr char kWhyDirectiveSignText[] = "%s takes no sign";
+inline constexpr char kWhySignText[] = "the sign is +, - or blank";
+inline constexpr char kWhyDirectiveNumberText[] = "%s takes nothing in column 16";
+inline constexpr char kWhyNumberWithoutSignText[] = "a digit in column 16 needs + or - in column 15";
+inline constexpr char kWhyNumberAfterSignText[] = "after + or -, one digit in column 16";
+inline constexpr char kWhyMissingEndText[] = "the program has no END";
+inline constexpr char kWhyMemoryOverflowText[] = "the program needs more than 100 words";
+inline constexpr char kWhyTooManyLinesText[] = "only the first 100 lines are assembled";
+// A machine-code or data set line in the student's words.
+inline constexpr char kWhyEmptyLineText[] = "an empty line: each line holds one word";
+inline constexpr char kWhyLeadingBlankText[] = "a word starts in column 1";
+inline constexpr char kWhyShortWordText[] = "%s: a word has four digits";
+inline constexpr char kWhyBadWordText[] = "%s: a word is four digits, or a minus sign and three digits";
+inline constexpr char kWhyNoEndWordText[] = "no end word: the program ends with a word that begins with 99";
 
 // The step debugger's boxes.
 inline constexpr char kHaltedCaption[] = "PROGRAM HALTED";

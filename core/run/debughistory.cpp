@@ -49,7 +49,11 @@ private:
 
 long DataSetPosition(const TTelkStruct& m)
 {
-    if (!m.UseDataSet || m.datasetfileptr == nullptr)
+    if (!m.UseDataSet)
+        return -1;
+    if (m.datasettext.bytes != nullptr)
+        return static_cast<long>(m.datasettext.at);
+    if (m.datasetfileptr == nullptr)
         return -1;
     return std::ftell(m.datasetfileptr);
 }
@@ -164,7 +168,9 @@ bool TDebugHistory::Back(TTelkStruct& m, bool& printed)
         record.TakeWord(m.inputdata);
     if (parts & kPartData) {
         const auto position = record.Take<int64_t>();
-        if (m.datasetfileptr != nullptr)
+        if (m.datasettext.bytes != nullptr)
+            m.datasettext.at = static_cast<size_t>(position);
+        else if (m.datasetfileptr != nullptr)
             std::fseek(m.datasetfileptr, static_cast<long>(position), SEEK_SET);
     }
     if (parts & kPartMemory) {

@@ -24,6 +24,13 @@ TDebugStep TDebugSession::Step(TNumberSource& input)
     return step;
 }
 
+void TDebugSession::SetWord(char* word, const char* field)
+{
+    history_.BeginStep(machine_);
+    FieldToWord(word, field);
+    history_.EndStep(machine_, false);
+}
+
 bool TDebugSession::Back()
 {
     bool printed = false;

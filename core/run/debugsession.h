@@ -37,6 +37,10 @@ public:
     // last step, whose box the caller shows.
     TDebugStep Go(TNumberSource& input, const TBreakpoints& breakpoints);
 
+    // Sets word (a word of the machine: a memory word, AReg or QReg) to the
+    // value of a valid word field, kept for Back as a step is.
+    void SetWord(char* word, const char* field);
+
     bool CanBack() const { return history_.Steps() != 0; }
     size_t StepsKept() const { return history_.Steps(); }
     const TDebugHistory& History() const { return history_; }

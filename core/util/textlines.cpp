@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/machine/texts.h"
 #include "core/util/regularfile.h"
 
 TTextLines::TTextLines(const std::string& text)
@@ -92,4 +93,26 @@ std::string DrainLines(TList<char*>& lines)
         lines.Remove();
     }
     return text;
+}
+
+std::string UnableToReadText(const std::string& name)
+{
+    std::string message = kUnableToReadText;
+    message.replace(message.find("%s"), 2, name);
+    return message;
+}
+
+std::vector<std::string> SplitTextLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const size_t stop = end > start && text[end - 1] == '\r' ? end - 1 : end;
+        lines.push_back(text.substr(start, stop - start));
+        start = end + 1;
+    }
+    return lines;
 }

@@ -27,8 +27,16 @@ private:
 // device: never waited for), and a file of 65535 bytes or more.
 bool ReadDocumentFile(const std::string& path, std::string& text);
 
+// "Unable to read file NAME from disk.", the message for a document that
+// ReadDocumentFile cannot read.
+std::string UnableToReadText(const std::string& name);
+
 // Takes every entry out of the queue, from the head, into one text.
 std::string DrainLines(TList<char*>& lines);
+
+// The lines of a text of the system's, without their line ends ("\r\n" or
+// "\n"); a final line end ends the last line and starts none.
+std::vector<std::string> SplitTextLines(const std::string& text);
 
 // Converts the system's texts for a terminal: each "\r\n" becomes "\n", and
 // a text that does not end with a line break gets one.

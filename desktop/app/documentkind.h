@@ -3,15 +3,19 @@
 
 #include <QString>
 
-// What a document holds, decided by its file name: the extension of the
-// name itself (the text after the last "." of the last path component), in
-// any case. ".asm" is assembly, ".tlk" machine code, anything else (and no
-// name at all) other.
-enum class TDocumentKind { Assembly, MachineCode, Other };
+#include "core/api/telk.h"
 
-TDocumentKind DocumentKindOf(const QString& fileName);
+// What a document holds, decided by the core from its file name (the
+// extension of the name itself, in any case); an untitled document has the
+// kind it was made with.
+inline telk::DocumentKind DocumentKindOf(const QString& fileName,
+                                         telk::DocumentKind untitled = telk::DocumentKind::Other)
+{
+    return telk::DocumentKindOf(fileName.toStdString(), untitled);
+}
 
-// The menu resource of a kind (IDM_ASSEMBLY, IDM_MACHINECODE, IDM_OTHER).
-int MenuIdOf(TDocumentKind kind);
+// The menu resource of a kind (IDM_ASSEMBLY, IDM_MACHINECODE, IDM_OTHER: a
+// data set has the menu of any other document).
+int MenuIdOf(telk::DocumentKind kind);
 
 #endif

@@ -37,7 +37,6 @@ public:
 
     // The open find or replace dialog, if any.
     TSearchDlg* SearchDialog() const { return searchDialog_; }
-    const TSearchData& SearchData() const { return searchData_; }
 
 protected:
     // Runs after the caret or selection moved by a search or replace.

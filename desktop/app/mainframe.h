@@ -26,8 +26,6 @@ public:
     TDecoratedMDIFrame(const QString& title, TMDIClient* client, TCommandRouter& router);
     ~TDecoratedMDIFrame() override;
 
-    TMDIClient* GetClientWindow() const { return client_; }
-
     // The frame's own menu with its group counts.
     void SetMenuDescr(const TMenuDescr& descr);
     // Rebuilds the menu bar from the frame's menu and child's (none: the frame's alone).

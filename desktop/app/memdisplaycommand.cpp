@@ -10,10 +10,8 @@
 void TSelvoApp::CmMemDisplay()
 {
     // The printout names the active document's program.
-    QString program;
-    if (const TMyMDIChild* document = Client->ActiveDocument(); document != nullptr)
-        program = document->tedit->FileName().isEmpty() ? QStringLiteral("Untitled")
-                                                        : document->tedit->FileName();
-    TMemDisplayDlg2 display(Frame, TheMachine, &Prints(), program);
+    const TMyMDIChild* document = Client->ActiveDocument();
+    const QString program = document != nullptr ? document->tedit->FileName() : QString();
+    TMemDisplayDlg2 display(Frame, TheMachine, &Prints(), program, document != nullptr);
     display.Execute();
 }

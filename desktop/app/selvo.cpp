@@ -59,6 +59,19 @@ TSelvoApp::~TSelvoApp()
     TheMachine.editfileptr = nullptr;
 }
 
+namespace {
+
+// The Window menu is the one that holds its Cascade command.
+bool IsWindowMenu(const TMenuItem& item)
+{
+    for (const TMenuItem& entry : item.items)
+        if (entry.kind == TMenuItem::Command && entry.id == CM_CASCADECHILDREN)
+            return true;
+    return false;
+}
+
+} // namespace
+
 void TSelvoApp::InitMainWindow()
 {
     Client = new TMyMDIClient(prints_);
@@ -73,8 +86,8 @@ void TSelvoApp::InitMainWindow()
 
     CreateCommands();
     Frame->SetPopupHook([this](QMenu* menu, const TMenuItem& item) {
-        if (std::strcmp(item.text, "&Window") == 0)
-            ListWindows(menu);
+        if (IsWindowMenu(item))
+            ListWindows(menu, static_cast<int>(item.items.size()));
     });
     Frame->MergeMenu(nullptr);
 
@@ -173,11 +186,11 @@ void TSelvoApp::ChildActivated(TMyMDIChild* child)
     router_->UpdateCommands();
 }
 
-void TSelvoApp::ListWindows(QMenu* menu)
+void TSelvoApp::ListWindows(QMenu* menu, int commands)
 {
-    // The Window menu lists the open documents below its four commands.
+    // The Window menu lists the open documents below its own commands.
     const QList<QAction*> entries = menu->actions();
-    for (int i = 4; i < entries.size(); ++i) {
+    for (int i = commands; i < entries.size(); ++i) {
         menu->removeAction(entries[i]);
         if (entries[i]->parent() == menu)
             delete entries[i];
@@ -219,11 +232,6 @@ void TSelvoApp::CmAbout()
 {
     TAboutDlg about(Frame);
     about.Execute();
-}
-
-void TSelvoApp::EvWinIniChange(const char* section)
-{
-    prints_.SettingsChanged(section);
 }
 
 const std::vector<TCommandEntry<TSelvoApp>>& TSelvoApp::CommandTable()

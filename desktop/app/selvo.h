@@ -60,9 +60,6 @@ public:
     void CmToggleHint();
     void CeToggleHint(TCommandEnabler& ce);
     void CmToggleBar();
-    // The system's settings changed: for "windows", a printer object made
-    // for another default printer than the system's present one is replaced.
-    void EvWinIniChange(const char* section);
     void CmAbout();
 
     // Document windows and file commands.
@@ -94,7 +91,6 @@ public:
     // The commands: one action per id, routed down the chain of targets.
     TCommandRouter& Commands() { return *router_; }
     // The document windows' hint display and keyboard indicators.
-    TToolBarHints* ToolBarHints() const { return hints_; }
     TModeIndicators* ModeIndicators() const { return modes_; }
 
     bool ProcessCommand(int id) override;
@@ -120,7 +116,8 @@ private:
     void CreateCommands();
     void ChildActivated(TMyMDIChild* child);
     void ClientActivated();
-    void ListWindows(QMenu* menu);
+    // Lists the open documents in the Window menu below its commands.
+    void ListWindows(QMenu* menu, int commands);
     void SaveActiveDocument(bool saveAs);
     std::vector<TCommandTarget*> CommandChain();
 

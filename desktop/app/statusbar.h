@@ -20,7 +20,6 @@ public:
     void Update(bool overtype);
 
     bool CapsLock() const { return caps_; }
-    bool NumLock() const { return num_; }
 
 protected:
     // Watches the lock keys, to ask the keyboard (or, where the system

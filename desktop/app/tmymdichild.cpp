@@ -48,7 +48,7 @@ void TMyMDIChild::FileNameChanged()
 void TMyMDIChild::CheckMenuOptions()
 {
     const QString& name = tedit->FileName();
-    SetMenuDescr(MenuDescr(MenuIdOf(name.isEmpty() ? UntitledKind : DocumentKindOf(name))));
+    SetMenuDescr(MenuDescr(MenuIdOf(DocumentKindOf(name, UntitledKind))));
 }
 
 void TMyMDIChild::EvMDIActivate()
@@ -67,9 +67,10 @@ bool TMyMDIChild::CanClose()
 int TMyMDIChild::LocationOfLine(int line) const
 {
     switch (DocumentKindOf(tedit->FileName())) {
-    case TDocumentKind::Assembly: return AssembledLines.AddressOf(line);
-    case TDocumentKind::MachineCode: return line >= 1 && line <= 100 ? line - 1 : -1;
-    case TDocumentKind::Other: break;
+    case telk::DocumentKind::Assembly: return AssembledLines.AddressOf(line);
+    case telk::DocumentKind::MachineCode: return line >= 1 && line <= 100 ? line - 1 : -1;
+    case telk::DocumentKind::DataSet:
+    case telk::DocumentKind::Other: break;
     }
     return -1;
 }
@@ -77,9 +78,10 @@ int TMyMDIChild::LocationOfLine(int line) const
 int TMyMDIChild::LineOfLocation(int location) const
 {
     switch (DocumentKindOf(tedit->FileName())) {
-    case TDocumentKind::Assembly: return AssembledLines.LineOf(location);
-    case TDocumentKind::MachineCode: return location + 1;
-    case TDocumentKind::Other: break;
+    case telk::DocumentKind::Assembly: return AssembledLines.LineOf(location);
+    case telk::DocumentKind::MachineCode: return location + 1;
+    case telk::DocumentKind::DataSet:
+    case telk::DocumentKind::Other: break;
     }
     return 0;
 }
@@ -90,7 +92,7 @@ void TMyMDIChild::CmToggleBreakpoint()
     const int location = LocationOfLine(line);
     if (location < 0) {
         char text[80];
-        const bool assembly = DocumentKindOf(tedit->FileName()) == TDocumentKind::Assembly;
+        const bool assembly = DocumentKindOf(tedit->FileName()) == telk::DocumentKind::Assembly;
         std::snprintf(text, sizeof text, assembly ? kLineFillsNoWordText : kLinePastMemoryText, line);
         MessageBox(window(), QString::fromLatin1(Caption::TelkAsm), QString::fromLatin1(text));
         return;
@@ -101,9 +103,9 @@ void TMyMDIChild::CmToggleBreakpoint()
 
 void TMyMDIChild::CeToggleBreakpoint(TCommandEnabler& enabler)
 {
-    const TDocumentKind kind = DocumentKindOf(tedit->FileName());
-    enabler.Enable(kind == TDocumentKind::MachineCode
-                   || (kind == TDocumentKind::Assembly && !AssembledLines.Empty()));
+    const telk::DocumentKind kind = DocumentKindOf(tedit->FileName());
+    enabler.Enable(kind == telk::DocumentKind::MachineCode
+                   || (kind == telk::DocumentKind::Assembly && !AssembledLines.Empty()));
 }
 
 void TMyMDIChild::ShowBreakpoints()

@@ -59,7 +59,7 @@ public:
     TAssembledLines AssembledLines;
     // The kind of the document while it has no name (File > New Program);
     // once named, the name decides.
-    TDocumentKind UntitledKind = TDocumentKind::Other;
+    telk::DocumentKind UntitledKind = telk::DocumentKind::Other;
 
 private:
     // The caption and the options' folder follow the file name.

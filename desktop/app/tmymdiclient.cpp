@@ -34,7 +34,3 @@ bool TMyMDIClient::EnableCommand(TCommandEnabler& enabler)
     return DispatchEnabler(this, CommandTable(), enabler) || TMDIClient::EnableCommand(enabler);
 }
 
-void TMyMDIClient::CmPrinterSetupEnable(TCommandEnabler& enabler)
-{
-    CmPrintEnable(enabler);
-}

@@ -7,7 +7,8 @@ class TMyMDIChild;
 class TPrintService;
 
 // The frame's MDI client: the document windows, the Window menu's commands,
-// and the two print commands of the File menu, which print through prints.
+// and the print commands of the File menu (Print, Printer Setup and Print
+// Preview), which print through prints.
 class TMyMDIClient : public TMDIClient {
     Q_OBJECT
 
@@ -27,7 +28,6 @@ public:
     void CmPageSetupEnable(TCommandEnabler& enabler);
     // Print and Printer Setup: while at least one document is open.
     void CmPrintEnable(TCommandEnabler& enabler);
-    void CmPrinterSetupEnable(TCommandEnabler& enabler);
 
     bool ProcessCommand(int id) override;
     bool EnableCommand(TCommandEnabler& enabler) override;

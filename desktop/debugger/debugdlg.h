@@ -57,10 +57,8 @@ public:
     void ToggleBreakpoint(int location);
 
     void SetStepsPerSecond(int steps);
-    int StepsPerSecond() const;
 
     const TBreakpoints& Breakpoints() const { return *breakpoints_; }
-    const TDebugSession& Session() const { return session_; }
 
 protected:
     // Loads the program (the "Load" box comes before the dialog shows), then

@@ -186,11 +186,6 @@ void TTELKDebugDlg::SetStepsPerSecond(int steps)
     Slider(IDC_DEBUGPACE)->setValue(steps);
 }
 
-int TTELKDebugDlg::StepsPerSecond() const
-{
-    return 1000 / animateTimer_.interval();
-}
-
 void TTELKDebugDlg::MyBreak()
 {
     QLineEdit* at = LineEdit(IDC_DEBUGBREAKAT);

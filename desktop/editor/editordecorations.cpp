@@ -1,7 +1,6 @@
 #include "desktop/editor/editordecorations.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,11 +39,6 @@ QString& LastStatusMessage()
 }
 
 bool IsOn(TEditorSettings::TFeature feature) { return TEditorSettings::Instance().IsOn(feature); }
-
-bool IsDataSetName(const QString& name)
-{
-    return QFileInfo(name).suffix().compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0;
-}
 
 // The bytes a character takes in UTF-8 (a surrogate pair's high half
 // counts for the pair).
@@ -122,12 +116,10 @@ TEditorDecorations* TEditorDecorations::Of(const TMyEditFile* editor)
 void TEditorDecorations::FollowKind()
 {
     const QString& name = editor_->FileName();
-    const TDocumentKind kind = DocumentKindOf(name);
-    assembly_ = kind == TDocumentKind::Assembly;
-    machineCode_ = kind == TDocumentKind::MachineCode;
-    highlighter_->SetKind(assembly_       ? TFieldHighlighter::TKind::Assembly
-                          : machineCode_ ? TFieldHighlighter::TKind::MachineCode
-                                         : TFieldHighlighter::TKind::Plain);
+    kind_ = DocumentKindOf(name);
+    assembly_ = kind_ == telk::DocumentKind::Assembly;
+    machineCode_ = kind_ == telk::DocumentKind::MachineCode;
+    highlighter_->SetKind(kind_);
     FollowSettings();
 }
 
@@ -138,17 +130,9 @@ void TEditorDecorations::FollowSettings()
     overlay_->SetGuides(guides);
     ruler_->setVisible(guides);
     ruler_->SetColours(colours_, IsOn(TEditorSettings::FieldColours));
-    TLiveMarker::TKind kind = TLiveMarker::TKind::None;
-    if (IsOn(TEditorSettings::LiveMarks)) {
-        if (assembly_)
-            kind = TLiveMarker::TKind::Assembly;
-        else if (machineCode_)
-            kind = TLiveMarker::TKind::MachineCode;
-        else if (IsDataSetName(editor_->FileName()))
-            kind = TLiveMarker::TKind::DataSet;
-    }
+    const telk::DocumentKind kind = IsOn(TEditorSettings::LiveMarks) ? kind_ : telk::DocumentKind::Other;
     margin_->SetShowNumbers(IsOn(TEditorSettings::LineNumbers));
-    margin_->SetShowMarks(kind != TLiveMarker::TKind::None);
+    margin_->SetShowMarks(kind != telk::DocumentKind::Other);
     marker_->SetKind(kind);
     Layout();
     ShowCaretField();

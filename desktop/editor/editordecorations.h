@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+#include "core/api/telk.h"
 #include "desktop/platform/commands.h"
 #include "desktop/editor/editorcolours.h"
 
@@ -78,6 +79,7 @@ private:
     TLiveMarker* marker_;
     QWidget* viewport_;
     TEditorColours colours_;
+    telk::DocumentKind kind_ = telk::DocumentKind::Other;
     bool assembly_ = false;
     bool machineCode_ = false;
     // The marked fields of each line in character columns: first, count

@@ -26,8 +26,6 @@ public:
     // The column of marks is shown while on, and whenever a kind other than
     // Error has marks.
     void SetShowMarks(bool on);
-    bool ShowsNumbers() const { return numbers_; }
-    bool ShowsMarks() const { return marksShown_; }
 
     // The marks of one kind: zero-based line to its tip (may be empty).
     void SetLineMarks(TMarginMark kind, const QMap<int, QString>& tips);

@@ -14,7 +14,7 @@ bool operator==(const TFieldHighlighter::TSpan& a, const TFieldHighlighter::TSpa
 
 TFieldHighlighter::TFieldHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
 
-void TFieldHighlighter::SetKind(TKind kind)
+void TFieldHighlighter::SetKind(telk::DocumentKind kind)
 {
     if (kind_ == kind)
         return;
@@ -59,9 +59,9 @@ void TFieldHighlighter::RehighlightLine(int line)
 
 void TFieldHighlighter::highlightBlock(const QString& text)
 {
-    if (fieldColours_ && kind_ == TKind::Assembly)
+    if (fieldColours_ && kind_ == telk::DocumentKind::Assembly)
         ColourAssembly(text);
-    else if (fieldColours_ && kind_ == TKind::MachineCode)
+    else if (fieldColours_ && kind_ == telk::DocumentKind::MachineCode)
         ColourMachineCode(text);
     const auto found = spans_.constFind(currentBlock().blockNumber());
     if (found != spans_.constEnd())

@@ -5,6 +5,7 @@
 #include <QSyntaxHighlighter>
 #include <QVector>
 
+#include "core/api/telk.h"
 #include "desktop/editor/editorcolours.h"
 
 // How the editor colours a document's lines: by its kind, the fields of an
@@ -14,8 +15,6 @@ class TFieldHighlighter : public QSyntaxHighlighter {
     Q_OBJECT
 
 public:
-    enum class TKind { Assembly, MachineCode, Plain };
-
     // Characters of a line to underline: from start (from 0), count of them;
     // a count of -1 goes to the end of the line.
     struct TSpan {
@@ -25,7 +24,8 @@ public:
 
     explicit TFieldHighlighter(QTextDocument* document);
 
-    void SetKind(TKind kind);
+    // Assembly and machine code are coloured by field; any other kind is plain.
+    void SetKind(telk::DocumentKind kind);
     void SetColours(const TEditorColours& colours);
     void SetFieldColours(bool on);
     // The underlined spans of each marked line (zero-based); only lines
@@ -41,7 +41,7 @@ private:
     void Underline(const QString& text, const TSpan& span);
     void RehighlightLine(int line);
 
-    TKind kind_ = TKind::Plain;
+    telk::DocumentKind kind_ = telk::DocumentKind::Other;
     bool fieldColours_ = true;
     TEditorColours colours_;
     QHash<int, QVector<TSpan>> spans_;

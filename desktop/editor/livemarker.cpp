@@ -1,10 +1,5 @@
 #include "desktop/editor/livemarker.h"
 
-#include "core/assembler/livecheck.h"
-#include "core/run/datacheck.h"
-#include "core/machine/codecheck.h"
-#include "core/machine/telkstrc.h"
-
 TLiveMarker::TLiveMarker(const TDocumentLines& doc, QObject* parent) : QObject(parent), doc_(doc)
 {
     timer_.setSingleShot(true);
@@ -14,7 +9,7 @@ TLiveMarker::TLiveMarker(const TDocumentLines& doc, QObject* parent) : QObject(p
 
 TLiveMarker::~TLiveMarker() = default;
 
-void TLiveMarker::SetKind(TKind kind)
+void TLiveMarker::SetKind(telk::DocumentKind kind)
 {
     if (kind_ == kind)
         return;
@@ -24,30 +19,26 @@ void TLiveMarker::SetKind(TKind kind)
 
 void TLiveMarker::Schedule()
 {
-    if (kind_ != TKind::None)
+    if (kind_ != telk::DocumentKind::Other)
         timer_.start();
 }
 
 void TLiveMarker::CheckNow()
 {
     timer_.stop();
-    switch (kind_) {
-    case TKind::Assembly:
-        if (!assembler_)
-            assembler_ = std::make_unique<TAsmLiveChecker>();
-        assembler_->Check(doc_, report_);
-        break;
-    case TKind::MachineCode:
-        if (!machine_)
-            machine_ = std::make_unique<TTelkStruct>(1u);
-        CheckMachineCode(doc_, *machine_, report_);
-        break;
-    case TKind::DataSet:
-        CheckDataSet(doc_, report_);
-        break;
-    case TKind::None:
-        report_.Clear();
-        break;
+    report_.Clear();
+    // The core's diagnostics, each a mark on its field; those of the whole
+    // document are also its own texts.
+    for (const telk::Diagnostic& d : telk::Check(doc_, kind_)) {
+        TLiveMark mark;
+        mark.line = d.line - 1;
+        mark.firstColumn = d.firstColumn;
+        mark.lastColumn = d.lastColumn;
+        mark.letters = d.letter;
+        mark.text = d.legend;
+        report_.marks.push_back(mark);
+        if (d.field == telk::Field::Line)
+            report_.documentTexts.push_back(d.legend);
     }
     emit checked();
 }

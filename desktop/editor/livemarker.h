@@ -4,29 +4,25 @@
 #include <QObject>
 #include <QTimer>
 
-#include <memory>
-
+#include "core/api/telk.h"
 #include "core/machine/livemarks.h"
 
-class TAsmLiveChecker;
 class TDocumentLines;
-class TTelkStruct;
 
 // Checks one document while the student types: a while after the last edit
-// (about 150 ms) the document is assembled, or loaded, or read as a data
-// set, on the marker's own assembler and machine, and the report replaced.
-// The program's assembler, machine and queue are never touched.
+// (about 150 ms) the core checks it (assembled, loaded, or read as a data
+// set, on an assembler and machine of the check's own) and the report is
+// replaced. The program's assembler, machine and queue are never touched.
 class TLiveMarker : public QObject {
     Q_OBJECT
 
 public:
-    enum class TKind { Assembly, MachineCode, DataSet, None };
-
     TLiveMarker(const TDocumentLines& doc, QObject* parent);
     ~TLiveMarker() override;
 
-    void SetKind(TKind kind);
-    TKind Kind() const { return kind_; }
+    // Assembly, machine code and data sets are checked; any other kind is not.
+    void SetKind(telk::DocumentKind kind);
+    telk::DocumentKind Kind() const { return kind_; }
 
     // Checks again once the document has been left alone for the delay.
     void Schedule();
@@ -44,11 +40,9 @@ signals:
 
 private:
     const TDocumentLines& doc_;
-    TKind kind_ = TKind::None;
+    telk::DocumentKind kind_ = telk::DocumentKind::Other;
     QTimer timer_;
     TLiveReport report_;
-    std::unique_ptr<TAsmLiveChecker> assembler_;
-    std::unique_ptr<TTelkStruct> machine_;
 };
 
 #endif

@@ -36,6 +36,27 @@ QMenu* FileMenu(QMenuBar* bar)
     return nullptr;
 }
 
+// The numbers recovery copies give the kind of an untitled document, the
+// same since the first copies were written: 0 assembly, 1 machine code, 2
+// any other (a data set included).
+int RecoveryNumberOf(telk::DocumentKind kind)
+{
+    switch (kind) {
+    case telk::DocumentKind::Assembly: return 0;
+    case telk::DocumentKind::MachineCode: return 1;
+    case telk::DocumentKind::DataSet:
+    case telk::DocumentKind::Other: break;
+    }
+    return 2;
+}
+
+telk::DocumentKind KindOfRecoveryNumber(int number)
+{
+    return number == 0 ? telk::DocumentKind::Assembly
+           : number == 1 ? telk::DocumentKind::MachineCode
+                         : telk::DocumentKind::Other;
+}
+
 } // namespace
 
 TExtraCommands::TExtraCommands(TSelvoApp& app)
@@ -48,7 +69,7 @@ TExtraCommands::TExtraCommands(TSelvoApp& app)
               if (child == nullptr)
                   continue;
               TMyEditFile* editor = child->tedit;
-              documents.push_back({quintptr(child), editor->FileName(), int(child->UntitledKind),
+              documents.push_back({quintptr(child), editor->FileName(), RecoveryNumberOf(child->UntitledKind),
                                    editor->IsModified(), [editor] { return editor->GetText(); }});
           }
           return documents;
@@ -119,10 +140,7 @@ TMyMDIChild* TExtraCommands::OpenRecovered(const TRecoveredDocument& document)
     if (child == nullptr)
         child = app_.OpenDocument(QString());
     TMyEditFile* editor = child->tedit;
-    const int kind = document.untitledKind;
-    child->UntitledKind = kind == int(TDocumentKind::Assembly) || kind == int(TDocumentKind::MachineCode)
-                              ? TDocumentKind(kind)
-                              : TDocumentKind::Other;
+    child->UntitledKind = KindOfRecoveryNumber(document.untitledKind);
     if (!document.fileName.isEmpty() && editor->FileName().isEmpty())
         editor->AdoptFileName(document.fileName);
     editor->SetText(document.text);
@@ -211,7 +229,7 @@ TMyMDIChild* TExtraCommands::NewCopy(const QString& exampleName, const QString& 
 {
     if (!MayOpenAnother())
         return nullptr;
-    const TProgramKindInfo& info = ProgramKindInfo(ProgramKindOfName(exampleName));
+    const TProgramKindInfo& info = ProgramKindInfo(DocumentKindOf(exampleName));
     TMyMDIChild* child = app_.OpenDocument(QString());
     child->UntitledKind = info.documentKind;
     // Even the save that closing asks for offers the kind's filter.
@@ -225,7 +243,7 @@ TMyMDIChild* TExtraCommands::NewCopy(const QString& exampleName, const QString& 
     return child;
 }
 
-TMyMDIChild* TExtraCommands::NewProgram(TProgramKind kind)
+TMyMDIChild* TExtraCommands::NewProgram(telk::DocumentKind kind)
 {
     static const char* const kNames[] = {"new.tlk", "new.asm", "new.dat"};
     return NewCopy(QString::fromLatin1(kNames[int(kind)]),
@@ -234,17 +252,17 @@ TMyMDIChild* TExtraCommands::NewProgram(TProgramKind kind)
 
 void TExtraCommands::CmNewMachineCode()
 {
-    NewProgram(TProgramKind::MachineCode);
+    NewProgram(telk::DocumentKind::MachineCode);
 }
 
 void TExtraCommands::CmNewAssembly()
 {
-    NewProgram(TProgramKind::Assembly);
+    NewProgram(telk::DocumentKind::Assembly);
 }
 
 void TExtraCommands::CmNewDataSet()
 {
-    NewProgram(TProgramKind::DataSet);
+    NewProgram(telk::DocumentKind::DataSet);
 }
 
 void TExtraCommands::CmHelpContents()

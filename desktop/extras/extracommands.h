@@ -47,7 +47,7 @@ public:
     // error and leaves the list.
     void OpenRecent(const QString& path);
 
-    TMyMDIChild* NewProgram(TProgramKind kind);
+    TMyMDIChild* NewProgram(telk::DocumentKind kind);
     // Opens an untitled copy of example text of the kind its name gives.
     TMyMDIChild* NewCopy(const QString& exampleName, const QString& text);
 

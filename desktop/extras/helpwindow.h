@@ -34,7 +34,6 @@ public:
     void Search(const QString& query);
 
     QTextBrowser* Browser() const { return browser_; }
-    QListWidget* PageList() const { return pages_; }
     QLineEdit* SearchField() const { return search_; }
     // The files of the pages now listed.
     QStringList ListedPages() const;

@@ -35,27 +35,20 @@ const char kDataSetSkeleton[] =
     "-030 or a minus sign and three digits\n";
 
 const TProgramKindInfo kKinds[] = {
-    {TDocumentKind::MachineCode, 0, kMachineCodeSkeleton},
-    {TDocumentKind::Assembly, 1, kAssemblySkeleton},
-    {TDocumentKind::Other, 2, kDataSetSkeleton},
+    {telk::DocumentKind::MachineCode, 0, kMachineCodeSkeleton},
+    {telk::DocumentKind::Assembly, 1, kAssemblySkeleton},
+    {telk::DocumentKind::DataSet, 2, kDataSetSkeleton},
 };
 
 } // namespace
 
-const TProgramKindInfo& ProgramKindInfo(TProgramKind kind)
+const TProgramKindInfo& ProgramKindInfo(telk::DocumentKind kind)
 {
-    return kKinds[static_cast<int>(kind)];
-}
-
-TProgramKind ProgramKindOfName(const QString& fileName)
-{
-    switch (DocumentKindOf(fileName)) {
-    case TDocumentKind::MachineCode:
-        return TProgramKind::MachineCode;
-    case TDocumentKind::Assembly:
-        return TProgramKind::Assembly;
-    case TDocumentKind::Other:
-        return TProgramKind::DataSet;
+    switch (kind) {
+    case telk::DocumentKind::MachineCode: return kKinds[0];
+    case telk::DocumentKind::Assembly: return kKinds[1];
+    case telk::DocumentKind::DataSet:
+    case telk::DocumentKind::Other: break;
     }
-    return TProgramKind::DataSet;
+    return kKinds[2];
 }

@@ -16,7 +16,7 @@ struct TRecoveredDocument {
     // The document's file name; empty for one that was never saved.
     QString fileName;
     QString text;
-    // The kind an untitled document had (a TDocumentKind).
+    // The kind an untitled document had, as RecoveryNumberOf writes it.
     int untitledKind = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "desktop/app/documentkind.h"
+
 namespace {
 
 // The pattern of the filter at index, or "" when there is none.
@@ -18,15 +20,14 @@ QString OwnName(const QString& path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-// The extension a TELK kind's pattern gives, lower case; "" for any other pattern.
+// The extension a TELK kind's pattern ("*.asm") gives, lower case; "" for
+// any other pattern.
 QString KindExtension(const QString& pattern)
 {
-    static const char* const kKinds[] = {"*.tlk", "*.asm", "*.dat"};
-    for (const char* kind : kKinds) {
-        if (pattern.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(kind + 1);
-    }
-    return QString();
+    if (!pattern.startsWith(QLatin1String("*.")) || pattern.indexOf(QLatin1Char('.'), 2) >= 0
+        || DocumentKindOf(QLatin1String("name") + pattern.mid(1)) == telk::DocumentKind::Other)
+        return QString();
+    return pattern.mid(1).toLower();
 }
 
 } // namespace

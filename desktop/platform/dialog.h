@@ -60,7 +60,6 @@ public:
     // Closes the dialog with result.
     void CloseWindow(int result);
 
-    int Id() const { return template_.id; }
     QFont DialogFont() const { return font_; }
     // Dialog units to pixels with this dialog's font.
     int UnitsToPixelsX(int units) const;

@@ -12,9 +12,9 @@
 #include "desktop/views/tmyedi.h"
 
 TMemDisplayDlg2::TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine, TPrintService* prints,
-                                 const QString& programName)
+                                 const QString& programName, bool documentOpen)
     : TDialog(parent, kMemDisplayDialog), edit2(new TMyEdit), edit3(new QLineEdit),
-      edit4(new QLineEdit), machine_(machine), prints_(prints), programName_(programName)
+      edit4(new QLineEdit), machine_(machine), prints_(prints), programName_(programName), documentOpen_(documentOpen)
 {
     edit2->SetEditName(QStringLiteral("TELK Computer Memory"));
     Bind(IDC_MEMVIEW, edit2);
@@ -35,14 +35,14 @@ void TMemDisplayDlg2::WriteMem2()
     edit2->SetText(MemoryDumpText(machine_));
     edit3->setText(QString::fromLatin1(machine_.QReg));
     edit4->setText(QString::fromLatin1(machine_.AReg));
-    const QString program = programName_.isEmpty() ? QStringLiteral("none") : programName_;
+    // A document never saved is named "Untitled" by the trailer itself.
+    const QString program = documentOpen_ ? programName_ : QStringLiteral("none");
     edit2->SetPrintTrailer(MemoryPrintTrailer(program, machine_));
 }
 
 TPrintJobNames TMemDisplayDlg2::JobNames() const
 {
-    const QString document = programName_ == QStringLiteral("Untitled") ? QString() : programName_;
-    return PrintJobNames(document, QStringLiteral("memory"));
+    return PrintJobNames(programName_, QStringLiteral("memory"));
 }
 
 void TMemDisplayDlg2::PrintMem()

@@ -16,10 +16,12 @@ class TMemDisplayDlg2 : public TDialog {
 
 public:
     // The window prints through prints (none: it does not print).
-    // programName names the active document's program in the printout
-    // ("Untitled" for one never saved); empty when no document is open.
+    // With documentOpen, the printout names the active document's program,
+    // programName (its file name; empty for one never saved); without, it
+    // names none.
     explicit TMemDisplayDlg2(QWidget* parent, const TTelkStruct& machine = TheMachine,
-                             TPrintService* prints = nullptr, const QString& programName = QString());
+                             TPrintService* prints = nullptr, const QString& programName = QString(),
+                             bool documentOpen = false);
 
     TMyEdit* MemoryView() const { return edit2; }
 
@@ -42,6 +44,7 @@ private:
     const TTelkStruct& machine_;
     TPrintService* prints_;
     QString programName_;
+    bool documentOpen_;
 };
 
 #endif

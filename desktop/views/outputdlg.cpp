@@ -1,5 +1,7 @@
 #include "desktop/views/outputdlg.h"
 
+#include "desktop/resources/strings.h"
+
 #include <QPushButton>
 
 #include "desktop/resources/rundialogs.h"
@@ -15,7 +17,7 @@ TOutputDlg::TOutputDlg(QWidget* parent, const QString& documentName, TTelkStruct
     : TDialog(parent, kOutputDialog), edit(new TMyEdit), editmem(new TMyEdit), machine_(machine),
       lines_(lines), prints_(prints), documentName_(documentName)
 {
-    const QString name = documentName.isEmpty() ? QStringLiteral("Untitled") : documentName;
+    const QString name = documentName.isEmpty() ? QString::fromLatin1(kUntitled) : documentName;
     edit->SetEditName(QStringLiteral("TELK Output for ") + name);
     editmem->SetEditName(QStringLiteral("TELK Computer Memory"));
     Bind(IDC_OUTPUTVIEW, edit);
@@ -37,7 +39,7 @@ void TOutputDlg::SetupWindow()
 void TOutputDlg::WriteMem4()
 {
     editmem->SetText(MemoryDumpText(machine_));
-    const QString program = documentName_.isEmpty() ? QStringLiteral("Untitled") : documentName_;
+    const QString program = documentName_.isEmpty() ? QString::fromLatin1(kUntitled) : documentName_;
     editmem->SetPrintTrailer(MemoryPrintTrailer(program, machine_));
 }
 

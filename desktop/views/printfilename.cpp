@@ -1,12 +1,14 @@
 #include "desktop/views/printfilename.h"
 
+#include "desktop/resources/strings.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 QString PrintFileName(const QString& documentPath, const QString& suffix)
 {
     const QFileInfo document(documentPath);
-    QString name = documentPath.isEmpty() ? QStringLiteral("Untitled") : document.completeBaseName();
+    QString name = documentPath.isEmpty() ? QString::fromLatin1(kUntitled) : document.completeBaseName();
     if (name.isEmpty())
         name = document.fileName();
     if (!suffix.isEmpty())
@@ -20,7 +22,7 @@ QString PrintFileName(const QString& documentPath, const QString& suffix)
 
 QString PrintJobName(const QString& documentPath, const QString& part)
 {
-    QString name = documentPath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(documentPath).fileName();
+    QString name = documentPath.isEmpty() ? QString::fromLatin1(kUntitled) : QFileInfo(documentPath).fileName();
     if (!part.isEmpty())
         name += QStringLiteral(" (%1)").arg(part);
     return name;

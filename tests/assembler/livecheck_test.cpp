@@ -216,19 +216,19 @@ TEST(LiveCheck, TheListingOfTheSameDocumentIsUnchanged)
     EXPECT_EQ(first.listing, second.listing);
 }
 
-TEST(LetterMeaning, NamesEveryLetterOfTheLegendAndNothingElse)
+TEST(LegendEntry, NamesEveryLetterOfTheLegendAndNothingElse)
 {
-    EXPECT_EQ(LetterMeaning('L'), "L=Location Field");
-    EXPECT_EQ(LetterMeaning('B'), "B=Blank Field");
-    EXPECT_EQ(LetterMeaning('M'), "M=Multiply Defined Symbol");
-    EXPECT_EQ(LetterMeaning('O'), "O=OpCode");
-    EXPECT_EQ(LetterMeaning('A'), "A=Address");
-    EXPECT_EQ(LetterMeaning('X'), "X=Address out of Range");
-    EXPECT_EQ(LetterMeaning('U'), "U=Undefined Symbol");
-    EXPECT_EQ(LetterMeaning('S'), "S=Sign Field");
-    EXPECT_EQ(LetterMeaning('N'), "N=Number Field");
-    EXPECT_EQ(LetterMeaning('T'), "T=Too Many Symbols");
-    EXPECT_EQ(LetterMeaning('Q'), "");
+    EXPECT_STREQ(LegendEntry('L'), "L=Location Field");
+    EXPECT_STREQ(LegendEntry('B'), "B=Blank Field");
+    EXPECT_STREQ(LegendEntry('M'), "M=Multiply Defined Symbol");
+    EXPECT_STREQ(LegendEntry('O'), "O=OpCode");
+    EXPECT_STREQ(LegendEntry('A'), "A=Address");
+    EXPECT_STREQ(LegendEntry('X'), "X=Address out of Range");
+    EXPECT_STREQ(LegendEntry('U'), "U=Undefined Symbol");
+    EXPECT_STREQ(LegendEntry('S'), "S=Sign Field");
+    EXPECT_STREQ(LegendEntry('N'), "N=Number Field");
+    EXPECT_STREQ(LegendEntry('T'), "T=Too Many Symbols");
+    EXPECT_STREQ(LegendEntry('Q'), "");
 }
 
 // The listing rows of a document, each with the source line and column it

@@ -14,7 +14,7 @@
 
 #include "cli/casefile.h"
 #include "cli/gradefile.h"
-#include "cli/grader.h"
+#include "core/grading/grader.h"
 #include "cli/gradingpool.h"
 #include "cli/progressbar.h"
 #include "testsupport.h"

@@ -9,12 +9,15 @@
 
 #include <dirent.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/machine/operations.h"
 #include "programrun.h"
 #include "testsupport.h"
 
@@ -157,3 +160,23 @@ TEST(HelpPages, AreThere)
 }
 
 } // namespace
+
+// The help's table of operations names every operation of the machine's
+// table, code and mnemonic, once each, and nothing else.
+TEST(HelpPages, OperationTableIsTheMachinesOwn)
+{
+    std::ifstream page(kHelp + "/machine.html");
+    ASSERT_TRUE(page) << "machine.html";
+    std::stringstream text;
+    text << page.rdbuf();
+    const std::string html = text.str();
+    const std::regex row("<tr><td>([0-9]{2})</td><td>([A-Z]{3})</td>");
+    std::vector<std::pair<int, std::string>> rows;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), row); it != std::sregex_iterator(); ++it)
+        rows.emplace_back(std::stoi((*it)[1]), (*it)[2]);
+    ASSERT_EQ(rows.size(), static_cast<size_t>(kOperationCount));
+    for (const TOperationRow& op : kOperationTable) {
+        const std::pair<int, std::string> wanted{static_cast<int>(op.code), op.mnemonic};
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), wanted), 1) << op.mnemonic;
+    }
+}

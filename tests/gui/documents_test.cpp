@@ -54,13 +54,13 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("kind");
-        QTest::newRow("upper asm") << "/w/PROG.ASM" << int(TDocumentKind::Assembly);
-        QTest::newRow("lower asm") << "/w/prog.asm" << int(TDocumentKind::Assembly);
-        QTest::newRow("dotted folder") << "/home/a.b/prog.tlk" << int(TDocumentKind::MachineCode);
-        QTest::newRow("dotted folder, no extension") << "/home/a.asm/prog" << int(TDocumentKind::Other);
-        QTest::newRow("two extensions") << "/w/prog.asm.bak" << int(TDocumentKind::Other);
-        QTest::newRow("data set") << "/w/prog.dat" << int(TDocumentKind::Other);
-        QTest::newRow("untitled") << "" << int(TDocumentKind::Other);
+        QTest::newRow("upper asm") << "/w/PROG.ASM" << int(telk::DocumentKind::Assembly);
+        QTest::newRow("lower asm") << "/w/prog.asm" << int(telk::DocumentKind::Assembly);
+        QTest::newRow("dotted folder") << "/home/a.b/prog.tlk" << int(telk::DocumentKind::MachineCode);
+        QTest::newRow("dotted folder, no extension") << "/home/a.asm/prog" << int(telk::DocumentKind::Other);
+        QTest::newRow("two extensions") << "/w/prog.asm.bak" << int(telk::DocumentKind::Other);
+        QTest::newRow("data set") << "/w/prog.dat" << int(telk::DocumentKind::DataSet);
+        QTest::newRow("untitled") << "" << int(telk::DocumentKind::Other);
     }
     void kindFollowsTheExtensionOfTheNameItself()
     {

@@ -89,11 +89,11 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("bar");
         QTest::addColumn<int>("runCommand");
-        QTest::newRow("machine code") << int(CM_NEWMACHINECODE) << int(TProgramKind::MachineCode)
+        QTest::newRow("machine code") << int(CM_NEWMACHINECODE) << int(telk::DocumentKind::MachineCode)
                                       << kMachineCodeBar << int(CM_RUNR);
-        QTest::newRow("assembly") << int(CM_NEWASSEMBLY) << int(TProgramKind::Assembly) << kAssemblyBar
+        QTest::newRow("assembly") << int(CM_NEWASSEMBLY) << int(telk::DocumentKind::Assembly) << kAssemblyBar
                                   << int(CM_RUNA);
-        QTest::newRow("data set") << int(CM_NEWDATASET) << int(TProgramKind::DataSet) << kOtherBar << 0;
+        QTest::newRow("data set") << int(CM_NEWDATASET) << int(telk::DocumentKind::DataSet) << kOtherBar << 0;
     }
     void newProgramMakesAnUntitledDocumentOfItsKind()
     {
@@ -107,26 +107,26 @@ private slots:
         QVERIFY(child != nullptr);
         QCOMPARE(child->windowTitle(), QStringLiteral("Untitled"));
         QCOMPARE(run.MenuTitles(), bar);
-        const QString skeleton = QString::fromLatin1(ProgramKindInfo(TProgramKind(kind)).skeleton);
+        const QString skeleton = QString::fromLatin1(ProgramKindInfo(telk::DocumentKind(kind)).skeleton);
         QCOMPARE(child->tedit->GetText(), skeleton);
         QVERIFY(!child->tedit->IsModified());
         if (runCommand != 0) {
             // Run works at once, and prints what the core says the skeleton prints.
-            const TProgramRun expected = RunProgram(skeleton.toStdString(), kind == int(TProgramKind::Assembly));
+            const TProgramRun expected = RunProgram(skeleton.toStdString(), kind == int(telk::DocumentKind::Assembly));
             QCOMPARE(expected.errors, 0);
             QCOMPARE(OutputOf(run, runCommand), QString::fromStdString(expected.output));
         }
         // Save As offers the kind's filter first.
         TNextAnswer::CancelFile();
         QVERIFY(run.Trigger(CM_FILESAVEAS));
-        QCOMPARE(TNextAnswer::LastFileFilterOffered(), ProgramKindInfo(TProgramKind(kind)).saveFilter);
+        QCOMPARE(TNextAnswer::LastFileFilterOffered(), ProgramKindInfo(telk::DocumentKind(kind)).saveFilter);
         // So does the save that closing the changed document asks for.
         QTest::keyClicks(child->tedit, QStringLiteral("0000"));
         TNextAnswer::Box(TBoxAnswer::Yes);
         TNextAnswer::CancelFile();
         QVERIFY(!child->CanClose());
         QCOMPARE(TNextAnswer::LastFileFilter(), QString::fromLatin1(kOpenFilter));
-        QCOMPARE(TNextAnswer::LastFileFilterOffered(), ProgramKindInfo(TProgramKind(kind)).saveFilter);
+        QCOMPARE(TNextAnswer::LastFileFilterOffered(), ProgramKindInfo(telk::DocumentKind(kind)).saveFilter);
         QCOMPARE(TNextAnswer::Misses(), QStringList());
     }
 

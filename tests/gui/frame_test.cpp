@@ -189,7 +189,7 @@ private slots:
     {
         TAppFixture fx;
         QVERIFY(fx.app->Prints().CurrentPrinter() == nullptr);
-        fx.app->EvWinIniChange("windows");
+        fx.app->Prints().SettingsChanged("windows");
         QVERIFY(fx.app->Prints().CurrentPrinter() == nullptr);
         OverrideSystemDefaultPrinter(QStringLiteral("office"));
         TPrinter* first = fx.app->Prints().GetPrinter();
@@ -197,7 +197,7 @@ private slots:
         first->Device().setDocName(QStringLiteral("kept"));
         QCOMPARE(fx.app->Prints().GetPrinter()->Device().docName(), QStringLiteral("kept"));
         OverrideSystemDefaultPrinter(QStringLiteral("lab"));
-        fx.app->EvWinIniChange("devices");
+        fx.app->Prints().SettingsChanged("devices");
         QCOMPARE(fx.app->Prints().CurrentPrinter()->Device().docName(), QStringLiteral("kept"));
         QCOMPARE(fx.app->Prints().GetPrinter()->Device().docName(), QString());
         QCOMPARE(fx.app->Prints().PrinterDevice(), QStringLiteral("lab"));

@@ -35,7 +35,7 @@ int CrashingRun(int argc, char* argv[])
     app.Extras()->OpenFiles({QString::fromLocal8Bit(argv[2])});
     app.Client->ActiveDocument()->tedit->moveCursor(QTextCursor::End);
     app.Client->ActiveDocument()->tedit->insertPlainText(QStringLiteral("0000 typed before the crash\n"));
-    TMyEditFile* untitled = app.Extras()->NewProgram(TProgramKind::Assembly)->tedit;
+    TMyEditFile* untitled = app.Extras()->NewProgram(telk::DocumentKind::Assembly)->tedit;
     untitled->moveCursor(QTextCursor::End);
     untitled->insertPlainText(QStringLiteral("X     DEC 0001\n"));
     app.Extras()->Recovery().Start(50);
@@ -122,7 +122,7 @@ private slots:
             QCOMPARE(named->GetText(), QStringLiteral("1203\n6603\n0000 typed before the crash\n"));
             QVERIFY(untitled->IsModified());
             QVERIFY(untitled->GetText().endsWith("X     DEC 0001\n"));
-            QCOMPARE(static_cast<TMyMDIChild*>(untitled->parentWidget())->UntitledKind, TDocumentKind::Assembly);
+            QCOMPARE(static_cast<TMyMDIChild*>(untitled->parentWidget())->UntitledKind, telk::DocumentKind::Assembly);
             // Save writes where the student meant.
             next.app->Client->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(named->parentWidget()));
             QVERIFY(next.Trigger(CM_FILESAVE));

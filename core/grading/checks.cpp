@@ -1,7 +1,8 @@
 // The comparisons of a graded run with what its case expects, each giving
 // the reason a teacher reads under the program's line and what explains it.
-#include "cli/checks.h"
+#include "core/grading/checks.h"
 
+#include "core/machine/opcodes.h"
 #include "core/machine/telkstrc.h"
 #include "core/machine/texts.h"
 
@@ -240,10 +241,10 @@ THaltKind HaltKindOf(const TTelkStruct& m, const TRunRecord& run)
     if (!run.haltedByInstruction)
         return m.current_instruct >= 0 && m.current_instruct < 100 ? THaltKind::InstructionLimit : THaltKind::Past99;
     switch (run.haltCode) {
-    case 0: return THaltKind::Halt;
-    case 66: return THaltKind::PrintLimit;
-    case 25: return THaltKind::DivisionByZero;
-    case 65: return StartsWith(m.mesg, kIllegalDataText) ? THaltKind::IllegalData : THaltKind::InvalidRead;
+    case static_cast<int>(TOpCode::HLT): return THaltKind::Halt;
+    case static_cast<int>(TOpCode::PRI): return THaltKind::PrintLimit;
+    case static_cast<int>(TOpCode::IDV): return THaltKind::DivisionByZero;
+    case static_cast<int>(TOpCode::RDI): return StartsWith(m.mesg, kIllegalDataText) ? THaltKind::IllegalData : THaltKind::InvalidRead;
     default: return THaltKind::IllegalOperation;
     }
 }

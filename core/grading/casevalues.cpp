@@ -1,6 +1,6 @@
 // The values of a cases file that are more than TOML's own: words and the
 // ways a run ends.
-#include "cli/cases.h"
+#include "core/grading/gradecase.h"
 
 #include <cstring>
 

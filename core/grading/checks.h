@@ -1,10 +1,10 @@
-#ifndef TELK_CLI_CHECKS_H
-#define TELK_CLI_CHECKS_H
+#ifndef TELK_GRADING_CHECKS_H
+#define TELK_GRADING_CHECKS_H
 
 #include <string>
 #include <vector>
 
-#include "cli/cases.h"
+#include "core/grading/gradecase.h"
 
 class TTelkStruct;
 

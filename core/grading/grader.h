@@ -1,11 +1,11 @@
-#ifndef TELK_CLI_GRADER_H
-#define TELK_CLI_GRADER_H
+#ifndef TELK_GRADING_GRADER_H
+#define TELK_GRADING_GRADER_H
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "cli/cases.h"
+#include "core/grading/gradecase.h"
 #include "core/util/mylistln.h"
 
 class TAsmStruct;

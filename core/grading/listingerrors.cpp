@@ -1,4 +1,4 @@
-#include "cli/listingerrors.h"
+#include "core/grading/listingerrors.h"
 
 #include <map>
 

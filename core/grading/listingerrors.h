@@ -1,5 +1,5 @@
-#ifndef TELK_CLI_LISTINGERRORS_H
-#define TELK_CLI_LISTINGERRORS_H
+#ifndef TELK_GRADING_LISTINGERRORS_H
+#define TELK_GRADING_LISTINGERRORS_H
 
 #include <string>
 #include <vector>

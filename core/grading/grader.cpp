@@ -1,19 +1,19 @@
 // One program against every case: the same assembly, load and continuous
 // run as `telk-cli run`, on the grader's own machine.
-#include "cli/grader.h"
+#include "core/grading/grader.h"
 
 #include <chrono>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "cli/checks.h"
-#include "cli/listingerrors.h"
+#include "core/grading/checks.h"
+#include "core/grading/listingerrors.h"
 #include "core/assembler/telkasm.h"
 #include "core/machine/telkstrc.h"
+#include "core/api/programload.h"
+#include "core/run/boundedrun.h"
 #include "core/run/datainput.h"
-#include "core/run/runloop.h"
 #include "core/util/textlines.h"
 
 namespace {
@@ -24,44 +24,6 @@ class TNoInput : public TNumberSource {
 public:
     bool AskNumber(TTelkStruct&) override { return false; }
 };
-
-// Collects the printed words and the operation that halted the run, and
-// stops the run at the case's max_steps.
-class TRunRecorder : public TRunObserver {
-public:
-    TRunRecorder(TTelkStruct& machine, TRunRecord& record, int maxSteps)
-        : machine_(machine), record_(record), maxSteps_(maxSteps)
-    {
-    }
-
-    void AfterInstruction(const TTelkStruct& m, int, const char* word) override
-    {
-        const int code = WordOpCode(word);
-        if (m.haltprogram) {
-            record_.haltedByInstruction = true;
-            record_.haltCode = code;
-            return;
-        }
-        if (code == 66)
-            record_.prints.emplace_back(m.memory[WordAddress(word)]);
-        if (m.countexec >= maxSteps_ && maxSteps_ < kMostSteps) {
-            record_.stoppedAtMaxSteps = true;
-            machine_.haltprogram = 1;
-        }
-    }
-
-private:
-    TTelkStruct& machine_;
-    TRunRecord& record_;
-    int maxSteps_;
-};
-
-// The case's data set as a file the read instruction can take its lines
-// from, with the bytes a data set file of that text would give.
-FILE* OpenDataText(const std::string& data)
-{
-    return ::fmemopen(const_cast<char*>(data.data()), data.size(), "r");
-}
 
 std::string ErrorCount(int errors)
 {
@@ -75,31 +37,13 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
 
 long long Cents(double points) { return std::llround(points * 100); }
 
-// Splits a text of lines ended by "\r\n" or "\n" into lines.
-std::vector<std::string> TextLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
 // The load report of a load that reported a problem; empty for a load
 // that succeeded.
 std::vector<std::string> ProblemReport(const char* mesg)
 {
     if (std::strncmp(mesg, "Load Successful", 15) == 0 || std::strncmp(mesg, "Assembly & Load Successful", 26) == 0)
         return {};
-    return TextLines(mesg);
+    return SplitTextLines(mesg);
 }
 
 void AddUp(TProgramResult& result)
@@ -150,13 +94,9 @@ TGrader::~TGrader() { CloseDataSet(*machine_); }
 void TGrader::Load(const std::string& fill, TTextLines* machineCode)
 {
     FillMachine(*machine_, fill.c_str());
-    if (!machineCode) {
-        LoadObjectCode(*machine_, *assembler_);
-        return;
-    }
-    machine_->editfileptr = machineCode;
-    machine_->LoadMem();
-    machine_->editfileptr = nullptr;
+    static const TTextLines kNoText("");
+    LoadDocument(*machine_, *assembler_, machineCode ? *machineCode : kNoText,
+                 machineCode ? telk::DocumentKind::MachineCode : telk::DocumentKind::Assembly);
 }
 
 // Loads on a zero fill once, for the words a program loads and the report
@@ -177,16 +117,23 @@ TCaseResult TGrader::RunCase(const TGradeCase& c, TTextLines* machineCode, const
     TCaseResult result = CaseResultFor(c);
     Load(c.fill, machineCode);
     m.UseDataSet = c.hasData ? 1 : 0;
-    if (c.hasData && !(m.datasetfileptr = OpenDataText(c.data))) {
-        result.reason = std::string("cannot open the data set: ") + std::strerror(errno);
-        return result;
-    }
-    TRunRecord record;
-    TRunRecorder recorder(m, record, c.maxSteps);
+    if (c.hasData)
+        OpenDataText(m, c.data);
+    // The quiet run, as fast as Run: the case's max_steps stops it without
+    // a report, and the printed words and the halt come from its log.
+    TRunLimits limits;
+    limits.instructions = c.maxSteps < kMostSteps ? c.maxSteps : kMostSteps;
+    limits.stopQuietly = true;
+    TRunLog log;
     TNoInput noInput;
-    RunToHalt(m, lines_, noInput, &recorder);
+    RunBounded(m, noInput, limits, false, log);
     CloseDataSet(m);
-    record.output = TextLines(DrainLines(lines_));
+    TRunRecord record;
+    record.prints = std::move(log.prints);
+    record.haltedByInstruction = log.haltCode != kNoInstruction;
+    record.haltCode = record.haltedByInstruction ? log.haltCode : 0;
+    record.stoppedAtMaxSteps = log.stoppedAtLimit;
+    record.output = SplitTextLines(log.outputText);
     result.ran = true;
     TVerdict verdict = CheckRun(c, m, record);
     result.passed = verdict.reason.empty();
@@ -215,10 +162,8 @@ TProgramResult TGrader::GradeText(const std::string& program, const std::string&
         // A fresh assembler, as in a process of its own: nothing of the
         // program graded before can reach this one's rows.
         *assembler_ = TAsmStruct();
-        machine_->editfileptr = &lines;
-        const int errors = Assemble(*assembler_, *machine_, lines_);
-        machine_->editfileptr = nullptr;
-        listing = TextLines(DrainLines(lines_));
+        const int errors = AssembleDocument(*assembler_, *machine_, lines_, lines);
+        listing = SplitTextLines(DrainLines(lines_));
         if (errors != 0) {
             TProgramResult failed = FailEveryCase(program, cases, ErrorCount(errors), ListingErrorLines(listing));
             failed.assembly = true;

@@ -1,0 +1,282 @@
+// The step debugger over one loaded program, answering in values.
+#include "core/api/apistate.h"
+#include "core/api/programload.h"
+#include "core/api/sessionparts.h"
+#include "core/assembler/linemap.h"
+#include "core/machine/dataset.h"
+#include "core/machine/operations.h"
+#include "core/machine/texts.h"
+#include "core/run/debugsession.h"
+
+namespace telk {
+
+struct DebugSession::Impl {
+    TSessionProgram program;
+    TDebugSession session{*program.machine};
+    TBreakpoints breakpoints;
+    TAssembledLines lines;
+    LoadResult load;
+    bool loaded = false;
+    bool awaiting = false;
+
+    LoadResult Loaded();
+    StepResult Await(const TShownState& shown);
+    StepResult Stepped(const TShownState& shown, const TDebugStep& step);
+    void RefuseOrDo(StepResult& r, const TShownState& shown, TAnswerSource& source);
+};
+
+DebugSession::DebugSession() : impl_(std::make_unique<Impl>()) {}
+DebugSession::~DebugSession() = default;
+
+namespace {
+
+StepResult WithState(StepResult r, const TTelkStruct& m, const TShownState& shown)
+{
+    const TShownChanges changes = ChangesSince(shown, m);
+    for (int i = 0; i < 100; ++i)
+        if (changes.words[static_cast<size_t>(i)])
+            r.changedWords.push_back(i);
+    r.changedA = changes.a;
+    r.changedQ = changes.q;
+    r.machine = detail::StateOf(m);
+    return r;
+}
+
+} // namespace
+
+LoadResult DebugSession::Impl::Loaded()
+{
+    TTelkStruct& m = *program.machine;
+    if (!program.LoadAndOpen()) {
+        load.loaded = false;
+        load.error = m.mesg;
+        return load;
+    }
+    session.Loaded();
+    awaiting = false;
+    loaded = true;
+    load.loaded = true;
+    load.report = m.mesg;
+    load.machine = detail::StateOf(m);
+    load.memoryDump = detail::MemoryDumpOf(m);
+    return load;
+}
+
+StepResult DebugSession::Impl::Await(const TShownState& shown)
+{
+    StepResult r;
+    r.awaitingInput = true;
+    char text[96];
+    ReadingInstructionText(*program.machine, text, sizeof text);
+    r.readText = text;
+    awaiting = true;
+    return WithState(r, *program.machine, shown);
+}
+
+StepResult DebugSession::Impl::Stepped(const TShownState& shown, const TDebugStep& step)
+{
+    StepResult r;
+    r.stepped = step.caption == nullptr || step.text != kRestartProgramText;
+    if (step.caption) {
+        r.caption = step.caption;
+        r.boxText = step.text ? step.text : "";
+    }
+    r.boxFirst = step.boxFirst;
+    if (step.refresh & kAppendOutput)
+        r.printed = step.line;
+    awaiting = false;
+    return WithState(r, *program.machine, shown);
+}
+
+LoadResult DebugSession::Start(const std::string& text, DocumentKind kind, const RunOptions& options)
+{
+    Impl& s = *impl_;
+    s.load = LoadResult();
+    s.loaded = false;
+    s.breakpoints.Clear();
+    s.load.assembled = kind == DocumentKind::Assembly;
+    if (!s.program.Prepare(text, kind, options, s.load.error, s.load.assembly))
+        return s.load;
+    s.lines = AssembledLines(*s.program.assembler);
+    return s.Loaded();
+}
+
+LoadResult DebugSession::Restart()
+{
+    if (!impl_->loaded)
+        return impl_->load;
+    return impl_->Loaded();
+}
+
+StepResult DebugSession::Step()
+{
+    Impl& s = *impl_;
+    TShownState shown;
+    TakeShownState(shown, *s.program.machine);
+    if (!s.loaded)
+        return WithState(StepResult(), *s.program.machine, shown);
+    if (!s.program.machine->haltprogram && NextReadsKeyboard(*s.program.machine))
+        return s.Await(shown);
+    TAnswerSource none;
+    return s.Stepped(shown, s.session.Step(none));
+}
+
+StepResult DebugSession::Go()
+{
+    Impl& s = *impl_;
+    TTelkStruct& m = *s.program.machine;
+    TShownState shown;
+    TakeShownState(shown, m);
+    if (!s.loaded)
+        return WithState(StepResult(), m, shown);
+    TAnswerSource none;
+    // The instruction limit halts every program within 9999 steps.
+    for (;;) {
+        if (!m.haltprogram && NextReadsKeyboard(m))
+            return s.Await(shown);
+        const TDebugStep step = s.session.Step(none);
+        if (EndsRun(step, m, s.breakpoints))
+            return s.Stepped(shown, step);
+    }
+}
+
+StepResult DebugSession::Back()
+{
+    Impl& s = *impl_;
+    TShownState shown;
+    TakeShownState(shown, *s.program.machine);
+    StepResult r;
+    r.stepped = s.session.Back();
+    s.awaiting = false;
+    return WithState(r, *s.program.machine, shown);
+}
+
+bool DebugSession::CanBack() const { return impl_->session.CanBack(); }
+
+void DebugSession::Impl::RefuseOrDo(StepResult& r, const TShownState& shown, TAnswerSource& source)
+{
+    r = Stepped(shown, session.Step(source));
+}
+
+StepResult DebugSession::Answer(const std::string& number)
+{
+    Impl& s = *impl_;
+    TShownState shown;
+    TakeShownState(shown, *s.program.machine);
+    if (!s.awaiting)
+        return WithState(StepResult(), *s.program.machine, shown);
+    if (!detail::AcceptableAnswer(number)) {
+        StepResult r = s.Await(shown);
+        r.refusal = kIncorrectDataText;
+        return r;
+    }
+    TAnswerSource answer(number);
+    StepResult r;
+    s.RefuseOrDo(r, shown, answer);
+    return r;
+}
+
+StepResult DebugSession::Cancel()
+{
+    Impl& s = *impl_;
+    TShownState shown;
+    TakeShownState(shown, *s.program.machine);
+    if (!s.awaiting)
+        return WithState(StepResult(), *s.program.machine, shown);
+    TAnswerSource none;
+    StepResult r;
+    s.RefuseOrDo(r, shown, none);
+    return r;
+}
+
+void DebugSession::SetBreakpoint(int location, bool on)
+{
+    if (impl_->breakpoints.Has(location) != on)
+        impl_->breakpoints.Toggle(location);
+}
+
+bool DebugSession::HasBreakpoint(int location) const { return impl_->breakpoints.Has(location); }
+
+std::vector<int> DebugSession::Breakpoints() const { return impl_->breakpoints.Locations(); }
+
+namespace {
+
+EditResult SetMachineWord(TDebugSession& session, TTelkStruct& m, char* word, const std::string& field)
+{
+    EditResult r;
+    if (!IsWordField(field)) {
+        r.refusal = kIncorrectDataText;
+    } else {
+        session.SetWord(word, field.c_str());
+        r.accepted = true;
+    }
+    r.machine = detail::StateOf(m);
+    return r;
+}
+
+} // namespace
+
+EditResult DebugSession::SetWord(int location, const std::string& word)
+{
+    TTelkStruct& m = *impl_->program.machine;
+    if (location < 0 || location >= 100) {
+        EditResult r;
+        r.refusal = kIncorrectDataText;
+        r.machine = detail::StateOf(m);
+        return r;
+    }
+    return SetMachineWord(impl_->session, m, m.memory[location], word);
+}
+
+EditResult DebugSession::SetA(const std::string& word)
+{
+    TTelkStruct& m = *impl_->program.machine;
+    return SetMachineWord(impl_->session, m, m.AReg, word);
+}
+
+EditResult DebugSession::SetQ(const std::string& word)
+{
+    TTelkStruct& m = *impl_->program.machine;
+    return SetMachineWord(impl_->session, m, m.QReg, word);
+}
+
+int DebugSession::LineOfLocation(int location) const
+{
+    if (location < 0 || location >= 100)
+        return 0;
+    if (impl_->program.kind == DocumentKind::Assembly)
+        return impl_->lines.LineOf(location);
+    return location + 1;
+}
+
+int DebugSession::LocationOfLine(int line) const
+{
+    if (impl_->program.kind == DocumentKind::Assembly)
+        return impl_->lines.AddressOf(line);
+    return line >= 1 && line <= 100 ? line - 1 : -1;
+}
+
+std::string DebugSession::NextInstruction() const
+{
+    char text[32];
+    NextInstructionText(*impl_->program.machine, text, sizeof text);
+    return text;
+}
+
+std::string DebugSession::DecodedNext() const
+{
+    const TTelkStruct& m = *impl_->program.machine;
+    if (m.current_instruct < 0 || m.current_instruct >= 100)
+        return "";
+    return DescribeInstruction(m.memory[m.current_instruct]);
+}
+
+MachineState DebugSession::State() const { return detail::StateOf(*impl_->program.machine); }
+
+std::string DebugSession::MemoryDump() const { return detail::MemoryDumpOf(*impl_->program.machine); }
+
+std::vector<std::string> DebugSession::Output() const { return impl_->session.Output(); }
+
+std::vector<Symbol> DebugSession::Symbols() const { return impl_->load.assembly.symbols; }
+
+} // namespace telk

@@ -1,0 +1,100 @@
+// The debug session: Step, Go, Back, breakpoints, words set by hand and
+// the line map.
+#include <gtest/gtest.h>
+
+#include "core/api/telk.h"
+
+using namespace telk;
+
+namespace {
+
+RunOptions Filled()
+{
+    RunOptions options;
+    options.fill = "0000";
+    return options;
+}
+
+const char kProgram[] = "1205\n1406\n2007\n6607\n0000\n0012\n-003\n9900\n";
+
+} // namespace
+
+TEST(DebugSession, StepsGoesToABreakpointAndBacksToTheLoad)
+{
+    DebugSession debug;
+    const LoadResult load = debug.Start(kProgram, DocumentKind::MachineCode, Filled());
+    ASSERT_TRUE(load.loaded);
+    EXPECT_EQ(debug.NextInstruction(), "(00) 1205");
+    EXPECT_EQ(debug.DecodedNext(), "LDA 05  (A := word 05)");
+
+    StepResult s = debug.Step();
+    EXPECT_TRUE(s.stepped);
+    EXPECT_TRUE(s.changedA);
+    EXPECT_EQ(s.machine.A, " 0012");
+
+    debug.SetBreakpoint(3, true);
+    s = debug.Go();
+    EXPECT_EQ(s.machine.next, 3);
+    EXPECT_EQ(s.changedWords, std::vector<int>{7});
+    EXPECT_EQ(debug.Breakpoints(), std::vector<int>{3});
+
+    s = debug.Go();
+    EXPECT_EQ(s.caption, "PROGRAM HALTED");
+    EXPECT_EQ(debug.Output(), std::vector<std::string>{"(07) 0009"});
+
+    while (debug.CanBack())
+        debug.Back();
+    EXPECT_EQ(debug.State().next, 0);
+    EXPECT_EQ(debug.State().memory[7], " 9900");
+    EXPECT_TRUE(debug.Output().empty());
+}
+
+TEST(DebugSession, WordsSetByHandAreCheckedAndUndoneByBack)
+{
+    DebugSession debug;
+    debug.Start(kProgram, DocumentKind::MachineCode, Filled());
+    EditResult e = debug.SetWord(5, "12x4");
+    EXPECT_FALSE(e.accepted);
+    EXPECT_NE(e.refusal.find("Incorrect Data"), std::string::npos);
+    e = debug.SetWord(5, "-045");
+    EXPECT_TRUE(e.accepted);
+    EXPECT_EQ(e.machine.memory[5], "-0045");
+    EXPECT_TRUE(debug.SetA("0100").accepted);
+    EXPECT_EQ(debug.State().A, " 0100");
+    debug.Back();
+    debug.Back();
+    EXPECT_EQ(debug.State().A, " 0000");
+    EXPECT_EQ(debug.State().memory[5], " 0012");
+}
+
+TEST(DebugSession, AReadWaitsForItsNumber)
+{
+    DebugSession debug;
+    debug.Start("6505\n6605\n0000\n9900\n", DocumentKind::MachineCode, Filled());
+    StepResult s = debug.Step();
+    ASSERT_TRUE(s.awaitingInput);
+    EXPECT_FALSE(s.stepped);
+    EXPECT_EQ(s.readText, "Read instruction at (00) stores the number in word 05");
+    s = debug.Answer("1");
+    EXPECT_TRUE(s.awaitingInput);
+    EXPECT_FALSE(s.refusal.empty());
+    s = debug.Answer("0042");
+    EXPECT_TRUE(s.stepped);
+    EXPECT_EQ(s.changedWords, std::vector<int>{5});
+    s = debug.Go();
+    EXPECT_EQ(s.caption, "PROGRAM HALTED");
+    EXPECT_EQ(debug.Output(), std::vector<std::string>{"(05) 0042"});
+}
+
+TEST(DebugSession, MapsSourceLinesAndLocationsOfAnAssembly)
+{
+    DebugSession debug;
+    const std::string text = "      LDA X\n      HLT\nY     BSS 0002\nX     DEC 0012\n      END\n";
+    ASSERT_TRUE(debug.Start(text, DocumentKind::Assembly, Filled()).loaded);
+    EXPECT_EQ(debug.LocationOfLine(4), 4);
+    EXPECT_EQ(debug.LineOfLocation(4), 4);
+    EXPECT_EQ(debug.LineOfLocation(3), 0);
+    EXPECT_EQ(debug.LocationOfLine(3), 2);
+    ASSERT_EQ(debug.Symbols().size(), 2u);
+    EXPECT_EQ(debug.Symbols()[1].label, "X");
+}

@@ -15,7 +15,14 @@ packages=(
   clang libclang-rt-14-dev
   time hyperfine
   lintian dpkg-dev fakeroot file shared-mime-info desktop-file-utils xdg-utils
+  # The page: the core compiled with emscripten, node for the build, the
+  # tests and telk-cli.mjs, chromium for the end-to-end tests.
+  emscripten nodejs chromium
 )
+# npm comes with some builds of nodejs; Debian's own comes as a package.
+if ! command -v npm > /dev/null; then
+  packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,9 @@
 # Sets up, builds and runs every test of TELK. Exits non-zero on any failure.
 #
 #   1. build/       the normal build: every test, the fuzz corpora replayed
+#      build/web/   the page and telk-cli.mjs (scripts/web.sh build): the
+#                   page's unit tests, telk-cli.mjs against the native
+#                   telk-cli, and the page end to end in headless chromium
 #   2. build-asan/  the same suite built with AddressSanitizer and
 #                   UndefinedBehaviorSanitizer
 #   3. build-fuzz/  each fuzz target (clang, libFuzzer, ASan + UBSan) for a
@@ -22,6 +25,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 echo "== normal build"
 scripts/build.sh "$@"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== the page: unit tests, telk-cli.mjs against telk-cli, chromium end to end"
+scripts/web.sh build
+(cd web && npx tsc -p tsconfig.json && node --test tests/unit tests/diff tests/e2e)
 
 echo "== sanitizer build (ASan + UBSan)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELK_SANITIZE=ON "$@" > /dev/null

@@ -15,6 +15,7 @@ TMenuItem EditPopup()
                                   MenuCommand(CM_EDITPASTE, "&Paste\tCtrl+V"),
                                   MenuCommand(CM_EDITDELETE, "&Delete\tDel"),
                                   MenuCommand(CM_EDITCLEAR, "C&lear All\tCtrl+Del"),
+                                  MenuCommand(CM_EDITREDO, "&Redo\tCtrl+Y"),
                               });
 }
 
@@ -65,6 +66,9 @@ const TMenuTemplate kFrameMenu = {
                                MenuCommand(CM_VIEWCOLUMNGUIDES, "Column &Guides"),
                                MenuCommand(CM_VIEWFIELDCOLOURS, "Field &Colours"),
                                MenuCommand(CM_VIEWFIELDTAB, "Field Ta&b"),
+                               MenuCommand(CM_VIEWTABMARKS, "Tab Mar&ks"),
+                               MenuCommand(CM_VIEWDEBUGWORDMARK, "Debugger &Word Mark"),
+                               MenuCommand(CM_VIEWSOURCESTEPPING, "Debugger Source &Line"),
                            }),
         MenuCommand(CM_MEMDISPLAY, "&MemDump"),
         MenuPopup("&Window", {
@@ -101,6 +105,7 @@ const TMenuTemplate kAssemblyMenu = {
         MenuCommand(CM_LOADA, "&Load"),
         MenuCommand(CM_ASSEMBLE, "&Asm"),
         MenuCommand(CM_OPTIONS, "&Options"),
+        MenuCommand(CM_SYMBOLS, "S&ymbols"),
     },
 };
 
@@ -120,7 +125,7 @@ TMenuDescr MenuDescr(int id)
     case IDM_MACHINECODE:
         return {&kMachineCodeMenu, {0, 2, 0, 2, 1, 0}};
     case IDM_ASSEMBLY:
-        return {&kAssemblyMenu, {0, 2, 0, 3, 1, 0}};
+        return {&kAssemblyMenu, {0, 2, 0, 3, 2, 0}};
     case IDM_OTHER:
         return {&kOtherMenu, {0, 2, 0, 0, 0, 0}};
     default:

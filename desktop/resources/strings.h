@@ -96,5 +96,7 @@ inline constexpr char kAnimateTip[] =
     "Step by itself at the pace below until a breakpoint, a halt or a message; press again to stop";
 inline constexpr char kPaceTip[] = "Steps per second while animating";
 inline constexpr char kPaceText[] = "%1 steps/s";
+inline constexpr char kSetWordTip[] =
+    "Give the memory entry with the caret, or A or Q, a new word; Back undoes it";
 
 #endif

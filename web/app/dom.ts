@@ -1,0 +1,18 @@
+// Small helpers for the page's elements.
+export function $(id: string): HTMLElement {
+  const element = document.getElementById(id);
+  if (!element) throw new Error(`#${id} missing`);
+  return element;
+}
+
+export function el<K extends keyof HTMLElementTagNameMap>(tag: K, props: Partial<HTMLElementTagNameMap[K]> = {},
+  ...children: (Node | string)[]): HTMLElementTagNameMap[K] {
+  const element = Object.assign(document.createElement(tag), props);
+  element.append(...children);
+  return element;
+}
+
+// "%s" in text filled with value, as the system's texts are filled.
+export function fill(text: string, value: string): string {
+  return text.replace('%s', value);
+}

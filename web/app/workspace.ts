@@ -1,0 +1,346 @@
+// The open documents as tabs over one editor: new, open, close, switch,
+// save, kept in the browser's storage as they are typed.
+import { EditorState } from '@codemirror/state';
+import { EditorView } from '@codemirror/view';
+import { forceLinting } from '@codemirror/lint';
+import content from 'telk-content';
+import { Doc, KIND_EXTENSIONS, isModified, kindOfName, newDoc, titleOf } from './documents';
+import { $, el, fill } from './dom';
+import { Kind, editorExtensions, setBreakpoints, setCurrentLine, zoom, zoomTheme } from './editor';
+import { Encoding, decodeFile, theEngine } from './engine';
+import { OpenedFile, bytesOf, download, pickSaveHandle, writeHandle } from './files';
+import { Manifest, Store } from './storage';
+import { FIELD_PATTERN } from './fields';
+
+export interface WorkspaceEvents {
+  activeChanged: (doc: Doc | null) => void;
+  docsChanged: () => void;
+  message: (text: string, kind?: string) => void;
+  toggleBreakpoint: (doc: Doc, line: number) => void;
+  keys: Record<string, () => boolean>;
+}
+
+const STRINGS = content.strings;
+const FIELD_NAMES: [number, string][] = [[4, 'Label'], [6, 'Blank'], [9, 'Operation'], [10, 'Blank'], [14, 'Address'],
+  [15, 'Sign'], [16, 'Number'], [19, 'Blank'], [64, 'Remarks']];
+
+function fieldNameAt(column: number): string {
+  return FIELD_NAMES.find(([last]) => column <= last)?.[1] ?? '';
+}
+
+// The line end of a document: that of its first line, so that a file whose
+// lines end with CR LF is saved with CR LF.
+export function lineEndOf(text: string): string {
+  const end = text.indexOf('\n');
+  return end > 0 && text[end - 1] === '\r' ? '\r\n' : '\n';
+}
+
+export class Workspace {
+  docs: Doc[] = [];
+  active: Doc | null = null;
+  zoomPercent = 100;
+  private states = new Map<string, EditorState>();
+  private view: EditorView;
+  private readonly tabs = $('tabs');
+  private readonly status = $('status');
+  private pendingClose: Doc | null = null;
+
+  constructor(readonly store: Store, readonly events: WorkspaceEvents) {
+    this.view = new EditorView({ parent: $('editor') });
+    // Said once: a browser that refuses storage refuses every write.
+    let told = false;
+    store.failed = () => {
+      if (!told) events.message('The browser refused to keep the documents; save them to files.', 'refused');
+      told = true;
+    };
+  }
+
+  get editor(): EditorView {
+    return this.view;
+  }
+
+  private stateOf(doc: Doc): EditorState {
+    let state = this.states.get(doc.id);
+    if (!state) {
+      state = EditorState.create({
+        doc: doc.text,
+        selection: { anchor: Math.min(doc.caret, doc.text.length) },
+        extensions: editorExtensions({
+          kind: doc.kind,
+          encoding: () => doc.encoding,
+          onChange: (text) => this.changed(doc, text),
+          onCaret: (line, column) => this.caretMoved(doc, line, column),
+          onToggleBreakpoint: (line) => this.events.toggleBreakpoint(doc, line),
+          keys: this.events.keys,
+          lineEnd: () => lineEndOf(doc.text),
+        }, this.zoomPercent),
+      });
+      this.states.set(doc.id, state);
+    }
+    return state;
+  }
+
+  private changed(doc: Doc, text: string): void {
+    const wasModified = isModified(doc);
+    doc.text = text;
+    this.store.saveSoon(doc);
+    if (wasModified !== isModified(doc)) this.renderTabs();
+  }
+
+  private caretMoved(doc: Doc, line: number, column: number): void {
+    doc.caret = this.view.state.selection.main.head;
+    const field = doc.kind === 'assembly' ? `  ${fieldNameAt(column)}` : '';
+    this.status.textContent = `Ln ${line}, Col ${column}${field}`;
+    this.store.saveSoon(doc, 1000);
+  }
+
+  add(doc: Doc, activate = true): Doc {
+    this.docs.push(doc);
+    this.store.saveSoon(doc, 0);
+    if (activate) this.activate(doc);
+    this.saveManifest();
+    this.events.docsChanged();
+    return doc;
+  }
+
+  newOfKind(kind: Kind): Doc {
+    const skeleton = content.skeletons[kind];
+    return this.add(newDoc(kind, skeleton));
+  }
+
+  activate(doc: Doc | null): void {
+    if (this.active && this.states.has(this.active.id)) this.states.set(this.active.id, this.view.state);
+    this.active = doc;
+    if (doc) {
+      this.view.setState(this.stateOf(doc));
+      this.view.dispatch({ effects: setBreakpoints.of(doc.breakLines) });
+      $('ruler').textContent = doc.kind === 'assembly' ? FIELD_PATTERN : '';
+      this.alignRuler();
+    }
+    $('editor').hidden = !doc;
+    this.renderTabs();
+    this.saveManifest();
+    this.events.activeChanged(doc);
+  }
+
+  // The ruler's letters stand over the columns they name.
+  alignRuler(): void {
+    const content = this.view.contentDOM;
+    const offset = content.getBoundingClientRect().left - $('editor').getBoundingClientRect().left;
+    const ruler = $('ruler');
+    ruler.style.paddingLeft = `${offset + 6}px`;
+    ruler.style.fontSize = getComputedStyle(this.view.scrollDOM).fontSize;
+  }
+
+  // The engine has started: the live marks of the document in view now.
+  engineReady(): void {
+    forceLinting(this.view);
+  }
+
+  focusEditor(): void {
+    this.view.focus();
+  }
+
+  setZoom(percent: number): void {
+    this.zoomPercent = Math.max(50, Math.min(300, percent));
+    for (const [id, state] of this.states) {
+      this.states.set(id, state.update({ effects: zoom.reconfigure(zoomTheme(this.zoomPercent)) }).state);
+    }
+    this.view.dispatch({ effects: zoom.reconfigure(zoomTheme(this.zoomPercent)) });
+    requestAnimationFrame(() => this.alignRuler());
+  }
+
+  setBreakLines(doc: Doc, lines: number[]): void {
+    doc.breakLines = lines;
+    this.store.saveSoon(doc);
+    if (doc === this.active) this.view.dispatch({ effects: setBreakpoints.of(lines) });
+  }
+
+  showCurrentLine(line: number): void {
+    const effects = [setCurrentLine.of(line)];
+    if (line >= 1 && line <= this.view.state.doc.lines) {
+      this.view.dispatch({ effects: [...effects, EditorView.scrollIntoView(this.view.state.doc.line(line).from, { y: 'nearest' })] });
+    } else {
+      this.view.dispatch({ effects });
+    }
+  }
+
+  // Puts the caret on line, column (from 1) of the active document.
+  goTo(line: number, column: number): void {
+    const doc = this.view.state.doc;
+    if (line < 1 || line > doc.lines) return;
+    const target = doc.line(line);
+    const at = target.from + Math.min(column - 1, target.length);
+    this.view.dispatch({ selection: { anchor: at }, scrollIntoView: true });
+    this.view.focus();
+  }
+
+  textOf(doc: Doc): string {
+    if (doc === this.active) {
+      const state = this.view.state;
+      return state.doc.sliceString(0, state.doc.length, lineEndOf(doc.text));
+    }
+    return doc.text;
+  }
+
+  openFiles(files: OpenedFile[]): void {
+    for (const file of files) {
+      if (!file.bytes) {
+        this.events.message(theEngine().unableToReadText(file.name), 'refused');
+        continue;
+      }
+      const existing = this.docs.find((doc) => doc.name === file.name && doc.handle && file.handle && doc.handle === file.handle);
+      if (existing) { this.activate(existing); continue; }
+      const { text, encoding } = decodeFile(file.bytes);
+      const doc = newDoc(kindOfName(file.name), text, file.name, encoding as Encoding);
+      doc.handle = file.handle;
+      this.add(doc);
+    }
+  }
+
+  openUntitledCopy(kind: Kind, text: string, encoding: Encoding = 'utf-8'): Doc {
+    return this.add(newDoc(kind, text, '', encoding));
+  }
+
+  // Save: back to the file where the browser allows it, else a download.
+  async save(doc: Doc, asDownload = false): Promise<void> {
+    const text = this.textOf(doc);
+    const bytes = bytesOf(text, doc.encoding);
+    const name = doc.name || `untitled${KIND_EXTENSIONS[doc.kind]}`;
+    if (!asDownload) {
+      const handle = doc.handle ?? await pickSaveHandle(name);
+      if (handle === 'cancelled') return;
+      if (handle) {
+        if (!(await writeHandle(handle, bytes))) {
+          this.events.message(fill(STRINGS.kUnableToWriteText, name), 'refused');
+          return;
+        }
+        doc.handle = handle;
+        doc.name = handle.name;
+        this.markSaved(doc, text);
+        return;
+      }
+    }
+    download(name, bytes);
+    if (!doc.handle) {
+      doc.name = name;
+      this.markSaved(doc, text);
+    }
+  }
+
+  private markSaved(doc: Doc, text: string): void {
+    doc.savedText = text;
+    this.store.saveSoon(doc, 0);
+    this.renderTabs();
+    this.events.docsChanged();
+  }
+
+  // Close asks first while the document has unsaved changes.
+  close(doc: Doc): void {
+    if (isModified(doc)) {
+      this.pendingClose = doc;
+      this.askBeforeClose(doc);
+      return;
+    }
+    this.closeNow(doc);
+  }
+
+  private askBeforeClose(doc: Doc): void {
+    const name = doc.name || STRINGS.kUntitled;
+    const bar = el('div', { className: 'close-question', role: 'alertdialog' },
+      el('span', {}, fill(STRINGS.kFileChangedText, name).replace(/\n+/g, ' ')));
+    bar.setAttribute('aria-label', 'Unsaved changes');
+    const button = (label: string, action: () => void) => {
+      const b = el('button', { textContent: label });
+      b.addEventListener('click', () => { bar.remove(); action(); });
+      bar.append(b);
+      return b;
+    };
+    const yes = button('Yes', async () => { await this.save(doc); if (!isModified(doc)) this.closeNow(doc); });
+    button('No', () => this.closeNow(doc));
+    button('Cancel', () => { this.pendingClose = null; this.focusEditor(); });
+    this.status.replaceChildren(bar);
+    yes.focus();
+  }
+
+  closeNow(doc: Doc): void {
+    const index = this.docs.indexOf(doc);
+    if (index < 0) return;
+    this.docs.splice(index, 1);
+    this.states.delete(doc.id);
+    this.store.remove(doc.id).catch(() => undefined);
+    this.pendingClose = null;
+    if (this.active === doc) {
+      this.active = null;
+      this.activate(this.docs[Math.min(index, this.docs.length - 1)] ?? null);
+    } else {
+      this.renderTabs();
+    }
+    this.saveManifest();
+    this.events.docsChanged();
+  }
+
+  anyModified(): boolean {
+    return this.docs.some((doc) => isModified({ ...doc, text: this.textOf(doc) }));
+  }
+
+  saveManifest(): void {
+    const manifest: Manifest = { order: this.docs.map((d) => d.id), active: this.active?.id ?? '' };
+    this.store.saveManifest(manifest).catch(() => undefined);
+  }
+
+  async restore(): Promise<boolean> {
+    let loaded;
+    try {
+      loaded = await this.store.load();
+    } catch {
+      return false;
+    }
+    const byId = new Map(loaded.docs.map((d) => [d.id, d]));
+    const order = loaded.manifest?.order ?? loaded.docs.map((d) => d.id);
+    for (const id of order) {
+      const doc = byId.get(id);
+      if (doc) this.docs.push(doc);
+    }
+    if (this.docs.length === 0) return false;
+    this.activate(this.docs.find((d) => d.id === loaded.manifest?.active) ?? this.docs[0]);
+    this.events.docsChanged();
+    return true;
+  }
+
+  renderTabs(): void {
+    const tabs = this.docs.map((doc) => {
+      const selected = doc === this.active;
+      const title = titleOf(doc, STRINGS.kUntitled);
+      const tab = el('div', { role: 'tab', tabIndex: selected ? 0 : -1, title, id: `tab-${doc.id}` },
+        el('span', {}, (isModified(doc) ? '• ' : '') + title));
+      tab.setAttribute('aria-selected', String(selected));
+      tab.setAttribute('aria-controls', 'editor-panel');
+      const close = el('button', { className: 'close', textContent: '×', title: 'Close', tabIndex: -1 });
+      close.setAttribute('aria-label', `Close ${title}`);
+      close.addEventListener('click', (event) => { event.stopPropagation(); this.close(doc); });
+      tab.append(close);
+      tab.addEventListener('click', () => this.activate(doc));
+      tab.addEventListener('keydown', (event) => this.tabKey(event, doc));
+      return tab;
+    });
+    this.tabs.replaceChildren(...tabs);
+  }
+
+  private tabKey(event: KeyboardEvent, doc: Doc): void {
+    const index = this.docs.indexOf(doc);
+    const step = event.key === 'ArrowRight' ? 1 : event.key === 'ArrowLeft' ? -1 : 0;
+    if (step !== 0) {
+      const next = this.docs[(index + step + this.docs.length) % this.docs.length];
+      this.activate(next);
+      document.getElementById(`tab-${next.id}`)?.focus();
+      event.preventDefault();
+    } else if (event.key === 'Delete') {
+      this.close(doc);
+      event.preventDefault();
+    } else if (event.key === 'Enter') {
+      this.focusEditor();
+      event.preventDefault();
+    }
+  }
+}

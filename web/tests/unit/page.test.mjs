@@ -1,0 +1,76 @@
+// The page's own code, away from the browser: the bytes of documents, the
+// share links, the fields of assembly lines, the live marks placed over
+// the right characters, and the content taken from the desktop's sources.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { EditorState } from '@codemirror/state';
+import { skeletons, stringConstant, examples } from '../../tools/content.mjs';
+import { loadTs } from './loadts.mjs';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
+
+test('document bytes: UTF-8 where valid, else Latin-1, and back unchanged', async () => {
+  const { decodeFile, toBytes, fromBytes, indexOfByteColumn } = await loadTs('app/engine.ts');
+  const utf8 = new Uint8Array([0x41, 0xc3, 0xa9, 0x0a]);
+  assert.deepEqual(decodeFile(utf8), { text: 'Aé\n', encoding: 'utf-8' });
+  const latin1 = new Uint8Array([0x41, 0xe9, 0x0a]);
+  assert.deepEqual(decodeFile(latin1), { text: 'Aé\n', encoding: 'latin1' });
+  assert.equal(toBytes('Aé', 'utf-8'), 'A\xc3\xa9');
+  assert.equal(toBytes('Aé', 'latin1'), 'A\xe9');
+  assert.equal(toBytes('A€', 'latin1'), 'A\xe2\x82\xac', 'text Latin-1 cannot hold is written as UTF-8');
+  assert.equal(fromBytes('A\xc3\xa9', 'utf-8'), 'Aé');
+  // Byte column 4 of "é  X" (é is two bytes in UTF-8) is the character at index 3.
+  assert.equal(indexOfByteColumn('é  X', 4, 'utf-8'), 2);
+  assert.equal(indexOfByteColumn('é  X', 4, 'latin1'), 3);
+});
+
+test('live marks cover the fields the core names', async () => {
+  const { liveCheck, diagnosticsOf, loadEngine } = await loadTs('tests/unit/editorentry.ts');
+  await loadEngine();
+  const text = '      LDX X\n      HLT\nX     DEC 12A4\n      END\n';
+  const state = EditorState.create({ doc: text });
+  const marks = diagnosticsOf(state, liveCheck('assembly', text), 'utf-8');
+  assert.deepEqual(marks.map((d) => text.slice(d.from, d.to)), ['LDX', '12A4']);
+  assert.match(marks[0].message, /O=OpCode/);
+  const code = '1204\n12x4\n9900\n';
+  const codeMarks = diagnosticsOf(EditorState.create({ doc: code }), liveCheck('machineCode', code), 'utf-8');
+  assert.deepEqual(codeMarks.map((d) => code.slice(d.from, d.to)), ['12x4']);
+  assert.match(codeMarks[0].message, /^Program Error Loading \(01\)\n9900 Inserted\n.*: 12x4: /s);
+  const data = '0012\n12\n';
+  assert.deepEqual(diagnosticsOf(EditorState.create({ doc: data }), liveCheck('dataSet', data), 'utf-8')
+    .map((d) => data.slice(d.from, d.to)), ['12']);
+});
+
+test('share links carry a document and refuse a damaged one', async () => {
+  const { shareFragment, sharedOf } = await loadTs('app/share.ts');
+  const shared = { kind: 'assembly', name: 'sum.asm', text: 'X     DEC 0001\n      END\n' };
+  const fragment = await shareFragment(shared);
+  assert.match(fragment, /^#share=[A-Za-z0-9_-]+$/);
+  assert.deepEqual(await sharedOf(fragment), shared);
+  assert.equal(await sharedOf('#other'), null);
+  await assert.rejects(sharedOf('#share=AAAA'));
+});
+
+test('Tab moves between the field starts of an assembly line', async () => {
+  const { nextFieldStart, previousFieldStart } = await loadTs('app/fields.ts');
+  const cases = [[1, 7, 1], [5, 7, 1], [7, 11, 1], [11, 15, 7], [15, 16, 11], [16, 20, 15], [20, 0, 16], [30, 0, 20]];
+  for (const [column, next, previous] of cases) {
+    assert.equal(nextFieldStart(column), next, `after ${column}`);
+    assert.equal(previousFieldStart(column), previous, `before ${column}`);
+  }
+});
+
+test('the skeletons and examples come from the desktop sources', () => {
+  assert.equal(stringConstant('const char kX[] =\n    "a\\n"\n    "b \\"c\\"";', 'kX'), 'a\nb "c"');
+  const found = skeletons(root);
+  const source = fs.readFileSync(path.join(root, 'desktop/extras/newprogram.cpp'), 'utf8');
+  assert.ok(source.includes(JSON.stringify(found.machineCode.split('\n')[0] + '\n')));
+  assert.match(found.assembly, /END\n$/);
+  const list = examples(root);
+  assert.ok(list.length > 5);
+  const readsum = list.find((e) => e.dataSet === 'readsum.dat');
+  assert.equal(readsum.data, fs.readFileSync(path.join(root, 'examples/readsum.dat'), 'latin1'));
+});

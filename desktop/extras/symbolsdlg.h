@@ -22,7 +22,7 @@ struct TSymbolRow {
 // (the line whose statement fills the symbol's location).
 std::vector<TSymbolRow> SymbolRows(const telk::AssemblyResult& assembly);
 
-// Asm > Symbols: the symbol table of the assembly document as it stands,
+// View > Symbols: the symbol table of the assembly document as it stands,
 // one row a label (label, location, value), sorted by name or by location.
 // Clicking a row puts the document's caret on the label's line. The window
 // stays open beside the document (it is not modal), follows its edits a

@@ -60,6 +60,7 @@ const TMenuTemplate kFrameMenu = {
                                MenuSeparator(),
                                MenuCommand(CM_NEXTERROR, "Next &Error\tF8"),
                                MenuCommand(CM_PREVERROR, "Pre&vious Error\tShift+F8"),
+                               MenuCommand(CM_SYMBOLS, "S&ymbols..."),
                                MenuSeparator(),
                                MenuCommand(CM_VIEWLINENUMBERS, "Line &Numbers"),
                                MenuCommand(CM_VIEWLIVEMARKS, "Live Error &Marks"),
@@ -105,7 +106,6 @@ const TMenuTemplate kAssemblyMenu = {
         MenuCommand(CM_LOADA, "&Load"),
         MenuCommand(CM_ASSEMBLE, "&Asm"),
         MenuCommand(CM_OPTIONS, "&Options"),
-        MenuCommand(CM_SYMBOLS, "S&ymbols"),
     },
 };
 
@@ -125,7 +125,7 @@ TMenuDescr MenuDescr(int id)
     case IDM_MACHINECODE:
         return {&kMachineCodeMenu, {0, 2, 0, 2, 1, 0}};
     case IDM_ASSEMBLY:
-        return {&kAssemblyMenu, {0, 2, 0, 3, 2, 0}};
+        return {&kAssemblyMenu, {0, 2, 0, 3, 1, 0}};
     case IDM_OTHER:
         return {&kOtherMenu, {0, 2, 0, 0, 0, 0}};
     default:

@@ -37,7 +37,7 @@ const QStringList kOtherBar = {"&File", "&Edit", "&Search", "&View", "&MemDump",
 const QStringList kMachineCodeBar = {"&File", "&Edit",    "&Search",  "&View",   "&Run",  "&Load",
                                      "&Options", "&MemDump", "&Window", "A&bout", "&Help"};
 const QStringList kAssemblyBar = {"&File",    "&Edit",    "&Search", "&View",  "&Run",  "&Load", "&Asm",
-                                  "&Options", "S&ymbols", "&MemDump", "&Window", "A&bout", "&Help"};
+                                  "&Options", "&MemDump", "&Window", "A&bout", "&Help"};
 const char kOpenFilter[] =
     "TELK Machine(*.TLK)|*.TLK|TELK Assembler(*.ASM)|*.ASM|Data Files(*.DAT)|*.DAT|All Files (*.*)|*.*|";
 

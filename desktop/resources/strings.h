@@ -27,6 +27,20 @@ inline constexpr char Exception[] = "Exception";
 inline constexpr const char* Application = kAppName;
 } // namespace Caption
 
+// The words of a print job's boxes (TPrintTexts): the job's title and the
+// reason, or where the job goes, fill "%1" and "%2".
+namespace PrintText {
+inline constexpr char ErrorCaption[] = "Print Error";
+inline constexpr char NotPrinted[] = "'%1' not printed. %2.";
+inline constexpr char Canceled[] = "Printing canceled";
+inline constexpr char Failed[] = "Error encountered during print";
+inline constexpr char PrintingCaption[] = "Printing";
+inline constexpr char Printing[] = "Now printing\n'%1' on the\n%2";
+inline constexpr char CancelButton[] = "Cancel";
+inline constexpr char PdfOn[] = "PDF on %1";
+inline constexpr char PrinterOn[] = "%1 on %2";
+} // namespace PrintText
+
 // The hint of command id; empty for a command without one.
 QString HintText(int id);
 

@@ -10,8 +10,9 @@
 
 namespace {
 
-// Every getliner result for a file, until it reports the end.
-std::vector<std::string> ReadAll(const std::string& bytes, int max = 5)
+// Every getliner result for a file, until it reports the end; each line
+// as a C text, or with every byte kept (whole).
+std::vector<std::string> ReadAll(const std::string& bytes, int max = 5, bool whole = false)
 {
     const std::string path = TempFile(bytes);
     FILE* f = std::fopen(path.c_str(), "rb");
@@ -19,7 +20,7 @@ std::vector<std::string> ReadAll(const std::string& bytes, int max = 5)
     char buffer[16];
     int n = 0;
     while ((n = getliner(f, buffer, max)) != -1)
-        got.push_back(std::to_string(n) + ":" + buffer);
+        got.push_back(std::to_string(n) + ":" + (whole ? std::string(buffer, static_cast<size_t>(n)) : buffer));
     std::fclose(f);
     return got;
 }
@@ -63,20 +64,6 @@ TEST(InputNumber, AcceptsWordFieldsOnly)
 
 namespace {
 
-// Every getliner result for a file, each line with every byte kept.
-std::vector<std::string> ReadAllBytes(const std::string& bytes, int max = 5)
-{
-    const std::string path = TempFile(bytes);
-    FILE* f = std::fopen(path.c_str(), "rb");
-    std::vector<std::string> got;
-    char buffer[16];
-    int n = 0;
-    while ((n = getliner(f, buffer, max)) != -1)
-        got.push_back(std::to_string(n) + ":" + std::string(buffer, static_cast<size_t>(n)));
-    std::fclose(f);
-    return got;
-}
-
 // Every getliner result for the same bytes held in memory.
 std::vector<std::string> ReadAllInMemory(const std::string& bytes, int max = 5)
 {
@@ -100,5 +87,5 @@ TEST(Getliner, ADataSetInMemoryReadsAsTheSameFile)
         "\r\n\r\n", "12\r\r\n", "0012\r", "1234\r5\n", std::string("12\0004\n9", 7), "\n", "12345\n123456\n1",
     };
     for (const std::string& bytes : cases)
-        EXPECT_EQ(ReadAllInMemory(bytes), ReadAllBytes(bytes)) << testing::PrintToString(bytes);
+        EXPECT_EQ(ReadAllInMemory(bytes), ReadAll(bytes, 5, true)) << testing::PrintToString(bytes);
 }

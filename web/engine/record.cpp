@@ -10,9 +10,12 @@
 //   's' length, bytes     'i' four bytes     't' 'f'
 // with counts, lengths, numbers and keys as four bytes, lowest first. A key
 // is the address of its name, a literal of the engine, read once and kept,
-// so objects are built with the same key strings every time. Short strings
-// are put together a character at a time, longer ones from the bytes at
-// once; either way one character a byte. The reader is made on the first
+// so objects are built with the same key strings every time. A machine
+// word (a blank or minus sign and four digits, most of a result) is kept
+// by its value and given again; other short strings are put together a
+// character at a time, longer ones from the bytes at once (by the UTF-8
+// decoder where they are all 7-bit, which then reads them one character a
+// byte); always one character a byte. The reader is made on the first
 // call and kept on the module.
 // clang-format off
 EM_JS(emscripten::EM_VAL, telk_record_value, (const unsigned char* start, int size), {
@@ -21,6 +24,8 @@ EM_JS(emscripten::EM_VAL, telk_record_value, (const unsigned char* start, int si
             var heap;
             var at = 0;
             var keys = new Map();
+            var words = new Array(20000);
+            var ascii7 = new TextDecoder();
             function count() {
                 var n = heap[at] | heap[at + 1] << 8 | heap[at + 2] << 16 | heap[at + 3] << 24;
                 at += 4;
@@ -29,7 +34,26 @@ EM_JS(emscripten::EM_VAL, telk_record_value, (const unsigned char* start, int si
             function text(length) {
                 var end = at + length;
                 var s = "";
-                if (length <= 24) {
+                if (length === 5 && (heap[at] === 32 || heap[at] === 45)) {
+                    var index = 0;
+                    for (var k = at + 1; k < end; k++) {
+                        var digit = heap[k] - 48;
+                        if (digit < 0 || digit > 9) { index = -1; break; }
+                        index = index * 10 + digit;
+                    }
+                    if (index >= 0) {
+                        if (heap[at] === 45) index += 10000;
+                        s = words[index];
+                        if (s === undefined) s = words[index] = String.fromCharCode.apply(null, heap.subarray(at, end));
+                        at = end;
+                        return s;
+                    }
+                }
+                var ascii = length > 64;
+                for (var b = at; ascii && b < end; b++) ascii = heap[b] < 128;
+                if (ascii) {
+                    s = ascii7.decode(heap.subarray(at, end));
+                } else if (length <= 24) {
                     for (var i = at; i < end; i++) s += String.fromCharCode(heap[i]);
                 } else {
                     for (var from = at; from < end; from += 8192)
@@ -89,6 +113,12 @@ void TRecord::Count(uint32_t count)
     const char bytes[4] = {static_cast<char>(count), static_cast<char>(count >> 8), static_cast<char>(count >> 16),
                            static_cast<char>(count >> 24)};
     bytes_.append(bytes, 4);
+}
+
+TRecord::TRecord()
+{
+    // Room for a run's result, written without growing.
+    bytes_.reserve(4096);
 }
 
 TRecord& TRecord::Object(int members)

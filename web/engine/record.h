@@ -16,6 +16,8 @@ namespace web {
 
 class TRecord {
 public:
+    TRecord();
+
     // An object of `members` members: each a Key followed by its value.
     TRecord& Object(int members);
     // name: a string literal, which lives as long as the engine.

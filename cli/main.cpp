@@ -87,11 +87,11 @@ bool IsSubcommand(const char* word)
     return false;
 }
 
-// The subcommand whose options are worth building: the first argument when
-// it names one and no later argument names another, else nullptr (build
-// them all). Setting up every option is most of a short run's start, and a
-// command line names one subcommand; help and every error still read the
-// same, since the parser sees the same program and the same subcommand.
+// The subcommand worth building: the first argument when it names one and
+// no later argument names another, else nullptr (build them all). Setting
+// up every subcommand and option is most of a short run's start, and such a
+// command line reaches only the one it names: its help, its errors and the
+// top level's options read the same without the others.
 const char* ChosenSubcommand(int argc, char** argv)
 {
     if (argc < 2 || !IsSubcommand(argv[1]))
@@ -103,6 +103,11 @@ const char* ChosenSubcommand(int argc, char** argv)
     return argv[1];
 }
 
+bool Parsed(const CLI::App* command)
+{
+    return command != nullptr && command->parsed();
+}
+
 int RunCommand(int argc, char** argv)
 {
     CLI::App app{"telk-cli: the TELK machine from the command line"};
@@ -112,21 +117,24 @@ int RunCommand(int argc, char** argv)
     const char* chosen = ChosenSubcommand(argc, argv);
     const auto wanted = [chosen](const char* name) { return chosen == nullptr || std::strcmp(chosen, name) == 0; };
 
-    CLI::App* assemble = app.add_subcommand("asm", "Assemble PROGRAM and print its listing");
-    if (wanted("asm"))
+    CLI::App* assemble = nullptr;
+    if (wanted("asm")) {
+        assemble = app.add_subcommand("asm", "Assemble PROGRAM and print its listing");
         AddProgram(*assemble, options);
+    }
 
-    CLI::App* load = app.add_subcommand("load", "Load PROGRAM and print the load report and memory");
+    CLI::App* load = nullptr;
     CLI::Option* loadFill = nullptr;
     if (wanted("load")) {
+        load = app.add_subcommand("load", "Load PROGRAM and print the load report and memory");
         AddProgram(*load, options);
         loadFill = AddFill(*load, options);
     }
 
-    CLI::App* run = app.add_subcommand("run", "Run PROGRAM to its halt and print its output");
     CLI::Option* data = nullptr;
     CLI::Option* runFill = nullptr;
     if (wanted("run")) {
+        CLI::App* run = app.add_subcommand("run", "Run PROGRAM to its halt and print its output");
         AddProgram(*run, options);
         data = run->add_option("--data", options.data, "Read instructions take their numbers from DATASET");
         runFill = AddFill(*run, options);
@@ -135,11 +143,13 @@ int RunCommand(int argc, char** argv)
         run->add_flag("--trace", options.trace, "Trace every instruction on standard error");
     }
 
-    CLI::App* test = app.add_subcommand("test", "Grade PROGRAMs against the cases in CASES");
+    CLI::App* test = nullptr;
     TTestOptions testOptions;
     TTestFileOptions testFiles;
-    if (wanted("test"))
+    if (wanted("test")) {
+        test = app.add_subcommand("test", "Grade PROGRAMs against the cases in CASES");
         AddTest(*test, testOptions, testFiles);
+    }
 
     try {
         app.parse(argc, argv);
@@ -154,11 +164,11 @@ int RunCommand(int argc, char** argv)
     testFiles.Note(testOptions);
     options.fillGiven = Given(loadFill) || Given(runFill);
     options.dataGiven = Given(data);
-    if (assemble->parsed())
+    if (Parsed(assemble))
         return CommandAsm(options);
-    if (load->parsed())
+    if (Parsed(load))
         return CommandLoad(options);
-    if (test->parsed())
+    if (Parsed(test))
         return CommandTest(testOptions);
     return CommandRun(options);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/util/textlines.h"
+#include "core/machine/editbinding.h"
 
 std::string EndlessLoopProgram()
 {
@@ -55,8 +56,9 @@ TTelkStruct LoadedMachine(const std::string& program)
     TTelkStruct machine(1u);
     FillMachine(machine, " 0000");
     TTextLines lines(program);
-    machine.editfileptr = &lines;
-    machine.LoadMem();
-    machine.editfileptr = nullptr;
+    {
+        const TEditBinding bound(machine, lines);
+        machine.LoadMem();
+    }
     return machine;
 }

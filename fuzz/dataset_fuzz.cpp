@@ -9,6 +9,7 @@
 #include "fuzzsupport.h"
 #include "core/util/mylistln.h"
 #include "core/util/textlines.h"
+#include "core/machine/editbinding.h"
 
 namespace {
 
@@ -69,9 +70,10 @@ void CheckReadRun(const std::string& bytes, const std::vector<std::string>& line
 {
     TTelkStruct machine(SeedOf(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     TTextLines program("6550\n6650\n7500\n9900\n");
-    machine.editfileptr = &program;
-    machine.LoadMem();
-    machine.editfileptr = nullptr;
+    {
+        const TEditBinding bound(machine, program);
+        machine.LoadMem();
+    }
     TFuzzFile file(bytes);
     machine.UseDataSet = 1;
     machine.datasetfileptr = file.get();

@@ -15,6 +15,7 @@
 #include "referencemachine.h"
 #include "core/util/mylistln.h"
 #include "core/util/textlines.h"
+#include "core/machine/editbinding.h"
 
 namespace {
 
@@ -101,9 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TTelkStruct machine(SeedOf(data, size));
     TReferenceMachine model(machine);
     TTextLines lines(program);
-    machine.editfileptr = &lines;
-    machine.LoadMem();
-    machine.editfileptr = nullptr;
+    {
+        const TEditBinding bound(machine, lines);
+        machine.LoadMem();
+    }
     RequireLoadReport(machine);
     RequireSoundMachine(machine);
     model.Load(DocumentLines(lines));

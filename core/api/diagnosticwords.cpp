@@ -91,11 +91,43 @@ bool IsDirective(const TAsmStruct& a, int row)
     return code == kCodeBSS || code == kCodeDEC;
 }
 
+// The address field's text as typed on past column 14 into the sign and
+// number columns, up to its first blank; empty when column 15 holds a blank
+// or a sign, or column 14 a blank, so the text did not run on.
+std::string RunOnText(const TAsmStruct& a, int row)
+{
+    const char next = a.sign[row][0];
+    if (IsWordBlank(a.operand[row][3]) || IsWordBlank(next) || next == '+' || next == '-')
+        return "";
+    std::string text = Trim(a.operand[row]) + next;
+    if (!IsWordBlank(a.number[row][0]))
+        text += a.number[row][0];
+    return text;
+}
+
+// A symbol or a number too long for the address field, which the sign and
+// number columns then refuse: said as what it is, not as a bad sign.
+std::string RunOnWords(const TAsmStruct& a, int row)
+{
+    const std::string text = RunOnText(a, row);
+    if (text.empty())
+        return "";
+    if (IsAsmUpper(text[0]))
+        return Format(kWhyLongLabelText, text);
+    if (text[0] == '-' && IsDirective(a, row))
+        return Format(kWhyDECConstantText, text);
+    if (IsWordDigit(text[0]) || text[0] == '-')
+        return Format(kWhyLongNumberText, text);
+    return "";
+}
+
 std::string SignWords(const TAsmStruct& a, int row)
 {
-    // Digits running on from the address field into the sign column.
-    if (AllDigits(a.operand[row], 4) && IsWordDigit(a.sign[row][0]))
+    // Exactly five digits: the plainest case, said in the fewest words.
+    if (AllDigits(a.operand[row], 4) && IsWordDigit(a.sign[row][0]) && IsWordBlank(a.number[row][0]))
         return kWhyFiveDigitsText;
+    if (const std::string runOn = RunOnWords(a, row); !runOn.empty())
+        return runOn;
     if (IsDirective(a, row))
         return Format(kWhyDirectiveSignText, a.opcode[row]);
     return kWhySignText;
@@ -103,6 +135,8 @@ std::string SignWords(const TAsmStruct& a, int row)
 
 std::string NumberWords(const TAsmStruct& a, int row)
 {
+    if (const std::string runOn = RunOnWords(a, row); !runOn.empty())
+        return runOn;
     if (IsDirective(a, row))
         return Format(kWhyDirectiveNumberText, a.opcode[row]);
     if (IsWordBlank(a.sign[row][0]))

@@ -1,8 +1,6 @@
 #include "core/grading/listingerrors.h"
 
-#include <map>
-
-#include "core/machine/texts.h"
+#include "core/assembler/diagnostics.h"
 
 namespace {
 
@@ -22,23 +20,6 @@ std::string Trim(const std::string& text)
     return start == std::string::npos ? std::string() : TrimRight(text.substr(start));
 }
 
-// The letters and their meanings, read from the legend the listing prints
-// ("L=Location Field     B=Blank Field ...").
-const std::map<char, std::string>& LetterMeanings()
-{
-    static const std::map<char, std::string> meanings = [] {
-        std::map<char, std::string> found;
-        const std::string legend = std::string(kErrorLegendText1) + kErrorLegendText2 + kErrorLegendText3;
-        for (size_t at = legend.find('='); at != std::string::npos; at = legend.find('=', at + 1)) {
-            size_t end = legend.find("  ", at);
-            end = std::min(end, legend.find('\r', at));
-            found[legend[at - 1]] = legend.substr(at + 1, end - at - 1);
-        }
-        return found;
-    }();
-    return meanings;
-}
-
 // "LB (L=Location Field, B=Blank Field)": the letters as the row shows
 // them, then each letter's meaning once.
 std::string Letters(const std::string& letters)
@@ -46,11 +27,11 @@ std::string Letters(const std::string& letters)
     std::string meanings;
     std::string seen;
     for (const char letter : letters) {
-        const auto meaning = LetterMeanings().find(letter);
-        if (seen.find(letter) != std::string::npos || meaning == LetterMeanings().end())
+        const char* entry = LegendEntry(letter);
+        if (seen.find(letter) != std::string::npos || entry[0] == '\0')
             continue;
         seen += letter;
-        meanings += (meanings.empty() ? "" : ", ") + std::string(1, letter) + "=" + meaning->second;
+        meanings += (meanings.empty() ? "" : ", ") + std::string(entry);
     }
     return meanings.empty() ? letters : letters + " (" + meanings + ")";
 }

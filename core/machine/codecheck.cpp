@@ -8,6 +8,7 @@
 #include "core/machine/operations.h"
 #include "core/machine/telkstrc.h"
 #include "core/machine/texts.h"
+#include "core/machine/editbinding.h"
 
 namespace {
 
@@ -75,9 +76,10 @@ TCodeScan ScanCode(const TDocumentLines& doc)
 std::string LoadReport(const TDocumentLines& doc, const std::vector<bool>& masked, TTelkStruct& scratch)
 {
     TMaskedLines view(doc, masked);
-    scratch.editfileptr = &view;
-    scratch.LoadMem();
-    scratch.editfileptr = nullptr;
+    {
+        const TEditBinding bound(scratch, view);
+        scratch.LoadMem();
+    }
     return scratch.mesg;
 }
 

@@ -23,6 +23,7 @@ void TSelvoApp::CmOptions()
     if (options.Execute() != TDialog::IdOk)
         return;
     PublishRunOptions(child->Options, TheMachine);
+    child->OptionsStored();
     // The box names the data set as the document keeps it: whole.
     std::vector<char> confirmation(child->Options.DataName.size() + 64);
     OptionsConfirmation(TheMachine, child->Options.DataName.c_str(), confirmation.data(),

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "desktop/platform/commands.h"
 #include "desktop/views/printservice.h"
@@ -129,6 +130,9 @@ private:
     TModeIndicators* modes_ = nullptr;
     QPointer<TMyMDIChild> activeChild_;
     std::unique_ptr<TExtraCommands> extras_;
+    // The text of an example's data set copy that a run reads, kept while
+    // the data set is open.
+    std::string CopiedDataSet;
 };
 
 // The entry point: builds the application object, runs it and returns its

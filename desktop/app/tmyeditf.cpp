@@ -117,7 +117,8 @@ bool TMyEditFile::Save()
 bool TMyEditFile::SaveAs()
 {
     int filter = FilterForName(filter_, fileName_, offeredFilter_);
-    const QString typed = SaveFileNameWithFilter(window(), filter_, fileName_, filter);
+    const QString start = fileName_.isEmpty() ? suggestedName_ : fileName_;
+    const QString typed = SaveFileNameWithFilter(window(), filter_, start, filter);
     const QString name = WithKindExtension(typed, filter_, filter);
     if (name.isEmpty() || !MayReplace(typed, name) || !Write(name))
         return false;
@@ -216,6 +217,17 @@ void TMyEditFile::CmEditDelete()
 {
     KeepLineEnds(*document(), [this] { DeleteSelection(); });
     FixPos();
+}
+
+void TMyEditFile::CmEditRedo()
+{
+    redo();
+    FixPos();
+}
+
+void TMyEditFile::CeEditRedo(TCommandEnabler& enabler)
+{
+    enabler.Enable(document()->isRedoAvailable());
 }
 
 void TMyEditFile::CmEditClear()
@@ -349,6 +361,7 @@ const std::vector<TCommandEntry<TMyEditFile>>& TMyEditFile::CommandTable()
         {CM_EDITPASTE, &TMyEditFile::CmEditPaste, &TMyEditFile::CeEditPaste},
         {CM_EDITDELETE, &TMyEditFile::CmEditDelete, &TMyEditFile::CeSelectionEnable},
         {CM_EDITCLEAR, &TMyEditFile::CmEditClear, &TMyEditFile::CeEditClear},
+        {CM_EDITREDO, &TMyEditFile::CmEditRedo, &TMyEditFile::CeEditRedo},
     };
     return table;
 }

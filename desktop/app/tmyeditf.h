@@ -43,9 +43,16 @@ public:
     void CmEditPaste();
     void CmEditDelete();
     void CmEditClear();
+    // Beside the specified commands: the edit Undo took back, done again.
+    void CmEditRedo();
+    void CeEditRedo(TCommandEnabler& enabler);
 
     // The file name; empty while untitled.
     const QString& FileName() const { return fileName_; }
+    // The name an untitled copy of an example goes by (its window's title,
+    // the name Save As offers); empty for any other document.
+    void SetSuggestedName(const QString& name) { suggestedName_ = name; }
+    const QString& SuggestedName() const { return suggestedName_; }
     // The filter list of this control's save dialog.
     void SetFilter(const QString& filterList) { filter_ = filterList; }
     const QString& Filter() const { return filter_; }
@@ -143,6 +150,7 @@ private:
     // The control's own font (QWidget's font() keeps its name).
     std::unique_ptr<QFont> EditFont;
     QString fileName_;
+    QString suggestedName_;
     QString filter_;
     int offeredFilter_ = 0;
     TDocumentFormat format_;

@@ -6,11 +6,13 @@
 #include "desktop/resources/menus.h"
 #include "desktop/resources/strings.h"
 #include "desktop/editor/breakpointlines.h"
+#include "desktop/editor/steplines.h"
 #include "desktop/app/documentkind.h"
 #include "desktop/editor/editordecorations.h"
 #include "desktop/editor/editormargin.h"
 #include "desktop/app/rundocument.h"
 #include "desktop/app/tmyeditf.h"
+#include "desktop/extras/keptrunoptions.h"
 
 TMyMDIChild::TMyMDIChild(TMDIClient& parent, const char* title, TMyEditFile* clientWnd,
                          bool /*shrinkToClient*/)
@@ -35,20 +37,56 @@ bool TMyMDIChild::SetupWindow()
     tedit->setFont(*CaptionFont);
     AttachEditorDecorations(tedit);
     FileNameChanged();
+    // A file opened again runs as it ran last time.
+    KeptRunOptions(tedit->FileName(), Options);
+    setUp_ = true;
     return read;
 }
 
 void TMyMDIChild::FileNameChanged()
 {
     const QString& name = tedit->FileName();
-    setWindowTitle(name.isEmpty() ? QString::fromLatin1(kUntitled) : name);
+    setWindowTitle(!name.isEmpty()                    ? name
+                   : tedit->SuggestedName().isEmpty() ? QString::fromLatin1(kUntitled)
+                                                      : UntitledCopyTitle(tedit->SuggestedName()));
     Options.Folder = DocumentFolder(name);
+    // Saved under a new name, the document's options go with it.
+    if (setUp_)
+        KeepRunOptions(name, Options);
+}
+
+QString UntitledCopyTitle(const QString& name)
+{
+    return name + QStringLiteral(" (") + QString::fromLatin1(kUntitled) + QLatin1Char(')');
+}
+
+void TMyMDIChild::OptionsStored()
+{
+    KeepRunOptions(tedit->FileName(), Options);
 }
 
 void TMyMDIChild::CheckMenuOptions()
 {
-    const QString& name = tedit->FileName();
-    SetMenuDescr(MenuDescr(MenuIdOf(DocumentKindOf(name, UntitledKind))));
+    SetMenuDescr(MenuDescr(MenuIdOf(Kind())));
+}
+
+telk::DocumentKind TMyMDIChild::Kind() const
+{
+    return DocumentKindOf(tedit->FileName(), UntitledKind);
+}
+
+void TMyMDIChild::SetUntitledKind(telk::DocumentKind kind)
+{
+    UntitledKind = kind;
+    if (TEditorDecorations* decorations = TEditorDecorations::Of(tedit))
+        decorations->SetUntitledKind(kind);
+    CheckMenuOptions();
+}
+
+void TMyMDIChild::SetSuggestedName(const QString& name)
+{
+    tedit->SetSuggestedName(name);
+    FileNameChanged();
 }
 
 void TMyMDIChild::EvMDIActivate()
@@ -57,6 +95,8 @@ void TMyMDIChild::EvMDIActivate()
     CheckMenuOptions();
     PublishRunOptions(Options, TheMachine);
     TheMachine.editfileptr = tedit;
+    if (TEditorDecorations* decorations = TEditorDecorations::Of(tedit))
+        decorations->Activated();
 }
 
 bool TMyMDIChild::CanClose()
@@ -66,7 +106,7 @@ bool TMyMDIChild::CanClose()
 
 int TMyMDIChild::LocationOfLine(int line) const
 {
-    switch (DocumentKindOf(tedit->FileName())) {
+    switch (Kind()) {
     case telk::DocumentKind::Assembly: return AssembledLines.AddressOf(line);
     case telk::DocumentKind::MachineCode: return line >= 1 && line <= 100 ? line - 1 : -1;
     case telk::DocumentKind::DataSet:
@@ -77,7 +117,7 @@ int TMyMDIChild::LocationOfLine(int line) const
 
 int TMyMDIChild::LineOfLocation(int location) const
 {
-    switch (DocumentKindOf(tedit->FileName())) {
+    switch (Kind()) {
     case telk::DocumentKind::Assembly: return AssembledLines.LineOf(location);
     case telk::DocumentKind::MachineCode: return location + 1;
     case telk::DocumentKind::DataSet:
@@ -92,7 +132,7 @@ void TMyMDIChild::CmToggleBreakpoint()
     const int location = LocationOfLine(line);
     if (location < 0) {
         char text[80];
-        const bool assembly = DocumentKindOf(tedit->FileName()) == telk::DocumentKind::Assembly;
+        const bool assembly = Kind() == telk::DocumentKind::Assembly;
         std::snprintf(text, sizeof text, assembly ? kLineFillsNoWordText : kLinePastMemoryText, line);
         MessageBox(window(), QString::fromLatin1(Caption::TelkAsm), QString::fromLatin1(text));
         return;
@@ -103,7 +143,7 @@ void TMyMDIChild::CmToggleBreakpoint()
 
 void TMyMDIChild::CeToggleBreakpoint(TCommandEnabler& enabler)
 {
-    const telk::DocumentKind kind = DocumentKindOf(tedit->FileName());
+    const telk::DocumentKind kind = Kind();
     enabler.Enable(kind == telk::DocumentKind::MachineCode
                    || (kind == telk::DocumentKind::Assembly && !AssembledLines.Empty()));
 }
@@ -124,6 +164,11 @@ void TMyMDIChild::ShowBreakpoints()
             marks.insert(line - 1, QString());
         decorations->Margin()->SetLineMarks(TMarginMark::Breakpoint, marks);
     }
+}
+
+void TMyMDIChild::ShowNextLocation(int location)
+{
+    ShowStepLine(*tedit, location >= 0 && location < 100 ? LineOfLocation(location) : 0);
 }
 
 const std::vector<TCommandEntry<TMyMDIChild>>& TMyMDIChild::CommandTable()

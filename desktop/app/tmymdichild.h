@@ -45,21 +45,33 @@ public:
     void CeToggleBreakpoint(TCommandEnabler& enabler);
     // Marks the lines whose locations hold a breakpoint in the editor.
     void ShowBreakpoints();
+    // Marks the source line that fills location, the debugger's next
+    // instruction (-1: none).
+    void ShowNextLocation(int location);
     bool ProcessCommand(int id) override;
     bool EnableCommand(TCommandEnabler& enabler) override;
 
     TMyEditFile* tedit;
     // The document's run options; the Options dialog edits them.
     TRunOptions Options;
+    // The Options dialog stored new options: they are kept for the file.
+    void OptionsStored();
     std::unique_ptr<QFont> CaptionFont;
     // The debugger's breakpoints: they outlive the debugger and a Restart,
     // not the document window.
     TBreakpoints Breakpoints;
     // The locations of the source lines after the last assembly without errors.
     TAssembledLines AssembledLines;
-    // The kind of the document while it has no name (File > New Program);
-    // once named, the name decides.
+    // The kind of the document while it has no name (File > New Program, a
+    // copy of an example); once named, the name decides. Set it with
+    // SetUntitledKind, so the menus and the editor's checks follow.
     telk::DocumentKind UntitledKind = telk::DocumentKind::Other;
+    void SetUntitledKind(telk::DocumentKind kind);
+    // An untitled copy of an example goes by the example's name (its title
+    // "add.tlk (Untitled)", the name Save As offers).
+    void SetSuggestedName(const QString& name);
+    // What the document holds: by its name, or while untitled its UntitledKind.
+    telk::DocumentKind Kind() const;
 
 private:
     // The caption and the options' folder follow the file name.
@@ -69,6 +81,12 @@ private:
     // The line that fills location; 0 for none.
     int LineOfLocation(int location) const;
     static const std::vector<TCommandEntry<TMyMDIChild>>& CommandTable();
+
+    // Set up: a new file name is a Save As, not the file being read.
+    bool setUp_ = false;
 };
+
+// The title of an untitled copy that goes by name: "readsum.tlk (Untitled)".
+QString UntitledCopyTitle(const QString& name);
 
 #endif

@@ -1,5 +1,7 @@
 #include "desktop/app/tmymdiclient.h"
 
+#include "desktop/app/tmyeditf.h"
+
 #include "desktop/resources/commandids.h"
 #include "desktop/app/tmymdichild.h"
 
@@ -11,6 +13,17 @@ TMyMDIClient::TMyMDIClient(TPrintService& prints, QWidget* parent)
 TMyMDIChild* TMyMDIClient::ActiveDocument() const
 {
     return qobject_cast<TMyMDIChild*>(GetActiveMDIChild());
+}
+
+TMyMDIChild* TMyMDIClient::UntitledCopy(const QString& name) const
+{
+    for (TMDIChild* window : Children()) {
+        auto* child = qobject_cast<TMyMDIChild*>(window);
+        if (child != nullptr && child->tedit->FileName().isEmpty() && !name.isEmpty()
+            && child->tedit->SuggestedName() == name)
+            return child;
+    }
+    return nullptr;
 }
 
 const std::vector<TCommandEntry<TMyMDIClient>>& TMyMDIClient::CommandTable()

@@ -17,6 +17,9 @@ public:
 
     // The active document window; null when none is open.
     TMyMDIChild* ActiveDocument() const;
+    // The untitled document that goes by name (a copy of an example's data
+    // set); null when there is none.
+    TMyMDIChild* UntitledCopy(const QString& name) const;
 
     void CmFilePrint();
     void CmPrinterSetup();

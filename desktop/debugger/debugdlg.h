@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "desktop/debugger/debugdlgmarks.h"
+#include "desktop/debugger/debugsource.h"
 #include "core/run/debugsession.h"
 #include "core/run/debugstep.h"
 #include "core/machine/telkstrc.h"
@@ -56,6 +57,13 @@ public:
     // Sets or clears the breakpoint at location and shows it.
     void ToggleBreakpoint(int location);
 
+    // The program's source: labels for the decoded instruction, and the
+    // document that marks the next instruction's line and the breakpoints'.
+    void SetSource(TDebugSource source);
+    // Set Word: a new word for the selected memory word, A or Q; kept as a
+    // step is, so Back undoes it.
+    void MySetWord();
+
     void SetStepsPerSecond(int steps);
 
     const TBreakpoints& Breakpoints() const { return *breakpoints_; }
@@ -86,6 +94,7 @@ private:
     void ShowMarks();
     void UpdateButtons();
     void AnimateStep();
+    void ShowSource();
 
     TEditControl* edit_mem;
     QLineEdit* edit_areg;
@@ -102,6 +111,8 @@ private:
     TShownChanges changes_;
     TDebugMarkColors colors_;
     TBreakpointBars* bars_ = nullptr;
+    TSelectionOutline* outline_ = nullptr;
+    TDebugSource source_;
     QTimer animateTimer_;
     bool animating_ = false;
 };

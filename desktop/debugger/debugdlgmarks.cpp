@@ -57,6 +57,9 @@ TDebugMarkColors DebugMarkColors(const QPalette& palette)
     const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
     TDebugMarkColors colors;
     colors.next = Mix(base, highlight, 0.45);
+    colors.strongNext = highlight;
+    colors.strongNextText = palette.color(QPalette::Active, QPalette::HighlightedText);
+    colors.outline = Mix(base, palette.color(QPalette::Active, QPalette::Text), 0.55);
     colors.changed = Mix(base, Opposite(highlight), IsDark(base) ? 0.35 : 0.30);
     colors.breakpoint = IsDark(base) ? QColor::fromHsv(0, 170, 255) : QColor::fromHsv(0, 230, 190);
     return colors;
@@ -78,7 +81,9 @@ void MarkMemory(QPlainTextEdit& box, const TMemoryMarks& marks, const TDebugMark
     }
     if (marks.next >= 0 && marks.next < 100) {
         QTextEdit::ExtraSelection s = EntrySelection(box, text, marks.next, TDebugMark::Next);
-        s.format.setBackground(colors.next);
+        s.format.setBackground(marks.strongNext ? colors.strongNext : colors.next);
+        if (marks.strongNext)
+            s.format.setForeground(colors.strongNextText);
         selections.append(s);
     }
     if (marks.breakpoints != nullptr) {
@@ -117,13 +122,20 @@ int LocationAtPosition(const QString& text, int position)
     return ok && location >= 0 && location < 100 ? location : -1;
 }
 
-TBreakpointBars::TBreakpointBars(QPlainTextEdit& box) : QWidget(box.viewport()), box_(box)
+TMemoryOverlay::TMemoryOverlay(QPlainTextEdit& box) : QWidget(box.viewport()), box_(box)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setGeometry(box.viewport()->rect());
     box.viewport()->installEventFilter(this);
     connect(&box, &QPlainTextEdit::updateRequest, this, [this] { update(); });
+}
+
+bool TMemoryOverlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == box_.viewport() && event->type() == QEvent::Resize)
+        setGeometry(box_.viewport()->rect());
+    return QWidget::eventFilter(watched, event);
 }
 
 void TBreakpointBars::SetLocations(std::vector<int> locations, const QColor& color)
@@ -151,9 +163,60 @@ void TBreakpointBars::paintEvent(QPaintEvent*)
     }
 }
 
-bool TBreakpointBars::eventFilter(QObject* watched, QEvent* event)
+
+TSelectionOutline::TSelectionOutline(QPlainTextEdit& box) : TMemoryOverlay(box)
 {
-    if (watched == box_.viewport() && event->type() == QEvent::Resize)
-        setGeometry(box_.viewport()->rect());
-    return QWidget::eventFilter(watched, event);
+    connect(&box, &QPlainTextEdit::cursorPositionChanged, this, [this] { update(); });
+}
+
+void TSelectionOutline::SetMuted(bool muted, int next, const QColor& color)
+{
+    if (muted != muted_) {
+        // Only the selection's two roles are set; the rest follows the dialog.
+        QPalette palette = box_.palette();
+        const QPalette plain = box_.parentWidget() != nullptr ? box_.parentWidget()->palette() : QPalette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Highlight, muted ? QColor(Qt::transparent)
+                                                               : plain.color(group, QPalette::Highlight));
+            palette.setColor(group, QPalette::HighlightedText, muted ? plain.color(group, QPalette::Text)
+                                                                     : plain.color(group, QPalette::HighlightedText));
+        }
+        box_.setPalette(palette);
+    }
+    muted_ = muted;
+    next_ = next;
+    color_ = color;
+    update();
+}
+
+QRect TSelectionOutline::OutlineRect() const
+{
+    const QTextCursor selection = box_.textCursor();
+    if (!muted_ || !selection.hasSelection())
+        return QRect();
+    const QString text = box_.toPlainText();
+    const int start = selection.selectionStart();
+    if (next_ >= 0 && LocationAtPosition(text, start) == next_)
+        return QRect();
+    QTextCursor from(box_.document());
+    from.setPosition(start);
+    // The entry's own line: a selection that takes in the line end stops there.
+    QTextCursor to(box_.document());
+    to.setPosition(std::min(selection.selectionEnd(), from.block().position() + from.block().length() - 1));
+    const QRect first = box_.cursorRect(from);
+    const QRect last = box_.cursorRect(to);
+    const int blank = box_.fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const int right = to.position() < selection.selectionEnd() ? last.left() + blank : last.left();
+    return QRect(QPoint(first.left(), first.top()), QPoint(right, first.bottom()));
+}
+
+void TSelectionOutline::paintEvent(QPaintEvent*)
+{
+    const QRect outline = OutlineRect();
+    if (outline.isEmpty())
+        return;
+    QPainter painter(this);
+    // One logical pixel: two device pixels at 2x.
+    painter.setPen(QPen(color_, 1.0));
+    painter.drawRect(QRectF(outline).adjusted(0.5, 0.5, -0.5, -0.5));
 }

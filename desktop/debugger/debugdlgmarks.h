@@ -21,6 +21,11 @@ class QPlainTextEdit;
 // a dark palette gets dark marks.
 struct TDebugMarkColors {
     QColor next;
+    // The next word as the one strong mark: the palette's own highlight.
+    QColor strongNext;
+    QColor strongNextText;
+    // The muted selection's outline: half way from the text to the base.
+    QColor outline;
     QColor changed;
     QColor breakpoint; // text colour of a breakpoint's entry
 };
@@ -37,30 +42,68 @@ struct TMemoryMarks {
     TShownChanges changes;
     int next = -1; // the next instruction's location; -1 for none
     const TBreakpoints* breakpoints = nullptr;
+    // The next word gets the strong mark (and the selection is muted).
+    bool strongNext = false;
 };
 
 // Lays the marks over the memory box (its text the memory dump).
 void MarkMemory(QPlainTextEdit& box, const TMemoryMarks& marks, const TDebugMarkColors& colors);
 
-// A bar in the blank before each breakpoint's entry, drawn over the memory
-// box so that it shows on the selected entry too. It lies over the box's
-// viewport and lets every mouse action through.
-class TBreakpointBars : public QWidget {
+// A drawing over the memory box's viewport, as large as it, that lets
+// every mouse action through and is drawn again whenever the box is.
+class TMemoryOverlay : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TBreakpointBars(QPlainTextEdit& box);
+    explicit TMemoryOverlay(QPlainTextEdit& box);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QPlainTextEdit& box_;
+};
+
+// A bar in the blank before each breakpoint's entry, drawn over the memory
+// box so that it shows on the selected entry too.
+class TBreakpointBars : public TMemoryOverlay {
+    Q_OBJECT
+
+public:
+    explicit TBreakpointBars(QPlainTextEdit& box) : TMemoryOverlay(box) {}
 
     void SetLocations(std::vector<int> locations, const QColor& color);
     const std::vector<int>& Locations() const { return locations_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPlainTextEdit& box_;
     std::vector<int> locations_;
+    QColor color_;
+};
+
+// The specified selection of the memory box, muted: drawn in no colour of
+// its own, with an outline round it where it stands on another entry than
+// the next word's. The selection itself (its place and text) is untouched.
+class TSelectionOutline : public TMemoryOverlay {
+    Q_OBJECT
+
+public:
+    explicit TSelectionOutline(QPlainTextEdit& box);
+
+    // Mutes the box's selection (or gives it its colours back) and names
+    // the next word's location (-1 for none), which needs no outline.
+    void SetMuted(bool muted, int next, const QColor& color);
+    bool Muted() const { return muted_; }
+    // The outline's rectangle in the viewport; empty when none is drawn.
+    QRect OutlineRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool muted_ = false;
+    int next_ = -1;
     QColor color_;
 };
 

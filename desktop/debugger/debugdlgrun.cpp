@@ -20,6 +20,7 @@
 #include "desktop/platform/messagebox.h"
 #include "desktop/resources/rundialogs.h"
 #include "desktop/resources/strings.h"
+#include "desktop/editor/editorsettings.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ void TTELKDebugDlg::MakeRunControls()
     connect(Button(IDC_DEBUGBACK), &QPushButton::clicked, this, &TTELKDebugDlg::MyBack);
     connect(Button(IDC_DEBUGBREAK), &QPushButton::clicked, this, &TTELKDebugDlg::MyBreak);
     connect(Button(IDC_DEBUGANIMATE), &QPushButton::clicked, this, &TTELKDebugDlg::SetAnimating);
+    connect(Button(IDC_DEBUGSETWORD), &QPushButton::clicked, this, &TTELKDebugDlg::MySetWord);
+    Button(IDC_DEBUGSETWORD)->setToolTip(QString::fromLatin1(kSetWordTip));
     AddKey(this, QKeySequence(Qt::Key_F10), [this] { MyStep(); });
     AddKey(this, QKeySequence(Qt::Key_F5), [this] { MyGo(); });
     AddKey(this, QKeySequence(Qt::SHIFT | Qt::Key_F10), [this] { MyBack(); });
@@ -64,15 +67,21 @@ void TTELKDebugDlg::MakeRunControls()
     QSlider* pace = Slider(IDC_DEBUGPACE);
     pace->setRange(kSlowestPace, kFastestPace);
     pace->setToolTip(QString::fromLatin1(kPaceTip));
-    connect(pace, &QSlider::valueChanged, this, [this](int steps) {
+    const auto applyPace = [this](int steps) {
         Static(IDC_DEBUGPACELABEL)->setText(QString::fromLatin1(kPaceText).arg(steps));
         animateTimer_.setInterval(1000 / steps);
-    });
-    pace->setValue(kStartPace);
+        TEditorSettings::Instance().SetAnimatePace(steps);
+    };
+    connect(pace, &QSlider::valueChanged, this, applyPace);
+    // The pace the student chose last time, else a slow start.
+    const int kept = TEditorSettings::Instance().AnimatePace();
+    pace->setValue(kept >= kSlowestPace && kept <= kFastestPace ? kept : kStartPace);
+    applyPace(pace->value());
     connect(&animateTimer_, &QTimer::timeout, this, &TTELKDebugDlg::AnimateStep);
 
     edit_mem->viewport()->installEventFilter(this);
     bars_ = new TBreakpointBars(*edit_mem);
+    outline_ = new TSelectionOutline(*edit_mem);
 }
 
 // The next instruction in words, from the operation table; empty past
@@ -80,9 +89,18 @@ void TTELKDebugDlg::MakeRunControls()
 void TTELKDebugDlg::SetDecoded()
 {
     const int at = machine_.current_instruct;
-    const QString text =
-        at >= 0 && at < 100 ? QString::fromStdString(DescribeInstruction(machine_.memory[at])) : QString();
-    Static(IDC_DEBUGDECODED)->setText(text);
+    if (at < 0 || at >= 100) {
+        Static(IDC_DEBUGDECODED)->clear();
+        return;
+    }
+    const char* word = machine_.memory[at];
+    const int address = (word[3] - '0') * 10 + (word[4] - '0');
+    // The labels belong to source-level stepping and follow its switch.
+    const bool named = TEditorSettings::Instance().IsOn(TEditorSettings::SourceStepping);
+    const std::string label = named && address >= 0 && address < static_cast<int>(source_.labels.size())
+                                  ? source_.labels[address]
+                                  : std::string();
+    Static(IDC_DEBUGDECODED)->setText(QString::fromStdString(NameAddressLabel(DescribeInstruction(word), address, label)));
 }
 
 // The output list shows the session's lines, the newest selected.
@@ -128,10 +146,13 @@ void TTELKDebugDlg::ShowMarks()
     marks.changes = changes_;
     marks.next = machine_.haltprogram ? -1 : machine_.current_instruct;
     marks.breakpoints = breakpoints_;
+    marks.strongNext = TEditorSettings::Instance().IsOn(TEditorSettings::DebugWordMark);
     MarkMemory(*edit_mem, marks, colors_);
+    outline_->SetMuted(marks.strongNext, marks.next, colors_.outline);
     bars_->SetLocations(breakpoints_->Locations(), colors_.breakpoint);
     MarkRegister(*edit_areg, changes_.a, colors_);
     MarkRegister(*edit_qreg, changes_.q, colors_);
+    ShowSource();
 }
 
 void TTELKDebugDlg::UpdateButtons()
@@ -202,8 +223,12 @@ void TTELKDebugDlg::MyBreak()
 
 void TTELKDebugDlg::ToggleBreakpoint(int location)
 {
-    if (breakpoints_->Toggle(location))
+    if (breakpoints_->Toggle(location)) {
+        // The document's breakpoint lines first, the next line's mark over them.
+        if (source_.showBreakpoints)
+            source_.showBreakpoints();
         ShowMarks();
+    }
 }
 
 // A double-click on a memory entry toggles its breakpoint (and selects no

@@ -7,20 +7,23 @@
 #include "desktop/editor/editorcolours.h"
 
 class QPlainTextEdit;
+class QTextBlock;
 
 // Where column c (from 0) of the editor's lines begins, in its viewport.
 double ColumnX(const QPlainTextEdit* editor, int column);
 
 // Drawn over an editor's text, letting every mouse action through: the faint
 // vertical guides at the field boundaries of an assembly line, and the wavy
-// underlines of marked fields that lie past the end of their line, where the
-// text has no characters to underline.
+// underlines of the marked fields, also of those that lie past the end of
+// their line. The waves are drawn to the font's size, so they grow with the
+// zoom and stay sharp at any screen scale.
 class TColumnOverlay : public QWidget {
     Q_OBJECT
 
 public:
-    // A marked field past the end of its line: columns from 0.
-    struct TEmptyField {
+    // A marked field: its line and character columns from 0 (past the
+    // line's end, the columns of blanks that would follow).
+    struct TMarkedField {
         int line;
         int firstColumn;
         int count;
@@ -29,7 +32,13 @@ public:
     explicit TColumnOverlay(QPlainTextEdit* editor);
 
     void SetGuides(bool on);
-    void SetEmptyFields(const QVector<TEmptyField>& fields);
+    // Draws each tab of the text as an arrow across the room it takes, so
+    // a tab is told from a blank.
+    void SetTabMarks(bool on);
+    // The rooms of the tabs in the lines in view, where the arrows go.
+    QVector<QRectF> TabRooms() const;
+    void SetMarkedFields(const QVector<TMarkedField>& fields);
+    const QVector<TMarkedField>& MarkedFields() const { return markedFields_; }
     void SetColours(const TEditorColours& colours);
 
 protected:
@@ -38,10 +47,14 @@ protected:
 
 private:
     void DrawWave(QPainter& painter, double left, double right, double y) const;
+    void DrawTabMarks(QPainter& painter) const;
+    // Where character column (from 0) of block begins, in the viewport.
+    double CharX(const QTextBlock& block, int column) const;
 
     QPlainTextEdit* editor_;
     bool guides_ = false;
-    QVector<TEmptyField> emptyFields_;
+    bool tabMarks_ = false;
+    QVector<TMarkedField> markedFields_;
     TEditorColours colours_;
 };
 

@@ -45,9 +45,10 @@ TEditorColours TEditorColours::FromPalette(const QPalette& palette)
     colours.address = Hue(25, 0.75, dark);
     colours.signNumber = Hue(140, 0.60, dark);
     colours.remarks = MixColours(text, base, 0.45);
-    colours.error = QColor::fromHslF(0.0, 0.85, dark ? 0.64 : 0.45);
+    colours.error = QColor::fromHslF(0.0, 0.90, dark ? 0.70 : 0.45);
     colours.breakpoint = QColor::fromHslF(0.0, 0.75, dark ? 0.50 : 0.38);
     colours.guide = MixColours(base, text, 0.14);
+    colours.tabMark = MixColours(base, text, 0.55);
     colours.marginBack = MixColours(base, text, 0.05);
     colours.marginText = MixColours(text, base, 0.50);
     return colours;

@@ -19,6 +19,7 @@ struct TEditorColours {
     QColor error;       // wavy underlines and error marks
     QColor breakpoint;  // the debugger's margin mark
     QColor guide;       // faint column guides
+    QColor tabMark;     // the arrow that shows a tab
     QColor marginBack;
     QColor marginText;
 

@@ -30,6 +30,9 @@ namespace {
 
 const char kFieldNameObject[] = "FieldNameField";
 
+// The columns a mark of the whole program takes past the end of its line.
+constexpr int kPastEndColumns = 3;
+
 // The message the decorations of any document last put up, so that another
 // document taking the focus can take it down.
 QString& LastStatusMessage()
@@ -55,6 +58,17 @@ int Utf8Bytes(QChar c)
 }
 
 } // namespace
+
+QString MarkTip(const telk::Diagnostic& mark)
+{
+    // What is wrong in the student's words first; the legend's own text
+    // stays beside it, so the tip also teaches the listing's letter.
+    const QString legend = TipText(mark.legend);
+    const QString why = TipText(mark.message);
+    if (why.isEmpty() || why == legend)
+        return legend;
+    return why + QLatin1Char('\n') + legend;
+}
 
 QString TipText(const std::string& text)
 {
@@ -116,11 +130,17 @@ TEditorDecorations* TEditorDecorations::Of(const TMyEditFile* editor)
 void TEditorDecorations::FollowKind()
 {
     const QString& name = editor_->FileName();
-    kind_ = DocumentKindOf(name);
+    kind_ = DocumentKindOf(name, untitledKind_);
     assembly_ = kind_ == telk::DocumentKind::Assembly;
     machineCode_ = kind_ == telk::DocumentKind::MachineCode;
     highlighter_->SetKind(kind_);
     FollowSettings();
+}
+
+void TEditorDecorations::SetUntitledKind(telk::DocumentKind kind)
+{
+    untitledKind_ = kind;
+    FollowKind();
 }
 
 void TEditorDecorations::FollowSettings()
@@ -128,6 +148,7 @@ void TEditorDecorations::FollowSettings()
     const bool guides = assembly_ && IsOn(TEditorSettings::ColumnGuides);
     highlighter_->SetFieldColours(IsOn(TEditorSettings::FieldColours));
     overlay_->SetGuides(guides);
+    overlay_->SetTabMarks(IsOn(TEditorSettings::TabMarks));
     ruler_->setVisible(guides);
     ruler_->SetColours(colours_, IsOn(TEditorSettings::FieldColours));
     const telk::DocumentKind kind = IsOn(TEditorSettings::LiveMarks) ? kind_ : telk::DocumentKind::Other;
@@ -141,7 +162,8 @@ void TEditorDecorations::FollowSettings()
 void TEditorDecorations::Layout()
 {
     const int left = margin_->WidthNeeded();
-    const int top = ruler_->isVisible() ? ruler_->HeightNeeded() : 0;
+    // Whether the ruler is to show, also while the editor itself is not yet shown.
+    const int top = !ruler_->isHidden() ? ruler_->HeightNeeded() : 0;
     editor_->SetViewportMargins(QMargins(left, top, 0, 0));
     const QRect view = editor_->viewport()->geometry();
     margin_->setGeometry(view.left() - left, view.top(), left, view.height());
@@ -169,28 +191,27 @@ int TEditorDecorations::CharColumn(int line, int byteColumn) const
 void TEditorDecorations::ShowReport()
 {
     spans_.clear();
-    QHash<int, QVector<TFieldHighlighter::TSpan>> underlines;
-    QVector<TColumnOverlay::TEmptyField> emptyFields;
+    QVector<TColumnOverlay::TMarkedField> waved;
     QMap<int, QString> marginTips;
-    for (const TLiveMark& mark : marker_->Report().marks) {
-        const QTextBlock block = editor_->document()->findBlockByNumber(mark.line);
+    for (const telk::Diagnostic& mark : marker_->Diagnostics()) {
+        const int line = mark.line - 1;
+        const QTextBlock block = editor_->document()->findBlockByNumber(line);
         const int length = block.isValid() ? static_cast<int>(block.text().size()) : 0;
-        TMarkSpan span{0, -1, TipText(mark.text)};
+        // An error of the whole program (a missing END) stands just past the
+        // end of its line, where the missing statement would follow, and
+        // leaves the line's own marks in view.
+        TMarkSpan span{length, kPastEndColumns, MarkTip(mark)};
         if (mark.lastColumn > 0) {
-            span.first = CharColumn(mark.line, mark.firstColumn - 1);
-            span.count = std::max(1, CharColumn(mark.line, mark.lastColumn) - span.first);
+            span.first = CharColumn(line, mark.firstColumn - 1);
+            span.count = std::max(1, CharColumn(line, mark.lastColumn) - span.first);
         }
-        spans_[mark.line].append(span);
-        underlines[mark.line].append({span.first, span.count});
-        const int end = span.count < 0 ? std::max(length, 4) : span.first + span.count;
-        if (end > length)
-            emptyFields.append({mark.line, std::max(span.first, length), end - std::max(span.first, length)});
-        QString& tip = marginTips[mark.line];
+        spans_[line].append(span);
+        waved.append({line, span.first, span.count});
+        QString& tip = marginTips[line];
         if (!tip.split(QLatin1Char('\n')).contains(span.tip.section(QLatin1Char('\n'), 0, 0)))
             tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + span.tip;
     }
-    highlighter_->SetErrorSpans(underlines);
-    overlay_->SetEmptyFields(emptyFields);
+    overlay_->SetMarkedFields(waved);
     margin_->SetLineMarks(TMarginMark::Error, marginTips);
     ShowStatus();
 }
@@ -213,15 +234,13 @@ void TEditorDecorations::ShowStatus()
     if (status == nullptr)
         return;
     // Only the active document speaks in the message area.
-    QWidget* window = editor_->parentWidget();
-    while (window != nullptr && qobject_cast<QMdiSubWindow*>(window) == nullptr)
-        window = window->parentWidget();
-    auto* sub = qobject_cast<QMdiSubWindow*>(window);
-    if (sub != nullptr && sub->mdiArea() != nullptr && sub->mdiArea()->activeSubWindow() != sub)
+    if (!IsActiveDocument())
         return;
     QStringList texts;
-    for (const std::string& text : marker_->Report().documentTexts)
-        texts << TipText(text).replace(QLatin1Char('\n'), QStringLiteral("  "));
+    // The errors of the whole document, in the system's own words.
+    for (const telk::Diagnostic& mark : marker_->Diagnostics())
+        if (mark.field == telk::Field::Line)
+            texts << TipText(mark.legend).replace(QLatin1Char('\n'), QStringLiteral("  "));
     const QString message = texts.join(QStringLiteral("  "));
     if (!message.isEmpty()) {
         status->showMessage(message);
@@ -232,6 +251,12 @@ void TEditorDecorations::ShowStatus()
     statusShown_ = message;
 }
 
+void TEditorDecorations::Activated()
+{
+    ShowStatus();
+    ShowCaretField();
+}
+
 QString TEditorDecorations::CaretFieldName() const
 {
     if (!assembly_ || !IsOn(TEditorSettings::ColumnGuides))
@@ -239,9 +264,22 @@ QString TEditorDecorations::CaretFieldName() const
     return AsmFieldName(AsmFieldAt(editor_->textCursor().positionInBlock() + 1));
 }
 
+bool TEditorDecorations::IsActiveDocument() const
+{
+    QWidget* window = editor_->parentWidget();
+    while (window != nullptr && qobject_cast<QMdiSubWindow*>(window) == nullptr)
+        window = window->parentWidget();
+    auto* sub = qobject_cast<QMdiSubWindow*>(window);
+    if (sub == nullptr || sub->mdiArea() == nullptr)
+        return editor_->hasFocus();
+    return sub->mdiArea()->activeSubWindow() == sub;
+}
+
 void TEditorDecorations::ShowCaretField()
 {
-    if (!editor_->hasFocus())
+    // The active document names its caret's field, also in the moment after
+    // a jump, before the focus has come back to it.
+    if (!IsActiveDocument())
         return;
     QStatusBar* status = StatusBar();
     if (status == nullptr)
@@ -274,8 +312,7 @@ QString TEditorDecorations::TipAt(const QPoint& pos) const
     QStringList tips;
     const int length = static_cast<int>(block.text().size());
     for (const TMarkSpan& span : spans_.value(number)) {
-        const bool over = span.count < 0 ? column < std::max(length, 4)
-                                         : column >= span.first && column < span.first + span.count;
+        const bool over = column >= span.first && column < span.first + span.count;
         if (over && !tips.contains(span.tip))
             tips << span.tip;
     }
@@ -294,12 +331,33 @@ bool TEditorDecorations::PlaceCaret(int line, int column)
     const QTextBlock block = editor_->document()->findBlockByNumber(line - 1);
     if (line < 1 || !block.isValid())
         return false;
-    const int at = std::clamp(CharColumn(line - 1, column - 1), 0, static_cast<int>(block.text().size()));
+    PutCaret(block, CharColumn(line - 1, column - 1));
+    return true;
+}
+
+void TEditorDecorations::PutCaret(const QTextBlock& block, int column)
+{
     QTextCursor cursor(block);
-    cursor.setPosition(block.position() + at);
+    cursor.setPosition(block.position() + std::clamp(column, 0, static_cast<int>(block.text().size())));
     editor_->setTextCursor(cursor);
     editor_->ensureCursorVisible();
     editor_->FixPos();
+}
+
+bool TEditorDecorations::PlaceCaretOnMark(int line, int column, const QString& listed)
+{
+    const QTextBlock block = editor_->document()->findBlockByNumber(line - 1);
+    if (!block.isValid() || block.text().trimmed() != listed.trimmed())
+        return PlaceCaret(line, column);
+    if (marker_->Pending())
+        marker_->CheckNow();
+    int first = -1;
+    for (const TMarkSpan& span : spans_.value(line - 1))
+        if (first < 0 || span.first < first)
+            first = span.first;
+    if (first < 0)
+        return PlaceCaret(line, column);
+    PutCaret(block, first);
     return true;
 }
 
@@ -323,17 +381,9 @@ bool TEditorDecorations::GoToError(bool forward)
             target = *(at - 1);
     }
     int first = 0;
-    for (const TMarkSpan& span : spans_.value(target))
-        if (span.count >= 0) {
-            first = span.first;
-            break;
-        }
-    const QTextBlock block = editor_->document()->findBlockByNumber(target);
-    QTextCursor cursor(block);
-    cursor.setPosition(block.position() + std::min(first, static_cast<int>(block.text().size())));
-    editor_->setTextCursor(cursor);
-    editor_->ensureCursorVisible();
-    editor_->FixPos();
+    if (!spans_.value(target).isEmpty())
+        first = spans_.value(target).first().first;
+    PutCaret(editor_->document()->findBlockByNumber(target), first);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "desktop/editor/editorcolours.h"
 
 class QLabel;
+class QTextBlock;
 class QStatusBar;
 class TColumnOverlay;
 class TColumnRuler;
@@ -39,6 +40,11 @@ public:
     static TEditorDecorations* Of(const TMyEditFile* editor);
 
     TEditorMargin* Margin() const { return margin_; }
+    // The kind the document has while untitled (made as a kind, or a copy
+    // of an example): its checks, colours and guides follow it from the
+    // first keystroke; once named, the name decides.
+    void SetUntitledKind(telk::DocumentKind kind);
+    telk::DocumentKind Kind() const { return kind_; }
     TLiveMarker* Marker() const { return marker_; }
 
     // The tip shown for a point of the editor's viewport: the meanings of
@@ -52,6 +58,14 @@ public:
     // Puts the caret on line (from 1) at column (from 1, in the line's
     // bytes as the assembler counts them), if the line exists.
     bool PlaceCaret(int line, int column);
+    // Puts the caret on line (from 1) at the start of its first marked
+    // field, the place the error's mark shows, while the line still reads
+    // listed (as the listing showed it); else at column.
+    bool PlaceCaretOnMark(int line, int column, const QString& listed);
+
+    // The document's window became the active one: the status bar shows
+    // its message (or none) and its caret's field, focus or not.
+    void Activated();
 
     bool ProcessCommand(int id) override;
     bool EnableCommand(TCommandEnabler& enabler) override;
@@ -66,6 +80,9 @@ private:
     void ShowReport();
     void ShowStatus();
     void ShowCaretField();
+    bool IsActiveDocument() const;
+    // The caret to character column (from 0, within the line) of block, in view.
+    void PutCaret(const QTextBlock& block, int column);
     bool FieldTab(bool forward);
     int CharColumn(int line, int byteColumn) const;
     QStatusBar* StatusBar() const;
@@ -80,10 +97,11 @@ private:
     QWidget* viewport_;
     TEditorColours colours_;
     telk::DocumentKind kind_ = telk::DocumentKind::Other;
+    telk::DocumentKind untitledKind_ = telk::DocumentKind::Other;
     bool assembly_ = false;
     bool machineCode_ = false;
-    // The marked fields of each line in character columns: first, count
-    // (-1: the whole line), and the tip.
+    // The marked fields of each line in character columns: first, count,
+    // and the tip.
     struct TMarkSpan {
         int first;
         int count;
@@ -95,6 +113,10 @@ private:
 
 // Gives editor its decorations (once).
 void AttachEditorDecorations(TMyEditFile* editor);
+
+// The tip of a mark: what is wrong in the student's terms, then the
+// legend's text beside it (only the legend where the two are one).
+QString MarkTip(const telk::Diagnostic& mark);
 
 // A tip text as the system wrote it, made for a tip: each line trimmed,
 // empty lines and line ends dropped.

@@ -21,6 +21,9 @@ const TFeatureRow kFeatures[] = {
     {TEditorSettings::ColumnGuides, CM_VIEWCOLUMNGUIDES, "ColumnGuides"},
     {TEditorSettings::FieldColours, CM_VIEWFIELDCOLOURS, "FieldColours"},
     {TEditorSettings::FieldTab, CM_VIEWFIELDTAB, "FieldTab"},
+    {TEditorSettings::TabMarks, CM_VIEWTABMARKS, "TabMarks"},
+    {TEditorSettings::DebugWordMark, CM_VIEWDEBUGWORDMARK, "DebugWordMark"},
+    {TEditorSettings::SourceStepping, CM_VIEWSOURCESTEPPING, "SourceStepping"},
 };
 
 const char kGroup[] = "Editor";
@@ -57,6 +60,7 @@ TEditorSettings::TEditorSettings()
     for (const TFeatureRow& row : kFeatures)
         on_[row.feature] = stored.value(QLatin1String(row.key), true).toBool();
     zoom_ = qBound<int>(kMinZoom, stored.value(QStringLiteral("Zoom"), 100).toInt(), kMaxZoom);
+    animatePace_ = stored.value(QStringLiteral("AnimatePace"), 0).toInt();
 }
 
 void TEditorSettings::Store(const char* key, const QVariant& value) const
@@ -85,6 +89,14 @@ void TEditorSettings::SetZoom(int percent)
     zoom_ = percent;
     Store("Zoom", percent);
     emit zoomChanged(percent);
+}
+
+void TEditorSettings::SetAnimatePace(int stepsPerSecond)
+{
+    if (stepsPerSecond == animatePace_)
+        return;
+    animatePace_ = stepsPerSecond;
+    Store("AnimatePace", stepsPerSecond);
 }
 
 void TEditorSettings::ZoomIn() { SetZoom(zoom_ + kZoomStep); }

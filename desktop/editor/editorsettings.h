@@ -14,7 +14,21 @@ class TEditorSettings : public QObject, public TCommandTarget {
     Q_OBJECT
 
 public:
-    enum TFeature { LineNumbers, LiveMarks, ColumnGuides, FieldColours, FieldTab, kFeatureCount };
+    // TabMarks: a tab drawn as a mark, not as a blank. DebugWordMark: the
+    // debugger's next word is its one strong mark, a selection left on
+    // another word an outline. SourceStepping: the debugger marks the source
+    // line of the next instruction in its document.
+    enum TFeature {
+        LineNumbers,
+        LiveMarks,
+        ColumnGuides,
+        FieldColours,
+        FieldTab,
+        TabMarks,
+        DebugWordMark,
+        SourceStepping,
+        kFeatureCount
+    };
 
     // The one instance, read from the settings on first use.
     static TEditorSettings& Instance();
@@ -29,6 +43,11 @@ public:
     void ZoomIn();
     void ZoomOut();
     void ZoomReset() { SetZoom(100); }
+
+    // The pace of the debugger's Animate in steps per second, kept from
+    // one debugger to the next; 0 before any was chosen.
+    int AnimatePace() const { return animatePace_; }
+    void SetAnimatePace(int stepsPerSecond);
 
     // The View menu's switches: each toggles its feature; marked while on.
     bool ProcessCommand(int id) override;
@@ -46,6 +65,7 @@ private:
 
     bool on_[kFeatureCount];
     int zoom_ = 100;
+    int animatePace_ = 0;
 };
 
 // Makes the actions of the editor's View commands: the switches checkable,

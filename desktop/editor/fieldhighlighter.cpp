@@ -1,16 +1,10 @@
 #include "desktop/editor/fieldhighlighter.h"
 
-#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
 
 #include "desktop/editor/fieldlayout.h"
-
-bool operator==(const TFieldHighlighter::TSpan& a, const TFieldHighlighter::TSpan& b)
-{
-    return a.start == b.start && a.count == b.count;
-}
 
 TFieldHighlighter::TFieldHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
 
@@ -36,37 +30,12 @@ void TFieldHighlighter::SetFieldColours(bool on)
     rehighlight();
 }
 
-void TFieldHighlighter::SetErrorSpans(const QHash<int, QVector<TSpan>>& spans)
-{
-    QVector<int> changed;
-    for (auto it = spans_.constBegin(); it != spans_.constEnd(); ++it)
-        if (spans.value(it.key()) != it.value())
-            changed << it.key();
-    for (auto it = spans.constBegin(); it != spans.constEnd(); ++it)
-        if (!spans_.contains(it.key()))
-            changed << it.key();
-    spans_ = spans;
-    for (const int line : changed)
-        RehighlightLine(line);
-}
-
-void TFieldHighlighter::RehighlightLine(int line)
-{
-    const QTextBlock block = document()->findBlockByNumber(line);
-    if (block.isValid())
-        rehighlightBlock(block);
-}
-
 void TFieldHighlighter::highlightBlock(const QString& text)
 {
     if (fieldColours_ && kind_ == telk::DocumentKind::Assembly)
         ColourAssembly(text);
     else if (fieldColours_ && kind_ == telk::DocumentKind::MachineCode)
         ColourMachineCode(text);
-    const auto found = spans_.constFind(currentBlock().blockNumber());
-    if (found != spans_.constEnd())
-        for (const TSpan& span : found.value())
-            Underline(text, span);
 }
 
 void TFieldHighlighter::ColourAssembly(const QString& text)
@@ -94,17 +63,4 @@ void TFieldHighlighter::ColourMachineCode(const QString& text)
         setFormat(2, std::min<int>(2, static_cast<int>(text.size()) - 2), colours_.address);
     if (text.size() > 5)
         setFormat(5, static_cast<int>(text.size()) - 5, colours_.remarks);
-}
-
-void TFieldHighlighter::Underline(const QString& text, const TSpan& span)
-{
-    const int length = static_cast<int>(text.size());
-    const int start = std::min(span.start, length);
-    const int end = span.count < 0 ? length : std::min(length, span.start + span.count);
-    for (int i = start; i < end; ++i) {
-        QTextCharFormat underlined = format(i);
-        underlined.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-        underlined.setUnderlineColor(colours_.error);
-        setFormat(i, 1, underlined);
-    }
 }

@@ -1,26 +1,19 @@
 #ifndef TELK_SHELL_FIELDHIGHLIGHTER_H
 #define TELK_SHELL_FIELDHIGHLIGHTER_H
 
-#include <QHash>
 #include <QSyntaxHighlighter>
-#include <QVector>
 
 #include "core/api/telk.h"
 #include "desktop/editor/editorcolours.h"
 
 // How the editor colours a document's lines: by its kind, the fields of an
 // assembly line or the operation code, address and remarks of a machine-code
-// word; and the wavy red underline under every marked field.
+// word. The wavy underlines of the marked fields are drawn over the text
+// (TColumnOverlay), so that they scale with the zoom and the screen.
 class TFieldHighlighter : public QSyntaxHighlighter {
     Q_OBJECT
 
 public:
-    // Characters of a line to underline: from start (from 0), count of them;
-    // a count of -1 goes to the end of the line.
-    struct TSpan {
-        int start;
-        int count;
-    };
 
     explicit TFieldHighlighter(QTextDocument* document);
 
@@ -28,9 +21,6 @@ public:
     void SetKind(telk::DocumentKind kind);
     void SetColours(const TEditorColours& colours);
     void SetFieldColours(bool on);
-    // The underlined spans of each marked line (zero-based); only lines
-    // whose spans changed are coloured again.
-    void SetErrorSpans(const QHash<int, QVector<TSpan>>& spans);
 
 protected:
     void highlightBlock(const QString& text) override;
@@ -38,13 +28,10 @@ protected:
 private:
     void ColourAssembly(const QString& text);
     void ColourMachineCode(const QString& text);
-    void Underline(const QString& text, const TSpan& span);
-    void RehighlightLine(int line);
 
     telk::DocumentKind kind_ = telk::DocumentKind::Other;
     bool fieldColours_ = true;
     TEditorColours colours_;
-    QHash<int, QVector<TSpan>> spans_;
 };
 
 #endif

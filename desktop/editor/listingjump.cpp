@@ -15,6 +15,9 @@
 
 namespace {
 
+// Where a listing row's copy of its source line begins.
+constexpr int kListedSource = 23;
+
 // Makes the document window of editor the active one and gives it the focus.
 void ActivateDocument(TMyEditFile* editor)
 {
@@ -64,16 +67,18 @@ private:
         int column = 0;
         if (!ListingRowSource(row.constData(), line, column))
             return false;
+        // The source columns of the row, as the line was when it was listed.
+        const QString listed = QString::fromLatin1(row.mid(kListedSource));
         // The listing window is modal: it closes first, then the document
         // takes the caret once the frame is back in charge.
         QPointer<TMyEditFile> document = document_;
         listing_->accept();
-        QTimer::singleShot(0, [document, line, column] {
+        QTimer::singleShot(0, [document, line, column, listed] {
             if (document.isNull())
                 return;
             ActivateDocument(document);
             if (TEditorDecorations* decorations = TEditorDecorations::Of(document))
-                decorations->PlaceCaret(line, column);
+                decorations->PlaceCaretOnMark(line, column, listed);
         });
         return true;
     }

@@ -26,19 +26,6 @@ void TLiveMarker::Schedule()
 void TLiveMarker::CheckNow()
 {
     timer_.stop();
-    report_.Clear();
-    // The core's diagnostics, each a mark on its field; those of the whole
-    // document are also its own texts.
-    for (const telk::Diagnostic& d : telk::Check(doc_, kind_)) {
-        TLiveMark mark;
-        mark.line = d.line - 1;
-        mark.firstColumn = d.firstColumn;
-        mark.lastColumn = d.lastColumn;
-        mark.letters = d.letter;
-        mark.text = d.legend;
-        report_.marks.push_back(mark);
-        if (d.field == telk::Field::Line)
-            report_.documentTexts.push_back(d.legend);
-    }
+    diagnostics_ = telk::Check(doc_, kind_);
     emit checked();
 }

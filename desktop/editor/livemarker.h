@@ -5,7 +5,6 @@
 #include <QTimer>
 
 #include "core/api/telk.h"
-#include "core/machine/livemarks.h"
 
 class TDocumentLines;
 
@@ -31,7 +30,8 @@ public:
     // A check is waiting for the delay to pass.
     bool Pending() const { return timer_.isActive(); }
 
-    const TLiveReport& Report() const { return report_; }
+    // What the last check found, in line order; on a line in column order.
+    const std::vector<telk::Diagnostic>& Diagnostics() const { return diagnostics_; }
 
     enum { kDelayMs = 150 };
 
@@ -42,7 +42,7 @@ private:
     const TDocumentLines& doc_;
     telk::DocumentKind kind_ = telk::DocumentKind::Other;
     QTimer timer_;
-    TLiveReport report_;
+    std::vector<telk::Diagnostic> diagnostics_;
 };
 
 #endif

@@ -1,8 +1,6 @@
 #include "desktop/editor/textzoom.h"
 
-#include <QVector>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
@@ -11,6 +9,7 @@
 #include <cmath>
 
 #include "desktop/editor/editorsettings.h"
+#include "desktop/platform/dialog.h"
 
 namespace {
 
@@ -80,49 +79,26 @@ private:
         return QSize(width, height);
     }
 
-    // The window grows by what the view lacks; what stands right of or
-    // below the view moves along. Measured from the sizes before any zoom,
-    // so zooming back out returns to them.
+    // The dialog grows by what the view lacks; what stands right of or
+    // below the view moves along. Measured from the view's size before any
+    // zoom, so zooming back out returns to it.
     void Fit()
     {
-        QWidget* window = view_->window();
-        if (!original_.isValid()) {
-            original_ = view_->geometry();
-            originalWindow_ = window->size();
-            fixedWindow_ = window->minimumSize() == window->maximumSize();
-            for (QWidget* sibling : view_->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (sibling != view_)
-                    siblings_.append({sibling, sibling->pos()});
-        }
-        const QSize needed = TEditorSettings::Instance().Zoom() == 100 ? original_.size() : Needed();
-        const int dw = std::max(0, needed.width() - original_.width());
-        const int dh = std::max(0, needed.height() - original_.height());
-        for (const auto& [sibling, position] : siblings_) {
-            if (sibling.isNull())
-                continue;
-            QPoint at = position;
-            if (at.x() >= original_.right())
-                at.rx() += dw;
-            if (at.y() >= original_.bottom())
-                at.ry() += dh;
-            sibling->move(at);
-        }
-        view_->setGeometry(QRect(original_.topLeft(), original_.size() + QSize(dw, dh)));
-        // A dialog made with a fixed size keeps a fixed size, only a larger one.
-        if (fixedWindow_)
-            window->setFixedSize(originalWindow_ + QSize(dw, dh));
-        else
-            window->resize(originalWindow_ + QSize(dw, dh));
+        auto* dialog = qobject_cast<TDialog*>(view_->window());
+        if (dialog == nullptr)
+            return;
+        if (!original_.isValid())
+            original_ = view_->size();
+        const QSize needed = TEditorSettings::Instance().Zoom() == 100 ? original_ : Needed();
+        dialog->GrowControl(view_, QSize(std::max(0, needed.width() - original_.width()),
+                                         std::max(0, needed.height() - original_.height())));
     }
 
     QPlainTextEdit* view_;
     QFont base_;
     TZoomFit fit_;
     int rows_;
-    QRect original_;
-    QSize originalWindow_;
-    bool fixedWindow_ = false;
-    QVector<QPair<QPointer<QWidget>, QPoint>> siblings_;
+    QSize original_;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "desktop/platform/messagebox.h"
 #include "desktop/resources/commandids.h"
 #include "desktop/resources/strings.h"
+#include "desktop/extras/editorkeys.h"
 #include "desktop/extras/examplesdlg.h"
 #include "desktop/extras/helpwindow.h"
 #include "desktop/app/mainframe.h"
@@ -16,6 +17,7 @@
 #include "desktop/extras/recovery.h"
 #include "desktop/app/selvo.h"
 #include "desktop/extras/settings.h"
+#include "desktop/extras/symbolsdlg.h"
 #include "desktop/app/tmyeditf.h"
 #include "desktop/app/tmymdichild.h"
 #include "desktop/app/tmymdiclient.h"
@@ -38,13 +40,13 @@ QMenu* FileMenu(QMenuBar* bar)
 
 // The numbers recovery copies give the kind of an untitled document, the
 // same since the first copies were written: 0 assembly, 1 machine code, 2
-// any other (a data set included).
+// any other; 3 a data set (which a run that knows no 3 takes as other).
 int RecoveryNumberOf(telk::DocumentKind kind)
 {
     switch (kind) {
     case telk::DocumentKind::Assembly: return 0;
     case telk::DocumentKind::MachineCode: return 1;
-    case telk::DocumentKind::DataSet:
+    case telk::DocumentKind::DataSet: return 3;
     case telk::DocumentKind::Other: break;
     }
     return 2;
@@ -54,6 +56,7 @@ telk::DocumentKind KindOfRecoveryNumber(int number)
 {
     return number == 0 ? telk::DocumentKind::Assembly
            : number == 1 ? telk::DocumentKind::MachineCode
+           : number == 3 ? telk::DocumentKind::DataSet
                          : telk::DocumentKind::Other;
 }
 
@@ -101,9 +104,12 @@ void TExtraCommands::Start()
             Watch(child);
     });
     QAction* contents = app_.Commands().Action(CM_HELPCONTENTS);
-    contents->setShortcut(QKeySequence::HelpContents);
+    // F1 as the menu names it, whatever the desktop's own key for help.
+    contents->setShortcut(QKeySequence(Qt::Key_F1));
     contents->setShortcutContext(Qt::WindowShortcut);
     app_.Frame->addAction(contents);
+    CreateEditorKeys(app_.Commands(), app_.Frame);
+    modified_ = new TModifiedMark(*app_.Client, *app_.Frame->statusBar());
 }
 
 void TExtraCommands::StartRecovery()
@@ -140,7 +146,7 @@ TMyMDIChild* TExtraCommands::OpenRecovered(const TRecoveredDocument& document)
     if (child == nullptr)
         child = app_.OpenDocument(QString());
     TMyEditFile* editor = child->tedit;
-    child->UntitledKind = KindOfRecoveryNumber(document.untitledKind);
+    child->SetUntitledKind(KindOfRecoveryNumber(document.untitledKind));
     if (!document.fileName.isEmpty() && editor->FileName().isEmpty())
         editor->AdoptFileName(document.fileName);
     editor->SetText(document.text);
@@ -156,6 +162,7 @@ void TExtraCommands::Watch(TMyMDIChild* child)
         return;
     child->setProperty(kWatchedProperty, true);
     recent_->Add(child->tedit->FileName());
+    modified_->Watch(child);
     connect(child->tedit, &TMyEditFile::fileNameChanged, recent_.get(), &TRecentFiles::Add);
     const quintptr id = quintptr(child);
     connect(child, &QObject::destroyed, recovery_.get(), [this, id] { recovery_->Forget(id); });
@@ -225,13 +232,13 @@ void TExtraCommands::OpenRecent(const QString& path)
         recent_->Remove(path);
 }
 
-TMyMDIChild* TExtraCommands::NewCopy(const QString& exampleName, const QString& text)
+TMyMDIChild* TExtraCommands::NewOfKind(telk::DocumentKind kind, const QString& text)
 {
     if (!MayOpenAnother())
         return nullptr;
-    const TProgramKindInfo& info = ProgramKindInfo(DocumentKindOf(exampleName));
+    const TProgramKindInfo& info = ProgramKindInfo(kind);
     TMyMDIChild* child = app_.OpenDocument(QString());
-    child->UntitledKind = info.documentKind;
+    child->SetUntitledKind(info.documentKind);
     // Even the save that closing asks for offers the kind's filter.
     child->tedit->SetFilter(app_.FileData.Filter);
     child->tedit->SetOfferedFilter(info.saveFilter);
@@ -243,11 +250,31 @@ TMyMDIChild* TExtraCommands::NewCopy(const QString& exampleName, const QString& 
     return child;
 }
 
+TMyMDIChild* TExtraCommands::NewCopy(const QString& exampleName, const QString& text)
+{
+    TMyMDIChild* child = NewOfKind(DocumentKindOf(exampleName), text);
+    if (child != nullptr)
+        child->SetSuggestedName(exampleName);
+    return child;
+}
+
+TMyMDIChild* TExtraCommands::OpenExample(const TExample& example)
+{
+    if (!example.dataSet.isEmpty() && NewCopy(example.dataSet, ExampleText(example.dataSet)) == nullptr)
+        return nullptr;
+    TMyMDIChild* program = NewCopy(example.file, ExampleText(example.file));
+    if (program == nullptr || example.dataSet.isEmpty())
+        return program;
+    // Run reads the data set's copy at once, by its name.
+    program->Options.DataSet = 1;
+    program->Options.DataName = example.dataSet.toStdString();
+    program->EvMDIActivate();
+    return program;
+}
+
 TMyMDIChild* TExtraCommands::NewProgram(telk::DocumentKind kind)
 {
-    static const char* const kNames[] = {"new.tlk", "new.asm", "new.dat"};
-    return NewCopy(QString::fromLatin1(kNames[int(kind)]),
-                   QString::fromLatin1(ProgramKindInfo(kind).skeleton));
+    return NewOfKind(kind, QString::fromLatin1(ProgramKindInfo(kind).skeleton));
 }
 
 void TExtraCommands::CmNewMachineCode()
@@ -280,9 +307,22 @@ void TExtraCommands::CmHelpExamples()
     const TExample* chosen = examples.Chosen();
     if (chosen == nullptr)
         return;
-    if (!chosen->dataSet.isEmpty())
-        NewCopy(chosen->dataSet, ExampleText(chosen->dataSet));
-    NewCopy(chosen->file, ExampleText(chosen->file));
+    OpenExample(*chosen);
+}
+
+void TExtraCommands::CmSymbols()
+{
+    TMyMDIChild* document = app_.Client->ActiveDocument();
+    if (document == nullptr)
+        return;
+    auto* symbols = new TSymbolsDlg(app_.Frame, document);
+    symbols->show();
+}
+
+void TExtraCommands::CeSymbols(TCommandEnabler& enabler)
+{
+    const TMyMDIChild* document = app_.Client->ActiveDocument();
+    enabler.Enable(document != nullptr && document->Kind() == telk::DocumentKind::Assembly);
 }
 
 const std::vector<TCommandEntry<TExtraCommands>>& TExtraCommands::CommandTable()
@@ -293,6 +333,7 @@ const std::vector<TCommandEntry<TExtraCommands>>& TExtraCommands::CommandTable()
         {CM_NEWDATASET, &TExtraCommands::CmNewDataSet, nullptr},
         {CM_HELPCONTENTS, &TExtraCommands::CmHelpContents, nullptr},
         {CM_HELPEXAMPLES, &TExtraCommands::CmHelpExamples, nullptr},
+        {CM_SYMBOLS, &TExtraCommands::CmSymbols, &TExtraCommands::CeSymbols},
     };
     return table;
 }

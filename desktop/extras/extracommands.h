@@ -11,6 +11,7 @@
 #include "desktop/extras/newprogram.h"
 
 class TExample;
+class TModifiedMark;
 class THelpWindow;
 class TMyMDIChild;
 class TRecentFiles;
@@ -48,14 +49,21 @@ public:
     void OpenRecent(const QString& path);
 
     TMyMDIChild* NewProgram(telk::DocumentKind kind);
-    // Opens an untitled copy of example text of the kind its name gives.
+    // Opens an untitled copy of example text of the kind its name gives,
+    // going by the example's name until it is saved.
     TMyMDIChild* NewCopy(const QString& exampleName, const QString& text);
+    // Help > Examples' choice: its copy, and its data set's copy first with
+    // the program's run options set to read it.
+    TMyMDIChild* OpenExample(const TExample& example);
 
     void CmNewMachineCode();
     void CmNewAssembly();
     void CmNewDataSet();
     void CmHelpContents();
     void CmHelpExamples();
+    // Symbols: the active assembly document's symbol table in a window.
+    void CmSymbols();
+    void CeSymbols(TCommandEnabler& enabler);
 
     TRecentFiles& Recent() { return *recent_; }
     TRecovery& Recovery() { return *recovery_; }
@@ -66,6 +74,7 @@ public:
 
 private:
     void Watch(TMyMDIChild* child);
+    TMyMDIChild* NewOfKind(telk::DocumentKind kind, const QString& text);
     void OfferRecovered(const std::vector<TRecoveredDocument>& documents);
     TMyMDIChild* OpenRecovered(const TRecoveredDocument& document);
     bool MayOpenAnother();
@@ -81,6 +90,7 @@ private:
     std::unique_ptr<TRecovery> recovery_;
     TResultWindowSizes* sizes_ = nullptr;
     QPointer<THelpWindow> help_;
+    TModifiedMark* modified_ = nullptr;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QListWidget>
@@ -33,6 +34,7 @@ const std::vector<THelpPage>& HelpPages()
         {"machinecode.html", "Machine-code documents"},
         {"assembly.html", "The assembly language"},
         {"datasets.html", "Data sets and keyboard input"},
+        {"editor.html", "The editor"},
         {"debugger.html", "The debugger"},
         {"printing.html", "Printing"},
         {"cli.html", "telk-cli"},
@@ -43,7 +45,7 @@ const std::vector<THelpPage>& HelpPages()
 
 THelpWindow::THelpWindow(QWidget* owner)
     : QWidget(owner, Qt::Window), browser_(new QTextBrowser), pages_(new QListWidget),
-      search_(new QLineEdit)
+      search_(new QLineEdit), noMatch_(new QLabel)
 {
     InitHelpResources();
     setObjectName(QStringLiteral("HelpWindow"));
@@ -85,6 +87,10 @@ THelpWindow::THelpWindow(QWidget* owner)
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
     sideLayout->addWidget(search_);
+    noMatch_->setObjectName(QStringLiteral("HelpNoMatch"));
+    noMatch_->setWordWrap(true);
+    noMatch_->hide();
+    sideLayout->addWidget(noMatch_);
     sideLayout->addWidget(pages_);
     auto* splitter = new QSplitter;
     splitter->addWidget(side);
@@ -132,8 +138,13 @@ void THelpWindow::Search(const QString& query)
             holds = holds && text.contains(word, Qt::CaseInsensitive);
         item->setHidden(!holds);
     }
-    if (words.isEmpty())
+    const bool found = !ListedPages().isEmpty();
+    noMatch_->setText(found ? QString() : QStringLiteral("No page holds \u201c%1\u201d.").arg(query.simplified()));
+    noMatch_->setVisible(!found);
+    if (words.isEmpty() || !found) {
+        ClearFound();
         return;
+    }
     // The page shown keeps its place when it matches; else the first that does.
     for (int i = 0; i < pages_->count(); ++i) {
         QListWidgetItem* item = pages_->item(i);
@@ -151,6 +162,15 @@ void THelpWindow::Search(const QString& query)
             return;
         }
     }
+}
+
+void THelpWindow::ClearFound()
+{
+    QTextCursor cursor = browser_->textCursor();
+    cursor.clearSelection();
+    browser_->setTextCursor(cursor);
+    pages_->clearSelection();
+    pages_->setCurrentItem(nullptr);
 }
 
 void THelpWindow::PageChosen()

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTextBrowser;
@@ -35,16 +36,21 @@ public:
 
     QTextBrowser* Browser() const { return browser_; }
     QLineEdit* SearchField() const { return search_; }
+    // The line that says a search found nothing; hidden while it finds.
+    QLabel* NoMatchNote() const { return noMatch_; }
     // The files of the pages now listed.
     QStringList ListedPages() const;
 
 private:
     void PageChosen();
     QString PlainText(const QString& file);
+    // Takes away the last search's mark in the page shown.
+    void ClearFound();
 
     QTextBrowser* browser_;
     QListWidget* pages_;
     QLineEdit* search_;
+    QLabel* noMatch_;
     QHash<QString, QString> plainTexts_;
 };
 

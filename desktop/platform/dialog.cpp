@@ -289,11 +289,26 @@ void TDialog::resizeEvent(QResizeEvent* event)
 
 void TDialog::LayOutControls()
 {
-    const int growX = std::max(0, width() - UnitsToPixelsX(template_.cx));
-    const int growY = std::max(0, height() - UnitsToPixelsY(template_.cy));
+    const QSize base = BaseSize();
+    const int growX = std::max(0, width() - base.width());
+    const int growY = std::max(0, height() - base.height());
+    QRect grownPlace;
+    for (const auto& [widget, control] : placed_)
+        if (widget == grown_)
+            grownPlace = QRect(UnitsToPixelsX(control->x), UnitsToPixelsY(control->y),
+                               UnitsToPixelsX(control->cx), UnitsToPixelsY(control->cy));
     for (const auto& [widget, control] : placed_) {
         QRect place(UnitsToPixelsX(control->x), UnitsToPixelsY(control->y),
                     UnitsToPixelsX(control->cx), UnitsToPixelsY(control->cy));
+        if (widget == grown_) {
+            place.setSize(place.size() + growth_);
+        } else if (grownPlace.isValid()) {
+            // What stands right of or below the grown control makes room.
+            if (place.left() >= grownPlace.right())
+                place.translate(growth_.width(), 0);
+            if (place.top() >= grownPlace.bottom())
+                place.translate(0, growth_.height());
+        }
         const unsigned style = control->style;
         if (style & csMoveRight)
             place.translate(growX, 0);
@@ -305,6 +320,29 @@ void TDialog::LayOutControls()
             place.setHeight(place.height() + growY);
         widget->setGeometry(place);
     }
+}
+
+QSize TDialog::BaseSize() const
+{
+    const QSize size(UnitsToPixelsX(template_.cx), UnitsToPixelsY(template_.cy));
+    return grown_ != nullptr ? size + growth_ : size;
+}
+
+void TDialog::GrowControl(QWidget* control, QSize extra)
+{
+    MakeControls();
+    const QSize before = BaseSize();
+    grown_ = extra.isValid() && !extra.isNull() ? control : nullptr;
+    growth_ = grown_ != nullptr ? extra : QSize();
+    const QSize base = BaseSize();
+    if (template_.style & dsResizable) {
+        setMinimumSize(base);
+        // A dialog the user left at its own size keeps it, if large enough.
+        resize(size() == before ? base : size().expandedTo(base));
+    } else {
+        setFixedSize(base);
+    }
+    LayOutControls();
 }
 
 void TDialog::PlaceDialog()

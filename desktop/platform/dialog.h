@@ -65,6 +65,12 @@ public:
     int UnitsToPixelsX(int units) const;
     int UnitsToPixelsY(int units) const;
 
+    // Makes control larger than its template by extra (a zoomed view that
+    // must show all its text). The controls right of it or below it move
+    // along, and the dialog's smallest size grows by as much, so no later
+    // resize undoes it. QSize() takes the growth back.
+    void GrowControl(QWidget* control, QSize extra);
+
     void reject() override;
     void setVisible(bool visible) override;
 
@@ -84,6 +90,8 @@ private:
     void PlaceDialog();
     // Places every control for the dialog's present size.
     void LayOutControls();
+    // The template's size with the grown control's growth.
+    QSize BaseSize() const;
 
     const TDialogTemplate& template_;
     QFont font_;
@@ -95,6 +103,9 @@ private:
     QMap<int, QWidget*> controls_;
     // Each made control with its template, in template order.
     QList<QPair<QWidget*, const TControlTemplate*>> placed_;
+    // The one control grown beyond its template, and by how much.
+    QWidget* grown_ = nullptr;
+    QSize growth_;
 };
 
 // The font a dialog template names: the system's dialog font for

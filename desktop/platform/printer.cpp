@@ -25,27 +25,29 @@ std::optional<QString>& Override()
     return name;
 }
 
+TPrintTexts& Texts()
+{
+    static TPrintTexts texts;
+    return texts;
+}
+
 enum class TPrintFailure { Error, Canceled };
 
 // The box of a job that ended without printing.
 void ReportPrintError(QWidget* owner, const QString& title, TPrintFailure failure)
 {
-    const QString reason = failure == TPrintFailure::Canceled
-                               ? QStringLiteral("Printing canceled")
-                               : QStringLiteral("Error encountered during print");
-    MessageBox(owner, QStringLiteral("Print Error"),
-               QStringLiteral("'%1' not printed. %2.").arg(title, reason), TBoxButtons::Ok,
-               TBoxIcon::Stop);
+    const TPrintTexts& texts = Texts();
+    const QString reason = failure == TPrintFailure::Canceled ? texts.canceled : texts.failed;
+    MessageBox(owner, texts.errorCaption, texts.notPrinted.arg(title, reason), TBoxButtons::Ok, TBoxIcon::Stop);
 }
 
 // Where a job goes: the printer and its port, or the PDF file.
 QString Destination(const QPrinter& printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        return QStringLiteral("PDF on %1").arg(printer.outputFileName());
+        return Texts().pdfOn.arg(printer.outputFileName());
     const QString port = QPrinterInfo(printer).location();
-    return port.isEmpty() ? printer.printerName()
-                          : QStringLiteral("%1 on %2").arg(printer.printerName(), port);
+    return port.isEmpty() ? printer.printerName() : Texts().printerOn.arg(printer.printerName(), port);
 }
 
 // The window shown while a job runs. It appears only for a job that takes
@@ -53,10 +55,9 @@ QString Destination(const QPrinter& printer)
 class TPrintingDialog {
 public:
     TPrintingDialog(QWidget* owner, const QString& title, const QPrinter& printer)
-        : dialog_(QStringLiteral("Now printing\n'%1' on the\n%2").arg(title, Destination(printer)),
-                  QStringLiteral("Cancel"), 0, 0, owner)
+        : dialog_(Texts().printing.arg(title, Destination(printer)), Texts().cancelButton, 0, 0, owner)
     {
-        dialog_.setWindowTitle(QStringLiteral("Printing"));
+        dialog_.setWindowTitle(Texts().printingCaption);
         dialog_.setWindowModality(Qt::WindowModal);
         dialog_.setMinimumDuration(1000);
     }
@@ -106,6 +107,8 @@ QString QueueOf(const QPrinter& printer)
 }
 
 } // namespace
+
+void SetPrintTexts(const TPrintTexts& texts) { Texts() = texts; }
 
 QString SystemDefaultPrinter()
 {

@@ -32,6 +32,22 @@ struct TPrintDialogData {
     std::time_t JobTime = 0;
 };
 
+// The words of the boxes a print job shows; the program gives its own
+// (SetPrintTexts) before it prints. "%1" and "%2" are filled in as each
+// says.
+struct TPrintTexts {
+    QString errorCaption;    // the box of a job that did not print
+    QString notPrinted;      // its text: the job's title, then the reason
+    QString canceled;        // the reason of a cancelled job
+    QString failed;          // the reason of a job that failed
+    QString printingCaption; // the window while a job runs
+    QString printing;        // its text: the job's title, then where it goes
+    QString cancelButton;    // its button
+    QString pdfOn;           // where a PDF job goes: the file
+    QString printerOn;       // where a job goes: the printer, then its port
+};
+void SetPrintTexts(const TPrintTexts& texts);
+
 // The printer object: the printer device and the page numbers of its jobs.
 // Print runs a job (print dialog first when asked), Setup the page setup
 // dialog. Both dialogs go through the answer hooks (TNextAnswer::PrintTo

@@ -33,6 +33,10 @@ enum TTelkExtraCommand {
     CM_NEWDATASET = 203,
     CM_HELPCONTENTS = 211,
     CM_HELPEXAMPLES = 212,
+    // Edit > Redo: the edit Undo took back, done again.
+    CM_EDITREDO = 213,
+    // Symbols, after the assembly menu's specified items: the symbol table.
+    CM_SYMBOLS = 214,
 };
 
 // Resource ids of the frame and its documents.

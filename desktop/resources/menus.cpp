@@ -15,6 +15,7 @@ TMenuItem EditPopup()
                                   MenuCommand(CM_EDITPASTE, "&Paste\tCtrl+V"),
                                   MenuCommand(CM_EDITDELETE, "&Delete\tDel"),
                                   MenuCommand(CM_EDITCLEAR, "C&lear All\tCtrl+Del"),
+                                  MenuCommand(CM_EDITREDO, "&Redo\tCtrl+Y"),
                               });
 }
 
@@ -59,12 +60,16 @@ const TMenuTemplate kFrameMenu = {
                                MenuSeparator(),
                                MenuCommand(CM_NEXTERROR, "Next &Error\tF8"),
                                MenuCommand(CM_PREVERROR, "Pre&vious Error\tShift+F8"),
+                               MenuCommand(CM_SYMBOLS, "S&ymbols..."),
                                MenuSeparator(),
                                MenuCommand(CM_VIEWLINENUMBERS, "Line &Numbers"),
                                MenuCommand(CM_VIEWLIVEMARKS, "Live Error &Marks"),
                                MenuCommand(CM_VIEWCOLUMNGUIDES, "Column &Guides"),
                                MenuCommand(CM_VIEWFIELDCOLOURS, "Field &Colours"),
                                MenuCommand(CM_VIEWFIELDTAB, "Field Ta&b"),
+                               MenuCommand(CM_VIEWTABMARKS, "Tab Mar&ks"),
+                               MenuCommand(CM_VIEWDEBUGWORDMARK, "Debugger &Word Mark"),
+                               MenuCommand(CM_VIEWSOURCESTEPPING, "Debugger Source &Line"),
                            }),
         MenuCommand(CM_MEMDISPLAY, "&MemDump"),
         MenuPopup("&Window", {

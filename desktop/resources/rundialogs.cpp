@@ -122,6 +122,7 @@ const TDialogTemplate kDebuggerDialog = {
         {TControlKind::PushButton, IDC_DEBUGANIMATE, "&Animate", kDebuggerColumn, 127, 60, 14, csMoveRight},
         {TControlKind::Static, IDC_DEBUGPACELABEL, "", kDebuggerColumn + 66, 130, 84, 8, csMoveRight},
         {TControlKind::Slider, IDC_DEBUGPACE, "", kDebuggerColumn, 147, kDebuggerColumnWidth, 14, csMoveRight},
+        {TControlKind::PushButton, IDC_DEBUGSETWORD, "Set &Word...", kDebuggerColumn, 171, 60, 14, csMoveRight},
     },
 };
 

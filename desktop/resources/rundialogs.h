@@ -51,6 +51,7 @@ enum TRunControlId {
     IDC_DEBUGANIMATE = 1446,
     IDC_DEBUGPACE = 1447,
     IDC_DEBUGPACELABEL = 1448,
+    IDC_DEBUGSETWORD = 1449,
     // Input, from the debugger: the instruction that reads
     IDC_INPUTREADER = 1251,
     // TELK Assembler

@@ -25,6 +25,8 @@ const THint kHints[] = {
     {CM_FILEPRINTPREVIEW, "Shows the pages Print would print"},
     {CM_FILEPAGESETUP, "Chooses how lines wider than the page are printed"},
     {CM_EDITFIND, "Find the specified text"},
+    {CM_EDITREDO, "Do again what Undo took back"},
+    {CM_SYMBOLS, "Shows the labels of the assembly program with their locations and values"},
     {CM_EDITREPLACE, "Find the specified text and change it"},
     {CM_EDITFINDNEXT, "Find the next match"},
     {CM_CASCADECHILDREN, "Cascades open windows"},
@@ -40,6 +42,9 @@ const THint kHints[] = {
     {CM_VIEWCOLUMNGUIDES, "Toggles the column guides and ruler of assembly documents"},
     {CM_VIEWFIELDCOLOURS, "Toggles the colours of the fields"},
     {CM_VIEWFIELDTAB, "Toggles Tab moving to the next field of assembly documents"},
+    {CM_VIEWTABMARKS, "Toggles showing each tab as a mark"},
+    {CM_VIEWDEBUGWORDMARK, "Toggles the debugger's one strong mark on the next instruction"},
+    {CM_VIEWSOURCESTEPPING, "Toggles marking the source line of the next instruction while debugging"},
     {CM_TOGGLEBREAKPOINT, "Sets or clears the debugger's breakpoint at the word of the caret's line"},
 };
 

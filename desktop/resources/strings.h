@@ -27,6 +27,20 @@ inline constexpr char Exception[] = "Exception";
 inline constexpr const char* Application = kAppName;
 } // namespace Caption
 
+// The words of a print job's boxes (TPrintTexts): the job's title and the
+// reason, or where the job goes, fill "%1" and "%2".
+namespace PrintText {
+inline constexpr char ErrorCaption[] = "Print Error";
+inline constexpr char NotPrinted[] = "'%1' not printed. %2.";
+inline constexpr char Canceled[] = "Printing canceled";
+inline constexpr char Failed[] = "Error encountered during print";
+inline constexpr char PrintingCaption[] = "Printing";
+inline constexpr char Printing[] = "Now printing\n'%1' on the\n%2";
+inline constexpr char CancelButton[] = "Cancel";
+inline constexpr char PdfOn[] = "PDF on %1";
+inline constexpr char PrinterOn[] = "%1 on %2";
+} // namespace PrintText
+
 // The hint of command id; empty for a command without one.
 QString HintText(int id);
 
@@ -82,5 +96,7 @@ inline constexpr char kAnimateTip[] =
     "Step by itself at the pace below until a breakpoint, a halt or a message; press again to stop";
 inline constexpr char kPaceTip[] = "Steps per second while animating";
 inline constexpr char kPaceText[] = "%1 steps/s";
+inline constexpr char kSetWordTip[] =
+    "Give the memory entry with the caret, or A or Q, a new word; Back undoes it";
 
 #endif

@@ -6,6 +6,14 @@
 #include "desktop/platform/printer.h"
 #include "desktop/resources/strings.h"
 
+TPrintService::TPrintService()
+{
+    const auto text = [](const char* words) { return QString::fromLatin1(words); };
+    SetPrintTexts({text(PrintText::ErrorCaption), text(PrintText::NotPrinted), text(PrintText::Canceled),
+                   text(PrintText::Failed), text(PrintText::PrintingCaption), text(PrintText::Printing),
+                   text(PrintText::CancelButton), text(PrintText::PdfOn), text(PrintText::PrinterOn)});
+}
+
 TPrintService::~TPrintService()
 {
     delete Printer;

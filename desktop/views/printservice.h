@@ -13,7 +13,8 @@ class TPrinter;
 // hands it to the windows that print.
 class TPrintService {
 public:
-    TPrintService() = default;
+    // Gives the printer the program's words for its boxes.
+    TPrintService();
     ~TPrintService();
 
     TPrintService(const TPrintService&) = delete;

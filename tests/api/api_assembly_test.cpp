@@ -103,6 +103,37 @@ TEST(Assemble, DiagnosticsSayWhatIsWrongInTheStudentsTerms)
     EXPECT_EQ(r.diagnostics[0].legend, "U=Undefined Symbol");
 }
 
+// A symbol or number typed past column 14 is refused by the sign and number
+// columns; the words name what was typed, not a bad sign.
+TEST(Assemble, TextRunningPastTheAddressFieldIsNamedAsTyped)
+{
+    struct Row {
+        const char* line;
+        const char* sign;
+        const char* number;  // "" where column 16 has no mark
+    } rows[] = {
+        {"      PRI TOTAL", "TOTAL: a label has at most four letters", "TOTAL: a label has at most four letters"},
+        {"X     DEC 123456", "123456: a number has at most four digits", "123456: a number has at most four digits"},
+        {"X     DEC -12345", "-12345: a constant is four digits, or a minus sign and three",
+         "-12345: a constant is four digits, or a minus sign and three"},
+        {"X     DEC 12345", "five digits: a number has at most four", ""},
+        {"      LDA X   *1", "the sign is +, - or blank", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        const AssemblyResult r = Assemble(std::string(row.line) + "\n      END\n");
+        std::string sign, number;
+        for (const Diagnostic& d : r.diagnostics) {
+            if (d.field == Field::Sign)
+                sign = d.message;
+            if (d.field == Field::Number)
+                number = d.message;
+        }
+        EXPECT_EQ(sign, row.sign);
+        EXPECT_EQ(number, row.number);
+    }
+}
+
 TEST(Assemble, AProgramWithoutEndIsMarkedOnItsLastStatement)
 {
     const AssemblyResult r = Assemble(Stmt("", "HLT") + Stmt("", "HLT"));

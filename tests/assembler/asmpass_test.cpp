@@ -7,6 +7,7 @@
 #include "asmtest.h"
 #include "testsupport.h"
 #include "core/util/textlines.h"
+#include "core/machine/editbinding.h"
 
 namespace {
 
@@ -197,9 +198,10 @@ TEST(AssemblyPass, ReassemblyIgnoresRowsAndSymbolsOfTheLastProgram)
 TEST(AssemblyPass, GlobalOperationsWorkOnTheGlobals)
 {
     TTextLines document(Document({Stmt("", "LDA", "N"), Stmt("N", "DEC", "0007"), kEnd}));
-    TheMachine.editfileptr = &document;
-    EXPECT_EQ(TheAssembler.Assm(), 0);
-    TheMachine.editfileptr = nullptr;
+    {
+        const TEditBinding bound(TheMachine, document);
+        EXPECT_EQ(TheAssembler.Assm(), 0);
+    }
     EXPECT_STREQ(TheMachine.mesg, "Assembly Successful\r\n");
     EXPECT_EQ(OutputLines.Length(), 3 + 3 + 1);
     EXPECT_STREQ(TheAssembler.objcode[0], "1201");

@@ -5,6 +5,7 @@
 
 #include "testsupport.h"
 #include "core/util/textlines.h"
+#include "core/machine/editbinding.h"
 
 std::string WithColumn(std::string line, int column, const std::string& text)
 {
@@ -40,9 +41,10 @@ TAssembly::TAssembly() : machine(ZeroMachine()) {}
 int TAssembly::Run(const std::string& text)
 {
     TTextLines document(text);
-    machine.editfileptr = &document;
-    errors = Assemble(*assembler, machine, lines);
-    machine.editfileptr = nullptr;
+    {
+        const TEditBinding bound(machine, document);
+        errors = Assemble(*assembler, machine, lines);
+    }
     listing = Drain(lines);
     return errors;
 }

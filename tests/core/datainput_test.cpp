@@ -10,8 +10,9 @@
 
 namespace {
 
-// Every getliner result for a file, until it reports the end.
-std::vector<std::string> ReadAll(const std::string& bytes, int max = 5)
+// Every getliner result for a file, until it reports the end; each line
+// as a C text, or with every byte kept (whole).
+std::vector<std::string> ReadAll(const std::string& bytes, int max = 5, bool whole = false)
 {
     const std::string path = TempFile(bytes);
     FILE* f = std::fopen(path.c_str(), "rb");
@@ -19,7 +20,7 @@ std::vector<std::string> ReadAll(const std::string& bytes, int max = 5)
     char buffer[16];
     int n = 0;
     while ((n = getliner(f, buffer, max)) != -1)
-        got.push_back(std::to_string(n) + ":" + buffer);
+        got.push_back(std::to_string(n) + ":" + (whole ? std::string(buffer, static_cast<size_t>(n)) : buffer));
     std::fclose(f);
     return got;
 }
@@ -60,3 +61,31 @@ TEST(InputNumber, AcceptsWordFieldsOnly)
 }
 
 } // namespace
+
+namespace {
+
+// Every getliner result for the same bytes held in memory.
+std::vector<std::string> ReadAllInMemory(const std::string& bytes, int max = 5)
+{
+    TDataText text{bytes.data(), bytes.size(), 0};
+    std::vector<std::string> got;
+    char buffer[16];
+    int n = 0;
+    while ((n = getliner(text, buffer, max)) != -1)
+        got.push_back(std::to_string(n) + ":" + std::string(buffer, static_cast<size_t>(n)));
+    return got;
+}
+
+} // namespace
+
+// A data set in memory (a grading case's, the page's) gives every line a
+// data set file of the same bytes gives, line ends and cut lines included.
+TEST(Getliner, ADataSetInMemoryReadsAsTheSameFile)
+{
+    const std::string cases[] = {
+        "", "0012", "0012\n", "0012\n\n-003", "123456789\n42\n", "0012\r\n-003\r\n", "12\r4\n",
+        "\r\n\r\n", "12\r\r\n", "0012\r", "1234\r5\n", std::string("12\0004\n9", 7), "\n", "12345\n123456\n1",
+    };
+    for (const std::string& bytes : cases)
+        EXPECT_EQ(ReadAllInMemory(bytes), ReadAll(bytes, 5, true)) << testing::PrintToString(bytes);
+}

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "appfixture.h"
+#include "debuggerfixture.h"
 #include "desktop/debugger/datainputdlg.h"
 #include "desktop/debugger/debugdlg.h"
 #include "core/machine/dataset.h"
@@ -26,100 +27,6 @@
 #include "core/text/memorydump.h"
 
 namespace {
-
-std::string Example(const char* name)
-{
-    std::string text;
-    ReadDocumentFile(std::string(TELK_EXAMPLES_DIR) + "/" + name, text);
-    return text;
-}
-
-// A machine of zeros reading the given machine code.
-struct TMachineFixture {
-    explicit TMachineFixture(const std::string& program)
-        : machine(std::make_unique<TTelkStruct>(7u)), lines(program)
-    {
-        FillMachine(*machine, " 0000");
-        machine->editfileptr = &lines;
-    }
-    ~TMachineFixture() { CloseDataSet(*machine); }
-    std::unique_ptr<TTelkStruct> machine;
-    TTextLines lines;
-};
-
-// A debugger opened on a fixture's program, its "Load" box answered.
-struct TOpenDebugger {
-    explicit TOpenDebugger(TMachineFixture& f, TBreakpoints* breakpoints = nullptr)
-        : dlg(nullptr, 0, *f.machine, breakpoints)
-    {
-        TNextAnswer::Box(TBoxAnswer::Ok);
-        dlg.show();
-    }
-    TEditControl* Memory() { return dlg.Edit(IDC_DEBUGMEM); }
-    QString Next() { return dlg.LineEdit(IDC_DEBUGNEXT)->text(); }
-    QStringList Output()
-    {
-        QStringList lines;
-        QListWidget* list = dlg.ListBox(IDC_DEBUGOUTPUT);
-        for (int i = 0; i < list->count(); ++i)
-            lines << list->item(i)->text();
-        return lines;
-    }
-    // Everything the boxes show, as one text.
-    QString Shown()
-    {
-        return Memory()->GetText() + "|" + dlg.LineEdit(IDC_DEBUGAREG)->text() + "|"
-               + dlg.LineEdit(IDC_DEBUGQREG)->text() + "|" + Next() + "|" + Output().join(",");
-    }
-    TTELKDebugDlg dlg;
-};
-
-// The memory entries (texts "(nn) wwww") an extra selection of kind marks.
-QStringList Marked(TEditControl* memory, TDebugMark kind)
-{
-    QStringList entries;
-    for (const QTextEdit::ExtraSelection& s : memory->extraSelections())
-        if (s.format.intProperty(kDebugMarkProperty) == static_cast<int>(kind))
-            entries << s.cursor.selectedText();
-    return entries;
-}
-
-// Double-clicks the memory box on the entry of location.
-void DoubleClickEntry(TEditControl* memory, int location)
-{
-    const QString label = QStringLiteral("(%1)").arg(location, 2, 10, QLatin1Char('0'));
-    QTextCursor cursor(memory->document());
-    cursor.setPosition(memory->GetText().indexOf(label) + 2);
-    const QPoint at = memory->cursorRect(cursor).center();
-    QTest::mouseDClick(memory->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-}
-
-QString LastCaption()
-{
-    const auto& shown = TNextAnswer::Shown();
-    return shown.empty() ? QString() : shown.back().caption;
-}
-
-// An answer for the Input dialog: types number and presses OK; keeps the
-// line naming the reader and whether the dialog covered the memory box.
-struct TInputAnswer {
-    QString reader;
-    bool coveredMemory = true;
-};
-
-void AnswerInput(const QString& number, TInputAnswer* seen = nullptr, QWidget* memory = nullptr)
-{
-    TNextAnswer::Dialog([=](QDialog& dialog) {
-        auto& input = static_cast<TDataInputDlg&>(dialog);
-        if (seen != nullptr) {
-            seen->reader = input.Static(IDC_INPUTREADER)->text();
-            const QRect box(memory->mapToGlobal(QPoint(0, 0)), memory->size());
-            seen->coveredMemory = input.frameGeometry().intersects(box);
-        }
-        QTest::keyClicks(input.LineEdit(IDC_INPUTNUMBER), number);
-        input.Button(TDialog::IdOk)->click();
-    });
-}
 
 const char kCountdown[] = "countdown.tlk";
 

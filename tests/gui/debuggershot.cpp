@@ -14,29 +14,9 @@
 #include "desktop/debugger/datainputdlg.h"
 #include "desktop/debugger/debugdlg.h"
 #include "desktop/platform/answers.h"
+#include "shotpalette.h"
 #include "core/util/mylistln.h"
 #include "core/util/textlines.h"
-
-namespace {
-
-QPalette DarkPalette()
-{
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(45, 45, 48));
-    p.setColor(QPalette::WindowText, QColor(220, 220, 220));
-    p.setColor(QPalette::Base, QColor(30, 30, 30));
-    p.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
-    p.setColor(QPalette::Text, QColor(220, 220, 220));
-    p.setColor(QPalette::Button, QColor(60, 60, 64));
-    p.setColor(QPalette::ButtonText, QColor(220, 220, 220));
-    p.setColor(QPalette::Highlight, QColor(38, 79, 120));
-    p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-    p.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
-    p.setColor(QPalette::ToolTipText, QColor(220, 220, 220));
-    return p;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -47,7 +27,7 @@ int main(int argc, char* argv[])
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (argc > 2 && std::string(argv[2]) == "dark")
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(ShotDarkPalette());
     TNextAnswer::SetUnattended(true);
     if (argc > 2 && std::string(argv[2]) == "input") {
         TTelkStruct machine(3u);

@@ -22,17 +22,30 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("meaning");
-        QTest::newRow("L") << QByteArray("1AB   NOP") << 2 << "L=Location Field";
-        QTest::newRow("M") << QByteArray("X     NOP") << 1 << "M=Multiply Defined Symbol";
-        QTest::newRow("O") << QByteArray("      lda X") << 8 << "O=OpCode";
-        QTest::newRow("A") << QByteArray("      LDA 0025") << 12 << "A=Address";
-        QTest::newRow("U") << QByteArray("      LDA Y") << 11 << "U=Undefined Symbol";
-        QTest::newRow("X") << QByteArray("      LDA X   -9") << 14 << "X=Address out of Range";
-        QTest::newRow("S") << QByteArray("      LDA X   *1") << 15 << "S=Sign Field";
-        QTest::newRow("N") << QByteArray("      LDA X   +") << 16 << "N=Number Field";
-        QTest::newRow("B columns 5-6") << QByteArray("    x NOP") << 5 << "B=Blank Field";
-        QTest::newRow("B column 10") << QByteArray("      NOPxX") << 10 << "B=Blank Field";
-        QTest::newRow("B columns 17-19") << QByteArray("      NOP X     x") << 17 << "B=Blank Field";
+        // What the tip says first: what is wrong, in the student's terms.
+        QTest::addColumn<QString>("why");
+        QTest::newRow("L") << QByteArray("1AB   NOP") << 2 << "L=Location Field"
+                                         << "1AB: a label begins with a capital letter";
+        QTest::newRow("M") << QByteArray("X     NOP") << 1 << "M=Multiply Defined Symbol"
+                                         << "X is already defined";
+        QTest::newRow("O") << QByteArray("      lda X") << 8 << "O=OpCode"
+                                         << "lda: an operation is written in capitals";
+        QTest::newRow("A") << QByteArray("      LDA 0025") << 12 << "A=Address"
+                                         << "0025: an instruction names its address by a label";
+        QTest::newRow("U") << QByteArray("      LDA Y") << 11 << "U=Undefined Symbol"
+                                         << "Y is not defined";
+        QTest::newRow("X") << QByteArray("      LDA X   -9") << 14 << "X=Address out of Range"
+                                         << "X-9 lies outside locations 00 to 99";
+        QTest::newRow("S") << QByteArray("      LDA X   *1") << 15 << "S=Sign Field"
+                                         << "the sign is +, - or blank";
+        QTest::newRow("N") << QByteArray("      LDA X   +") << 16 << "N=Number Field"
+                                         << "after + or -, one digit in column 16";
+        QTest::newRow("B columns 5-6") << QByteArray("    x NOP") << 5 << "B=Blank Field"
+                                         << "columns 5-6 must be blank: the operation starts in column 7";
+        QTest::newRow("B column 10") << QByteArray("      NOPxX") << 10 << "B=Blank Field"
+                                         << "column 10 must be blank: the address starts in column 11";
+        QTest::newRow("B columns 17-19") << QByteArray("      NOP X     x") << 17 << "B=Blank Field"
+                                         << "columns 17-19 must be blank: remarks start in column 20";
     }
 
     void oneErrorLineIsMarkedOnItsField()
@@ -40,15 +53,18 @@ private slots:
         QFETCH(QByteArray, line);
         QFETCH(int, column);
         QFETCH(QString, meaning);
+        QFETCH(QString, why);
+        // The legend's text stays beside the words, never in their place.
+        const QString tip = why + QLatin1Char('\n') + meaning;
         TMarksApp fx;
         TMyMDIChild* child = fx.OpenText("one.asm", Lines({kX, line.constData(), kEnd}));
         QVERIFY(child != nullptr);
         TEditorDecorations* decorations = TMarksApp::Decorations(child);
         const QMap<int, QString>& marks = decorations->Margin()->LineMarks(TMarginMark::Error);
         QCOMPARE(marks.keys(), QList<int>{1});
-        QCOMPARE(marks.value(1), meaning);
-        QCOMPARE(decorations->Margin()->TipAt(1), meaning);
-        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, column)), meaning);
+        QCOMPARE(marks.value(1), tip);
+        QCOMPARE(decorations->Margin()->TipAt(1), tip);
+        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, column)), tip);
         // Nothing on the correct lines, nor beside the field.
         QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 0, column)), QString());
         QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 40)), QString());
@@ -61,8 +77,11 @@ private slots:
         QVERIFY(child != nullptr);
         TEditorDecorations* decorations = TMarksApp::Decorations(child);
         QCOMPARE(decorations->Margin()->LineMarks(TMarginMark::Error).keys(), QList<int>{1});
-        QCOMPARE(decorations->Margin()->TipAt(1), QStringLiteral("Program Missing End"));
-        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 2)), QStringLiteral("Program Missing End"));
+        const QString missingEnd = QStringLiteral("the program has no END\nProgram Missing End");
+        QCOMPARE(decorations->Margin()->TipAt(1), missingEnd);
+        // Just past the end of the line, where the END would follow.
+        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 11)), missingEnd);
+        QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 2)), QString());
         QCOMPARE(fx.app->Frame->statusBar()->currentMessage(), QStringLiteral("Program Missing End"));
         // Typing the end takes the mark and the message away once the typing pauses.
         child->tedit->moveCursor(QTextCursor::End);
@@ -103,7 +122,8 @@ private slots:
         TEditorDecorations* decorations = TMarksApp::Decorations(child);
         QCOMPARE(decorations->Margin()->LineMarks(TMarginMark::Error).keys(), QList<int>{2});
         QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 2, 1)),
-                 QStringLiteral("Program Error Loading (02)\n9900 Inserted\nBegin Execution At (00)"));
+                 QStringLiteral("12: a word has four digits\n"
+                                "Program Error Loading (02)\n9900 Inserted\nBegin Execution At (00)"));
         QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 1, 2)), QStringLiteral("14 IAD: A := A + word 06"));
         QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 0, 3)), QStringLiteral("12 LDA: A := word 05"));
     }
@@ -127,7 +147,8 @@ private slots:
         TEditorDecorations* decorations = TMarksApp::Decorations(child);
         QCOMPARE(decorations->Margin()->LineMarks(TMarginMark::Error).keys(), (QList<int>{1, 2, 4}));
         QCOMPARE(decorations->TipAt(FieldPoint(child->tedit, 2, 1)),
-                 QStringLiteral("Incorrect Data\nYou Must Choose a Number\nBetween 9999 and -999\nEx: 0001,-023,7823"));
+                 QStringLiteral("12: a word has four digits\n"
+                                "Incorrect Data\nYou Must Choose a Number\nBetween 9999 and -999\nEx: 0001,-023,7823"));
     }
 
     void nextAndPreviousErrorGoRoundTheMarkedLines()

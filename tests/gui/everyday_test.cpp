@@ -4,6 +4,7 @@
 // help window and the examples.
 #include <QDir>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QCheckBox>
 #include <QPushButton>
@@ -353,7 +354,17 @@ private slots:
         QVERIFY(help->ListedPages().contains("machine.html"));
         QVERIFY(!help->ListedPages().contains("keys.html"));
         QVERIFY(browser->textCursor().hasSelection());
+        QVERIFY(help->NoMatchNote()->isHidden());
+        // Nothing found: a note says so, and no mark is left behind.
+        help->SearchField()->setText(QStringLiteral("xylophone"));
+        QVERIFY(help->ListedPages().isEmpty());
+        QVERIFY(!help->NoMatchNote()->isHidden());
+        QVERIFY(help->NoMatchNote()->text().contains(QStringLiteral("xylophone")));
+        QVERIFY(!browser->textCursor().hasSelection());
+        QVERIFY(help->findChild<QListWidget*>(QStringLiteral("HelpPages"))->selectedItems().isEmpty());
         help->SearchField()->clear();
+        QVERIFY(help->NoMatchNote()->isHidden());
+        QVERIFY(!browser->textCursor().hasSelection());
         QCOMPARE(help->ListedPages().size(), int(HelpPages().size()));
     }
 
@@ -380,7 +391,8 @@ private slots:
         QVERIFY(run.Trigger(CM_HELPEXAMPLES));
         QCOMPARE(run.Documents(), 2);
         TMyMDIChild* program = run.Active();
-        QCOMPARE(program->windowTitle(), QStringLiteral("Untitled"));
+        QCOMPARE(program->windowTitle(), QStringLiteral("average.asm (Untitled)"));
+        QCOMPARE(program->tedit->FileName(), QString());
         QCOMPARE(program->tedit->GetText(), ExampleText("average.asm"));
         QCOMPARE(run.MenuTitles(), kAssemblyBar);
         // Saving asks for a name: the example itself stays as shipped.
@@ -388,6 +400,52 @@ private slots:
         QVERIFY(run.Trigger(CM_FILESAVEAS));
         QCOMPARE(TNextAnswer::LastFileFilterOffered(), 1);
         QCOMPARE(TNextAnswer::Misses(), QStringList());
+    }
+
+    // An example that reads a data set runs from its copy at once: no
+    // question at the keyboard, and neither file on disk is touched.
+    void examplesRunFromTheirDataSet_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("machine code") << "readsum.tlk";
+        QTest::newRow("assembly") << "runsum.asm";
+        QTest::newRow("average") << "average.asm";
+    }
+
+    void examplesRunFromTheirDataSet()
+    {
+        QFETCH(QString, file);
+        TAppFixture run;
+        const TExample* example = nullptr;
+        int row = -1;
+        for (int i = 0; i < int(Examples().size()); ++i)
+            if (Examples()[i].file == file && !Examples()[i].dataSet.isEmpty() && example == nullptr) {
+                example = &Examples()[i];
+                row = i;
+            }
+        QVERIFY(example != nullptr);
+        TNextAnswer::Dialog([row](QDialog& dialog) {
+            qobject_cast<TExamplesDlg*>(&dialog)->List()->setCurrentRow(row);
+            dialog.accept();
+        });
+        QVERIFY(run.Trigger(CM_HELPEXAMPLES));
+        TMyMDIChild* program = run.Active();
+        QCOMPARE(program->windowTitle(), file + QStringLiteral(" (Untitled)"));
+        QCOMPARE(program->Options.DataSet, int16_t(1));
+        QCOMPARE(QString::fromStdString(program->Options.DataName), example->dataSet);
+        QVERIFY(run.app->Client->UntitledCopy(example->dataSet) != nullptr);
+        QCOMPARE(run.app->Client->UntitledCopy(example->dataSet)->windowTitle(),
+                 example->dataSet + QStringLiteral(" (Untitled)"));
+        const int command = file.endsWith(QLatin1String(".asm")) ? CM_RUNA : CM_RUNR;
+        const QString expected = QString::fromUtf8(ReadFile(QStringLiteral(TELK_EXAMPLES_DIR "/") + example->expected));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(OutputOf(run, command), expected);
+        QCOMPARE(TNextAnswer::Misses(), QStringList());
+        // The data set as the student edits it is what the next run reads.
+        TMyMDIChild* data = run.app->Client->UntitledCopy(example->dataSet);
+        data->tedit->SetText(QStringLiteral("12345\n"));
+        run.app->Client->setActiveSubWindow(program);
+        QVERIFY(OutputOf(run, command).contains(QStringLiteral("Illegal Data in Data File")));
     }
 };
 

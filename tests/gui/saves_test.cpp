@@ -504,7 +504,7 @@ private slots:
         std::unique_ptr<QMenu> menu = edit->CreateContextMenu();
         QCOMPARE(ActionTexts(*menu), (QStringList{"&Undo\tCtrl+Z", "-", "&Cut\tCtrl+X", "C&opy\tCtrl+C",
                                                   "&Paste\tCtrl+V", "&Delete\tDel", "C&lear All\tCtrl+Del",
-                                                  "-", "Select &All"}));
+                                                  "&Redo\tCtrl+Y", "-", "Select &All"}));
         // The same enablers as the Edit menu: nothing selected yet.
         for (const char* text : {"&Cut\tCtrl+X", "C&opy\tCtrl+C", "&Delete\tDel"})
             QVERIFY2(!ActionNamed(*menu, text)->isEnabled(), text);

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -22,8 +23,10 @@
 #include "desktop/views/asmdlg.h"
 #include "desktop/debugger/debugdlg.h"
 #include "core/machine/telkstrc.h"
+#include "desktop/editor/editorsettings.h"
 #include "desktop/platform/editcontrol.h"
 #include "desktop/platform/messagebox.h"
+#include "desktop/resources/icons.h"
 #include "desktop/resources/strings.h"
 #include "desktop/resources/rundialogs.h"
 #include "core/util/mylistln.h"
@@ -59,6 +62,28 @@ bool ControlsInside(TDialog& dialog, const TDialogTemplate& layout)
     return true;
 }
 
+// True when the memory dump in view shows whole: the first character of
+// its first line and the last of every line inside the viewport.
+bool EveryWordShown(QPlainTextEdit& view, QString* why)
+{
+    const QRect shown = view.viewport()->rect();
+    QTextCursor cursor(view.document());
+    if (!shown.contains(view.cursorRect(cursor).topLeft())) {
+        *why = QStringLiteral("(00) cut at the left or top");
+        return false;
+    }
+    for (QTextBlock line = view.document()->begin(); line.isValid(); line = line.next()) {
+        if (line.text().isEmpty())
+            continue;
+        cursor.setPosition(line.position() + line.length() - 1);
+        if (!shown.contains(view.cursorRect(cursor).bottomRight())) {
+            *why = QStringLiteral("line %1 \"%2\" cut").arg(line.blockNumber() + 1).arg(line.text());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TWindowCase)
@@ -69,6 +94,7 @@ class TWindowLayoutTest : public QObject {
 private slots:
     void cleanup()
     {
+        TEditorSettings::Instance().ZoomReset();
         QVERIFY2(TNextAnswer::Misses().isEmpty(), qPrintable(TNextAnswer::Misses().join("; ")));
         TNextAnswer::Reset();
     }
@@ -126,6 +152,55 @@ private slots:
         dialog->resize(least - QSize(100, 100));
         QCOMPARE(dialog->size(), least);
         QCOMPARE(view->size(), viewBefore);
+    }
+
+    void memoryBoxesShowEveryWordAtEveryZoom_data()
+    {
+        QTest::addColumn<TWindowCase>("window");
+        QTest::addColumn<int>("zoom");
+        const TWindowCase windows[] = {
+            {&kMemDisplayDialog, IDC_MEMVIEW, [](QWidget* frame) { return std::make_unique<TMemDisplayDlg2>(frame); }},
+            {&kOutputDialog, IDC_OUTPUTMEM, [](QWidget* frame) {
+                 return std::make_unique<TOutputDlg>(frame, QStringLiteral("/home/student/add.tlk"));
+             }},
+            {&kDebuggerDialog, IDC_DEBUGMEM, [](QWidget* frame) {
+                 TNextAnswer::Box(TBoxAnswer::Ok);
+                 return std::make_unique<TTELKDebugDlg>(frame, 0);
+             }},
+        };
+        const char* const names[] = {"memory", "output", "debugger"};
+        for (int i = 0; i < 3; ++i)
+            for (const int zoom : {150, 200})
+                QTest::addRow("%s %d%%", names[i], zoom) << windows[i] << zoom;
+    }
+
+    // Zoomed before the window opens, after it opened, and with the window
+    // given back a smaller size it was left at before.
+    void memoryBoxesShowEveryWordAtEveryZoom()
+    {
+        QFETCH(TWindowCase, window);
+        QFETCH(int, zoom);
+        TAppFixture fx;
+        OutputLines.Clear();
+        QVERIFY(fx.New());
+        FillMachine(TheMachine, "-9999");
+        TEditorSettings::Instance().SetZoom(zoom);
+        std::unique_ptr<TDialog> dialog = window.make(fx.app->Frame);
+        const QSize least = TemplateSize(*dialog, *window.layout);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* view = qobject_cast<QPlainTextEdit*>(dialog->Control(window.growingView));
+        QVERIFY(view != nullptr);
+        QString why;
+        QVERIFY2(EveryWordShown(*view, &why), qPrintable(why));
+        dialog->resize(least);
+        QVERIFY2(EveryWordShown(*view, &why), qPrintable(QStringLiteral("after a resize: ") + why));
+        QVERIFY(ControlsInside(*dialog, *window.layout));
+        TEditorSettings::Instance().ZoomIn();
+        QVERIFY2(EveryWordShown(*view, &why), qPrintable(QStringLiteral("zoomed in: ") + why));
+        TEditorSettings::Instance().ZoomReset();
+        QCOMPARE(dialog->size(), least);
+        QVERIFY2(EveryWordShown(*view, &why), qPrintable(QStringLiteral("back at 100%: ") + why));
     }
 
     void debuggerLabelStandsClearOfTheEdge()
@@ -225,6 +300,34 @@ private slots:
         };
         QVERIFY2(contrast(disabled) < 0.6 * contrast(enabled),
                  qPrintable(QStringLiteral("%1 vs %2").arg(contrast(disabled)).arg(contrast(enabled))));
+    }
+
+    // On a dark tool bar the search pictures keep their lens and handle,
+    // not only the lens's light glass.
+    void searchIconsReadOnADarkBar_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("Find") << int(CM_EDITFIND);
+        QTest::newRow("Replace") << int(CM_EDITREPLACE);
+        QTest::newRow("Next") << int(CM_EDITFINDNEXT);
+    }
+
+    void searchIconsReadOnADarkBar()
+    {
+        QFETCH(int, command);
+        const QColor bar(45, 45, 48);
+        const QImage picture = CommandIcon(command).pixmap(QSize(24, 24)).toImage();
+        QVERIFY(!picture.isNull());
+        QRect seen;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = QColor::fromRgba(picture.pixel(x, y));
+                const double shown = pixel.alphaF() * pixel.lightnessF() + (1 - pixel.alphaF()) * bar.lightnessF();
+                if (std::abs(shown - bar.lightnessF()) > 0.3)
+                    seen |= QRect(x, y, 1, 1);
+            }
+        QVERIFY2(seen.width() >= 0.6 * picture.width() && seen.height() >= 0.6 * picture.height(),
+                 qPrintable(QStringLiteral("%1x%2 of %3").arg(seen.width()).arg(seen.height()).arg(picture.width())));
     }
 };
 

@@ -14,8 +14,6 @@ const root = path.resolve(here, '..');
 const [enginePath, outDir] = process.argv.slice(2).map((p) => path.resolve(p));
 
 const engineAlias = { 'telk-engine': enginePath };
-// The engine's node half names node's modules; the page never reaches it.
-const nodeModules = ['fs', 'path', 'crypto', 'ws', 'url', 'module'];
 
 async function buildCli() {
   await esbuild.build({
@@ -43,6 +41,15 @@ const contentPlugin = {
   },
 };
 
+// The engine's script, minified, for a block of the page that is not run
+// until the page asks for the engine (app/enginescript.ts).
+async function engineScript() {
+  const result = await esbuild.transform(fs.readFileSync(enginePath, 'utf8'), { minify: true, logLevel: 'warning' });
+  return result.code;
+}
+
+const noScriptEnd = (code) => code.replace(/<\/script/gi, '<\\/script');
+
 async function buildPage() {
   const result = await esbuild.build({
     entryPoints: [path.join(here, 'app/main.ts')],
@@ -51,16 +58,17 @@ async function buildPage() {
     format: 'iife',
     target: 'es2020',
     minify: true,
-    alias: engineAlias,
-    external: nodeModules,
+    alias: { 'telk-engine': path.join(here, 'app/enginescript.ts') },
     plugins: [contentPlugin],
     write: false,
     logLevel: 'warning',
   });
-  const script = result.outputFiles[0].text.replace(/<\/script/gi, '<\\/script');
+  const script = noScriptEnd(result.outputFiles[0].text);
+  const engine = noScriptEnd(await engineScript());
   const styles = fs.readFileSync(path.join(here, 'app/styles.css'), 'utf8');
   const shell = fs.readFileSync(path.join(here, 'app/telk.html'), 'utf8');
-  const page = shell.replace('/*STYLES*/', () => styles).replace('/*SCRIPT*/', () => script);
+  const page = shell.replace('/*STYLES*/', () => styles).replace('/*SCRIPT*/', () => script)
+    .replace('/*ENGINE*/', () => engine);
   fs.writeFileSync(path.join(outDir, 'telk.html'), page);
   fs.writeFileSync(path.join(outDir, 'index.html'), page);
   for (const file of ['sw.js', 'telk.webmanifest']) {

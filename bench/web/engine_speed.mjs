@@ -1,7 +1,12 @@
 // The page's engine in node: the counting loop of native_run.cpp through
 // the same core API, timed the same way: the load's microseconds and the
 // run's ns per instruction (the load's time taken off), best of five
-// batches each. node bench/web/engine_speed.mjs ENGINE.js [RUNS]
+// batches each, once node has compiled the engine's hot code with its
+// optimising compiler. node first runs WebAssembly as its baseline
+// compiler's code and moves a function on only once it has run a while, in
+// the background, so the first batches are timed apart: the third figure
+// is the ns per instruction of the very first batch of runs, as a page's
+// first runs see it. node bench/web/engine_speed.mjs ENGINE.js [RUNS]
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
@@ -32,6 +37,10 @@ function best(run) {
   return result;
 }
 
+const first = batch(true);
+// Warm: the optimised code is in place well within this many runs.
+for (let i = 0; i < 20; i++) batch(true);
 const loads = best(false);
 const loadsAndRuns = best(true);
-console.log(`${(loads.took / runs / 1000).toFixed(1)} ${((loadsAndRuns.took - loads.took) / loadsAndRuns.instructions).toFixed(2)}`);
+const perInstruction = (took) => ((took - loads.took) / loadsAndRuns.instructions).toFixed(2);
+console.log(`${(loads.took / runs / 1000).toFixed(1)} ${perInstruction(loadsAndRuns.took)} ${perInstruction(first.took)}`);

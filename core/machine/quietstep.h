@@ -108,7 +108,10 @@ inline bool QuietSum(TTelkStruct& m, TQuietA& a, long s)
 // counters and address in c (memaddr, once written back) change as there.
 // Returns false, having changed nothing, for every other instruction and
 // when a limit is reached; RunCycle carries that one out.
-inline bool RunQuietInstruction(TTelkStruct& m, TQuietCounters& c)
+// Always inlined: with two callers in one function a compiler may keep it
+// apart (clang does, for WebAssembly), and then the counters live in memory
+// instead of registers, which is the point of the stretch.
+__attribute__((always_inline)) inline bool RunQuietInstruction(TTelkStruct& m, TQuietCounters& c)
 {
     if (c.instruct < 0 || c.instruct >= 100 || c.count >= c.limit)
         return false;

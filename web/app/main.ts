@@ -18,11 +18,13 @@ import { Workspace } from './workspace';
 const button = (id: string) => $(id) as HTMLButtonElement;
 
 async function boot(): Promise<void> {
-  // The kept documents are read and the editor is made while the engine
-  // starts; the commands and the marks wait for it.
+  // The kept documents are read and the editor is made and shown first; the
+  // engine starts after that, and the commands and the marks wait for it.
+  // Opening a file before then starts it at once.
   const store = new Store();
   store.preload();
-  const engineLoading = loadEngine();
+  let engineLoading: Promise<unknown> | null = null;
+  const engineStarted = () => (engineLoading ??= loadEngine());
   const consolePanel = new ConsolePanel();
   const machine = new MachinePanel();
   const listing = new ListingPanel();
@@ -150,7 +152,7 @@ async function boot(): Promise<void> {
   const fileInput = $('file-input') as HTMLInputElement;
   // A file's kind is the core's to tell: files wait for the engine.
   const openFiles = async (files: OpenedFile[]) => {
-    await engineLoading;
+    await engineStarted();
     workspace.openFiles(files);
   };
   const open = async () => openFiles(await pickFiles(fileInput));
@@ -252,7 +254,8 @@ async function boot(): Promise<void> {
   if (!restored && !shared) workspace.openUntitledCopy('assembly', '');
   workspace.focusEditor();
   performance.mark('telk-editor');
-  await engineLoading;
+  await afterPaint();
+  await engineStarted();
   workspace.engineReady();
   updateCommands(workspace.active);
   // The editor and the live check, for the end-to-end tests, the
@@ -265,6 +268,15 @@ async function boot(): Promise<void> {
   document.body.dataset.ready = 'true';
   performance.mark('telk-ready');
   offerOffline();
+}
+
+// Resolves once the browser has painted what is on the page, or after a
+// moment where it paints nothing (a tab in the background).
+function afterPaint(): Promise<void> {
+  return new Promise((resolve) => {
+    const timer = setTimeout(resolve, 100);
+    requestAnimationFrame(() => setTimeout(() => { clearTimeout(timer); resolve(); }, 0));
+  });
 }
 
 // Served over http(s), the page installs a service worker that keeps it for

@@ -46,10 +46,12 @@ export class SidePanel {
       $(`tab-${next}`).focus();
     });
     this.fillExamples();
-    this.showHelp('start.html');
   }
 
   select(tab: SideTab): void {
+    // The help pages are read the first time their tab is shown, not while
+    // the page starts.
+    if (tab === 'help' && !$('help').hasChildNodes()) this.showHelp('start.html');
     for (const other of TABS) {
       $(`tab-${other}`).setAttribute('aria-selected', String(other === tab));
       $(other).hidden = other !== tab;

@@ -1,23 +1,23 @@
 #include "values.h"
 
+#include "record.h"
+
 using emscripten::val;
 
 namespace web {
 
 val Strings(const std::vector<std::string>& items)
 {
-    val array = val::array();
-    for (const std::string& item : items)
-        array.call<void>("push", item);
-    return array;
+    TRecord r;
+    r.Strings(items);
+    return r.Value();
 }
 
 val Ints(const std::vector<int>& items)
 {
-    val array = val::array();
-    for (const int item : items)
-        array.call<void>("push", item);
-    return array;
+    TRecord r;
+    r.Ints(items);
+    return r.Value();
 }
 
 std::string KindName(telk::DocumentKind kind)
@@ -76,155 +76,149 @@ std::string RunStateName(telk::RunState state)
 
 namespace {
 
-} // namespace
+// Each result written member by member into a record, in the order of the
+// members of its type.
 
-val ValueOf(const std::vector<telk::Diagnostic>& diagnostics)
+void Write(TRecord& r, const std::vector<telk::Diagnostic>& diagnostics)
 {
-    val array = val::array();
+    r.Array(static_cast<int>(diagnostics.size()));
     for (const telk::Diagnostic& d : diagnostics) {
-        val o = val::object();
-        o.set("line", d.line);
-        o.set("field", FieldName(d.field));
-        o.set("firstColumn", d.firstColumn);
-        o.set("lastColumn", d.lastColumn);
-        o.set("letter", d.letter);
-        o.set("legend", d.legend);
-        o.set("message", d.message);
-        array.call<void>("push", o);
+        r.Object(7);
+        r.Key("line").Int(d.line);
+        r.Key("field").String(FieldName(d.field));
+        r.Key("firstColumn").Int(d.firstColumn);
+        r.Key("lastColumn").Int(d.lastColumn);
+        r.Key("letter").String(d.letter);
+        r.Key("legend").String(d.legend);
+        r.Key("message").String(d.message);
     }
-    return array;
 }
 
-namespace {
-
-val ObjectCodeOf(const std::vector<telk::ObjectWord>& words)
+void Write(TRecord& r, const std::vector<telk::ObjectWord>& words)
 {
-    val array = val::array();
-    for (const telk::ObjectWord& w : words) {
-        val o = val::object();
-        o.set("line", w.line);
-        o.set("location", w.location);
-        o.set("word", w.word);
-        array.call<void>("push", o);
-    }
-    return array;
+    r.Array(static_cast<int>(words.size()));
+    for (const telk::ObjectWord& w : words)
+        r.Object(3).Key("line").Int(w.line).Key("location").Int(w.location).Key("word").String(w.word);
 }
 
-val LineMapOf(const std::vector<telk::LineLocation>& map)
+void Write(TRecord& r, const std::vector<telk::LineLocation>& map)
 {
-    val array = val::array();
-    for (const telk::LineLocation& l : map) {
-        val o = val::object();
-        o.set("line", l.line);
-        o.set("location", l.location);
-        array.call<void>("push", o);
-    }
-    return array;
+    r.Array(static_cast<int>(map.size()));
+    for (const telk::LineLocation& l : map)
+        r.Object(2).Key("line").Int(l.line).Key("location").Int(l.location);
+}
+
+void Write(TRecord& r, const std::vector<telk::Symbol>& symbols)
+{
+    r.Array(static_cast<int>(symbols.size()));
+    for (const telk::Symbol& s : symbols)
+        r.Object(3).Key("label").String(s.label).Key("location").Int(s.location).Key("value").String(s.value);
+}
+
+void Write(TRecord& r, const telk::AssemblyResult& a)
+{
+    r.Object(9);
+    r.Key("success").Bool(a.success);
+    r.Key("errors").Int(a.errors);
+    r.Key("listing").Strings(a.listing);
+    r.Key("listingText").String(a.listingText);
+    r.Key("verdict").String(a.verdict);
+    Write(r.Key("diagnostics"), a.diagnostics);
+    Write(r.Key("objectCode"), a.objectCode);
+    Write(r.Key("lineMap"), a.lineMap);
+    Write(r.Key("symbols"), a.symbols);
+}
+
+void Write(TRecord& r, const telk::MachineState& s)
+{
+    r.Object(7);
+    r.Key("memory").Strings(s.memory);
+    r.Key("A").String(s.A);
+    r.Key("Q").String(s.Q);
+    r.Key("next").Int(s.next);
+    r.Key("instructions").Int(s.instructions);
+    r.Key("prints").Int(s.prints);
+    r.Key("halted").Bool(s.halted);
+}
+
+template <typename T> val RecordOf(const T& value)
+{
+    TRecord r;
+    Write(r, value);
+    return r.Value();
 }
 
 } // namespace
 
-val ValueOf(const std::vector<telk::Symbol>& symbols)
+val ValueOf(const std::vector<telk::Diagnostic>& diagnostics) { return RecordOf(diagnostics); }
+val ValueOf(const std::vector<telk::Symbol>& symbols) { return RecordOf(symbols); }
+val ValueOf(const telk::AssemblyResult& r) { return RecordOf(r); }
+val ValueOf(const telk::MachineState& s) { return RecordOf(s); }
+
+val ValueOf(const telk::LoadResult& l)
 {
-    val array = val::array();
-    for (const telk::Symbol& s : symbols) {
-        val o = val::object();
-        o.set("label", s.label);
-        o.set("location", s.location);
-        o.set("value", s.value);
-        array.call<void>("push", o);
-    }
-    return array;
+    TRecord r;
+    r.Object(7);
+    r.Key("loaded").Bool(l.loaded);
+    r.Key("assembled").Bool(l.assembled);
+    Write(r.Key("assembly"), l.assembly);
+    r.Key("report").String(l.report);
+    r.Key("error").String(l.error);
+    Write(r.Key("machine"), l.machine);
+    r.Key("memoryDump").String(l.memoryDump);
+    return r.Value();
 }
 
-val ValueOf(const telk::AssemblyResult& r)
+val ValueOf(const telk::RunResult& run)
 {
-    val o = val::object();
-    o.set("success", r.success);
-    o.set("errors", r.errors);
-    o.set("listing", Strings(r.listing));
-    o.set("listingText", r.listingText);
-    o.set("verdict", r.verdict);
-    o.set("diagnostics", ValueOf(r.diagnostics));
-    o.set("objectCode", ObjectCodeOf(r.objectCode));
-    o.set("lineMap", LineMapOf(r.lineMap));
-    o.set("symbols", ValueOf(r.symbols));
-    return o;
+    TRecord r;
+    r.Object(16);
+    r.Key("state").String(RunStateName(run.state));
+    r.Key("loadReport").String(run.loadReport);
+    Write(r.Key("assembly"), run.assembly);
+    r.Key("error").String(run.error);
+    r.Key("output").Strings(run.output);
+    r.Key("outputText").String(run.outputText);
+    r.Key("prints").Strings(run.prints);
+    r.Key("warnings").Strings(run.warnings);
+    r.Key("halt").String(HaltName(run.halt));
+    r.Key("haltText").String(run.haltText);
+    Write(r.Key("machine"), run.machine);
+    r.Key("memoryDump").String(run.memoryDump);
+    r.Key("readLocation").Int(run.readLocation);
+    r.Key("readAddress").Int(run.readAddress);
+    r.Key("readText").String(run.readText);
+    r.Key("refusal").String(run.refusal);
+    return r.Value();
 }
 
-val ValueOf(const telk::MachineState& s)
+val ValueOf(const telk::StepResult& step)
 {
-    val o = val::object();
-    o.set("memory", Strings(s.memory));
-    o.set("A", s.A);
-    o.set("Q", s.Q);
-    o.set("next", s.next);
-    o.set("instructions", s.instructions);
-    o.set("prints", s.prints);
-    o.set("halted", s.halted);
-    return o;
+    TRecord r;
+    r.Object(12);
+    r.Key("stepped").Bool(step.stepped);
+    r.Key("awaitingInput").Bool(step.awaitingInput);
+    r.Key("caption").String(step.caption);
+    r.Key("boxText").String(step.boxText);
+    r.Key("boxFirst").Bool(step.boxFirst);
+    r.Key("printed").String(step.printed);
+    r.Key("changedWords").Ints(step.changedWords);
+    r.Key("changedA").Bool(step.changedA);
+    r.Key("changedQ").Bool(step.changedQ);
+    Write(r.Key("machine"), step.machine);
+    r.Key("readText").String(step.readText);
+    r.Key("refusal").String(step.refusal);
+    return r.Value();
 }
 
-val ValueOf(const telk::LoadResult& r)
+val ValueOf(const telk::EditResult& edit)
 {
-    val o = val::object();
-    o.set("loaded", r.loaded);
-    o.set("assembled", r.assembled);
-    o.set("assembly", ValueOf(r.assembly));
-    o.set("report", r.report);
-    o.set("error", r.error);
-    o.set("machine", ValueOf(r.machine));
-    o.set("memoryDump", r.memoryDump);
-    return o;
-}
-
-val ValueOf(const telk::RunResult& r)
-{
-    val o = val::object();
-    o.set("state", RunStateName(r.state));
-    o.set("loadReport", r.loadReport);
-    o.set("assembly", ValueOf(r.assembly));
-    o.set("error", r.error);
-    o.set("output", Strings(r.output));
-    o.set("outputText", r.outputText);
-    o.set("prints", Strings(r.prints));
-    o.set("warnings", Strings(r.warnings));
-    o.set("halt", HaltName(r.halt));
-    o.set("haltText", r.haltText);
-    o.set("machine", ValueOf(r.machine));
-    o.set("memoryDump", r.memoryDump);
-    o.set("readLocation", r.readLocation);
-    o.set("readAddress", r.readAddress);
-    o.set("readText", r.readText);
-    o.set("refusal", r.refusal);
-    return o;
-}
-
-val ValueOf(const telk::StepResult& r)
-{
-    val o = val::object();
-    o.set("stepped", r.stepped);
-    o.set("awaitingInput", r.awaitingInput);
-    o.set("caption", r.caption);
-    o.set("boxText", r.boxText);
-    o.set("boxFirst", r.boxFirst);
-    o.set("printed", r.printed);
-    o.set("changedWords", Ints(r.changedWords));
-    o.set("changedA", r.changedA);
-    o.set("changedQ", r.changedQ);
-    o.set("machine", ValueOf(r.machine));
-    o.set("readText", r.readText);
-    o.set("refusal", r.refusal);
-    return o;
-}
-
-val ValueOf(const telk::EditResult& r)
-{
-    val o = val::object();
-    o.set("accepted", r.accepted);
-    o.set("refusal", r.refusal);
-    o.set("machine", ValueOf(r.machine));
-    return o;
+    TRecord r;
+    r.Object(3);
+    r.Key("accepted").Bool(edit.accepted);
+    r.Key("refusal").String(edit.refusal);
+    Write(r.Key("machine"), edit.machine);
+    return r.Value();
 }
 
 telk::RunOptions RunOptionsOf(const val& options)

@@ -17,6 +17,11 @@ void AddProgram(CLI::App& command, TCliOptions& options)
         ->required();
 }
 
+bool Given(const CLI::Option* option)
+{
+    return option != nullptr && option->count() > 0;
+}
+
 // The options of test that name a file: given or not is kept, since an
 // empty name given is a usage error.
 struct TTestFileOptions {
@@ -28,11 +33,11 @@ struct TTestFileOptions {
 
     void Note(TTestOptions& options) const
     {
-        options.junitGiven = junit->count() > 0;
-        options.gradescopeGiven = gradescope->count() > 0;
-        options.csvGiven = csv->count() > 0;
-        options.htmlGiven = html->count() > 0;
-        options.rosterGiven = roster->count() > 0;
+        options.junitGiven = Given(junit);
+        options.gradescopeGiven = Given(gradescope);
+        options.csvGiven = Given(csv);
+        options.htmlGiven = Given(html);
+        options.rosterGiven = Given(roster);
     }
 };
 
@@ -70,33 +75,81 @@ bool AsksForJson(int argc, char** argv)
     return false;
 }
 
+// The subcommands, in the order help lists them.
+constexpr const char* kSubcommands[] = {"asm", "load", "run", "test"};
+
+bool IsSubcommand(const char* word)
+{
+    for (const char* name : kSubcommands) {
+        if (std::strcmp(word, name) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The subcommand worth building: the first argument when it names one and
+// no later argument names another, else nullptr (build them all). Setting
+// up every subcommand and option is most of a short run's start, and such a
+// command line reaches only the one it names: its help, its errors and the
+// top level's options read the same without the others.
+const char* ChosenSubcommand(int argc, char** argv)
+{
+    if (argc < 2 || !IsSubcommand(argv[1]))
+        return nullptr;
+    for (int i = 2; i < argc; ++i) {
+        if (IsSubcommand(argv[i]) && std::strcmp(argv[i], argv[1]) != 0)
+            return nullptr;
+    }
+    return argv[1];
+}
+
+bool Parsed(const CLI::App* command)
+{
+    return command != nullptr && command->parsed();
+}
+
 int RunCommand(int argc, char** argv)
 {
     CLI::App app{"telk-cli: the TELK machine from the command line"};
     app.set_version_flag("--version", "telk-cli " TELK_VERSION);
     app.require_subcommand(1, 1);
     TCliOptions options;
+    const char* chosen = ChosenSubcommand(argc, argv);
+    const auto wanted = [chosen](const char* name) { return chosen == nullptr || std::strcmp(chosen, name) == 0; };
 
-    CLI::App* assemble = app.add_subcommand("asm", "Assemble PROGRAM and print its listing");
-    AddProgram(*assemble, options);
+    CLI::App* assemble = nullptr;
+    if (wanted("asm")) {
+        assemble = app.add_subcommand("asm", "Assemble PROGRAM and print its listing");
+        AddProgram(*assemble, options);
+    }
 
-    CLI::App* load = app.add_subcommand("load", "Load PROGRAM and print the load report and memory");
-    AddProgram(*load, options);
-    CLI::Option* loadFill = AddFill(*load, options);
+    CLI::App* load = nullptr;
+    CLI::Option* loadFill = nullptr;
+    if (wanted("load")) {
+        load = app.add_subcommand("load", "Load PROGRAM and print the load report and memory");
+        AddProgram(*load, options);
+        loadFill = AddFill(*load, options);
+    }
 
-    CLI::App* run = app.add_subcommand("run", "Run PROGRAM to its halt and print its output");
-    AddProgram(*run, options);
-    CLI::Option* data = run->add_option("--data", options.data,
-                                        "Read instructions take their numbers from DATASET");
-    CLI::Option* runFill = AddFill(*run, options);
-    run->add_flag("--memory", options.memory, "Also print the memory dump and the registers");
-    run->add_flag("--json", options.json, "Write one JSON object instead of the texts");
-    run->add_flag("--trace", options.trace, "Trace every instruction on standard error");
+    CLI::Option* data = nullptr;
+    CLI::Option* runFill = nullptr;
+    if (wanted("run")) {
+        CLI::App* run = app.add_subcommand("run", "Run PROGRAM to its halt and print its output");
+        AddProgram(*run, options);
+        data = run->add_option("--data", options.data, "Read instructions take their numbers from DATASET");
+        runFill = AddFill(*run, options);
+        run->add_flag("--memory", options.memory, "Also print the memory dump and the registers");
+        run->add_flag("--json", options.json, "Write one JSON object instead of the texts");
+        run->add_flag("--trace", options.trace, "Trace every instruction on standard error");
+    }
 
-    CLI::App* test = app.add_subcommand("test", "Grade PROGRAMs against the cases in CASES");
+    CLI::App* test = nullptr;
     TTestOptions testOptions;
     TTestFileOptions testFiles;
-    AddTest(*test, testOptions, testFiles);
+    if (wanted("test")) {
+        test = app.add_subcommand("test", "Grade PROGRAMs against the cases in CASES");
+        AddTest(*test, testOptions, testFiles);
+    }
 
     try {
         app.parse(argc, argv);
@@ -109,13 +162,13 @@ int RunCommand(int argc, char** argv)
         return kExitUsage;
     }
     testFiles.Note(testOptions);
-    options.fillGiven = loadFill->count() > 0 || runFill->count() > 0;
-    options.dataGiven = data->count() > 0;
-    if (assemble->parsed())
+    options.fillGiven = Given(loadFill) || Given(runFill);
+    options.dataGiven = Given(data);
+    if (Parsed(assemble))
         return CommandAsm(options);
-    if (load->parsed())
+    if (Parsed(load))
         return CommandLoad(options);
-    if (test->parsed())
+    if (Parsed(test))
         return CommandTest(testOptions);
     return CommandRun(options);
 }

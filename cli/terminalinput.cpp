@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cli/output.h"
+#include "core/machine/texts.h"
 #include "core/run/datainput.h"
 #include "core/util/textlines.h"
 
@@ -39,7 +40,7 @@ bool TTerminalInput::ReadLine(char* text, int size, bool& tooLong)
 bool TTerminalInput::AskNumber(TTelkStruct& machine)
 {
     for (int refused = 0; refused < kRefusalsBeforeCancel; ++refused) {
-        WriteText(prompts_, "Input A Number Between 9999 and -999: ");
+        WriteText(prompts_, kTerminalPromptText);
         std::fflush(prompts_);
         char text[8];
         bool tooLong = false;

@@ -165,6 +165,9 @@ inline constexpr char kIncorrectDataText[] = "          Incorrect Data \n"
                                              "    Between 9999 and -999\n\n"
                                              "      Ex: 0001,-023,7823\n";
 inline constexpr char kIncorrectDataCaption[] = "Input Data";
+// A keyboard read's question on a terminal: the Input dialog's three
+// lines as one.
+inline constexpr char kTerminalPromptText[] = "Input A Number Between 9999 and -999: ";
 inline constexpr char kNameDataSetText[] = " You Must Name a Data Set\n            OR\nYou Must Uncheck DATA SET";
 // The data set name, then kTraceWord or kNoTraceWord.
 inline constexpr char kDataSetInputText[] = "Input from Data Set \n%s\n%s";

@@ -8,10 +8,10 @@ export const EXIT = { done: 0, asmErrors: 1, usage: 2, dataSet: 3, output: 4 };
 
 // Refused answers in a row after which a read is cancelled.
 const REFUSALS_BEFORE_CANCEL = 100;
-const PROMPT = 'Input A Number Between 9999 and -999: ';
 
-export function isAssemblyName(name) {
-  return name.length >= 4 && name.slice(-4).toLowerCase() === '.asm';
+// A name ending in .asm, in any case, is assembly; any other is machine code.
+function programKind(engine, name) {
+  return engine.documentKindOf(name, '') === 'assembly' ? 'assembly' : 'machineCode';
 }
 
 function fail(io, message, status, asJson) {
@@ -60,7 +60,7 @@ function prepare(engine, io, options, asJson) {
   }
   const text = readProgram(engine, io, options.program, asJson);
   if (text === null) return { status: EXIT.usage };
-  return { text, kind: isAssemblyName(options.program) ? 'assembly' : 'machineCode', fill: fill ?? '' };
+  return { text, kind: programKind(engine, options.program), fill: fill ?? '' };
 }
 
 export function commandAsm(engine, io, options) {
@@ -93,7 +93,7 @@ function terminalAsker(engine, io) {
     if (refused) refuse();
     else refusals = 0;
     while (refusals < REFUSALS_BEFORE_CANCEL) {
-      io.err(PROMPT);
+      io.err(engine.texts().terminalPrompt);
       const read = io.readLine();
       if (read === null) return null;
       if (!read.tooLong && read.line.split('\0')[0].length <= 4) return read.line;

@@ -43,6 +43,7 @@ val Texts()
     t.set("cannotOpenDataSet", std::string(kCannotOpenDataSetText));
     t.set("incorrectData", std::string(kIncorrectDataText));
     t.set("incorrectDataCaption", std::string(kIncorrectDataCaption));
+    t.set("terminalPrompt", std::string(kTerminalPromptText));
     t.set("haltedCaption", std::string(kHaltedCaption));
     // The caption of the box that reports a data set that cannot be opened,
     // for a continuous run and for a debugger run.

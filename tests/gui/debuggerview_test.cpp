@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(BreakpointLinesShown(editor), std::vector<int>{4});
     }
 
-    // Asm > Symbols: the labels with their locations and values, by name or
+    // View > Symbols...: the labels with their locations and values, by name or
     // by location; a row puts the caret on its line.
     void symbolsWindowListsTheLabels()
     {

@@ -32,10 +32,13 @@ inline TDecodedWord DecodedText(const char* word)
 // first two digits, its address the last two. A stored "-0000" decodes as
 // 0, code 0 and address 0, the same as " 0000", so a copy of either text
 // decodes as its value does.
+// Worked out in int: the value is within -9999..9999, and the divisions by
+// 100 are cheaper than in long.
 inline TDecodedWord DecodedValue(long v)
 {
-    const long magnitude = v < 0 ? -v : v;
-    return {static_cast<int32_t>(v), static_cast<int16_t>(v / 100), static_cast<int16_t>(magnitude % 100)};
+    const int value = static_cast<int>(v);
+    const int magnitude = value < 0 ? -value : value;
+    return {value, static_cast<int16_t>(value / 100), static_cast<int16_t>(magnitude % 100)};
 }
 
 class TDecodedMemory {

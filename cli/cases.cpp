@@ -5,6 +5,7 @@
 #include <toml++/toml.h>
 
 #include "cli/cases.h"
+#include "core/util/rounding.h"
 
 #include <cmath>
 #include <cstdio>
@@ -404,7 +405,7 @@ bool TCaseReader::ReadPoints(const std::string& key, const toml::node& node, TGr
     if (*points > kMostPoints)
         return Fail(LineOf(node), key, "too large (1000000000 at most)");
     // Points count in cents, so that totals add up exactly.
-    c.points = std::round(*points * 100) / 100;
+    c.points = RoundToWhole(*points * 100) / 100;
     return true;
 }
 

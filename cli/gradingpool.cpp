@@ -8,29 +8,66 @@
 
 #include "cli/gradefile.h"
 
-namespace {
-
-// The work the threads share: the next index to take, which are done, and
-// how far the delivery has come.
+// The work the threads of a crew share: the threads themselves, the next
+// index to take, which are done, and how far the delivery has come.
 class TOrderedWork {
 public:
-    TOrderedWork(size_t count, size_t window, const TGradeJob& job)
-        : count_(count), window_(window), job_(job), done_(count, false)
+    explicit TOrderedWork(int threads) : threads_(threads) {}
+
+    // On the crew's starting thread: starts the workers one after the
+    // other, until all are up or every index is taken. A thread the system
+    // refuses leaves its share to the others.
+    void StartWorkers()
     {
+        for (int i = 0; i < threads_ && !AllTaken(); ++i) {
+            try {
+                workers_.emplace_back(&TOrderedWork::Work, this);
+            } catch (const std::system_error&) {
+                break;
+            }
+            std::lock_guard<std::mutex> lock(mutex_);
+            ++started_;
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        startingDone_ = true;
+        changed_.notify_all();
     }
 
-    // Takes indexes until none is left, waiting while too far ahead.
-    void Work()
+    // When not even the starting thread could be started.
+    void NoneStarted()
     {
-        TGrader grader;
-        for (size_t i = Take(); i < count_; i = Take()) {
-            job_(grader, i);
-            std::lock_guard<std::mutex> lock(mutex_);
-            done_[i] = true;
-            ++doneCount_;
-            if (i == delivered_)
-                oneDone_.notify_one();
-        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        startingDone_ = true;
+    }
+
+    void JoinWorkers()
+    {
+        for (std::thread& t : workers_)
+            t.join();
+        workers_.clear();
+    }
+
+    // Hands the work to the workers; false when none was started and none
+    // will be, so that the caller grades it itself.
+    bool Post(size_t count, size_t window, const TGradeJob& job)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        count_ = count;
+        window_ = window;
+        job_ = &job;
+        done_.assign(count, false);
+        posted_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return started_ > 0 || startingDone_; });
+        return started_ > 0;
+    }
+
+    // Lets workers that wait for work end without any.
+    void Close()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        closed_ = true;
+        changed_.notify_all();
     }
 
     // Delivers every index in order, reporting progress meanwhile.
@@ -54,6 +91,36 @@ public:
     }
 
 private:
+    // A worker: its grader is made while the work is not yet there; then
+    // it takes indexes until none is left, waiting while too far ahead.
+    void Work()
+    {
+        TGrader grader;
+        if (!WaitForWork())
+            return;
+        for (size_t i = Take(); i < count_; i = Take()) {
+            (*job_)(grader, i);
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_[i] = true;
+            ++doneCount_;
+            if (i == delivered_)
+                oneDone_.notify_one();
+        }
+    }
+
+    bool WaitForWork()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return posted_ || closed_; });
+        return posted_;
+    }
+
+    bool AllTaken()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return posted_ && next_ >= count_;
+    }
+
     size_t Take()
     {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -73,18 +140,27 @@ private:
         lock.lock();
     }
 
-    const size_t count_;
-    const size_t window_;
-    const TGradeJob& job_;
+    const int threads_;
+    std::vector<std::thread> workers_; // touched by the starting thread until it is joined
+    int started_ = 0;
+    bool startingDone_ = false;
+    bool posted_ = false;
+    bool closed_ = false;
+    size_t count_ = 0;
+    size_t window_ = 1;
+    const TGradeJob* job_ = nullptr;
     std::vector<bool> done_;
     size_t next_ = 0;
     size_t doneCount_ = 0;
     size_t delivered_ = 0;
     size_t waitingWorkers_ = 0;
     std::mutex mutex_;
+    std::condition_variable changed_;      // started, posted or closed
     std::condition_variable oneDone_;      // the program to deliver next may be done
     std::condition_variable oneDelivered_; // a worker may take the next program
 };
+
+namespace {
 
 // Without worker threads: each index graded and delivered in turn.
 void GradeOnThisThread(size_t count, const TGradeJob& job, const TDelivery& deliver,
@@ -101,29 +177,53 @@ void GradeOnThisThread(size_t count, const TGradeJob& job, const TDelivery& deli
 
 } // namespace
 
-void GradeInOrder(size_t count, int jobs, const TGradeJob& job, const TDelivery& deliver,
-                  const TProgressReport& progress, size_t ahead)
+TGradingCrew::TGradingCrew(int threads) : work_(std::make_unique<TOrderedWork>(threads < 1 ? 1 : threads))
 {
-    const size_t wanted = std::min(static_cast<size_t>(jobs < 1 ? 1 : jobs), count);
-    TOrderedWork work(count, ahead == 0 ? wanted : ahead, job);
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < wanted; ++i) {
-        // A thread the system refuses leaves its share to the others.
-        try {
-            threads.emplace_back(&TOrderedWork::Work, &work);
-        } catch (const std::system_error&) {
-            break;
-        }
+    StartThreads(threads < 1 ? 1 : threads);
+}
+
+TGradingCrew::~TGradingCrew()
+{
+    work_->Close();
+    JoinThreads();
+}
+
+void TGradingCrew::StartThreads(int threads)
+{
+    window_ = static_cast<size_t>(threads);
+    try {
+        starter_ = std::thread(&TOrderedWork::StartWorkers, work_.get());
+    } catch (const std::system_error&) {
+        work_->NoneStarted();
     }
-    if (threads.empty()) {
+}
+
+void TGradingCrew::JoinThreads()
+{
+    if (starter_.joinable())
+        starter_.join();
+    work_->JoinWorkers();
+}
+
+void TGradingCrew::GradeInOrder(size_t count, const TGradeJob& job, const TDelivery& deliver,
+                                const TProgressReport& progress, size_t ahead)
+{
+    if (!work_->Post(count, ahead == 0 ? window_ : ahead, job)) {
+        JoinThreads();
         GradeOnThisThread(count, job, deliver, progress);
         return;
     }
-    work.Deliver(deliver, progress);
-    for (std::thread& t : threads)
-        t.join();
+    work_->Deliver(deliver, progress);
+    JoinThreads();
     if (progress)
         progress(static_cast<int>(count));
+}
+
+void GradeInOrder(size_t count, int jobs, const TGradeJob& job, const TDelivery& deliver,
+                  const TProgressReport& progress, size_t ahead)
+{
+    TGradingCrew crew(static_cast<int>(std::min(static_cast<size_t>(jobs < 1 ? 1 : jobs), count)));
+    crew.GradeInOrder(count, job, deliver, progress, ahead);
 }
 
 std::vector<TProgramResult> GradeAll(const std::vector<std::string>& programs, const TCaseFile& cases, int jobs,

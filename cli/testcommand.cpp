@@ -142,9 +142,17 @@ size_t ProgramsAhead(const TTestOptions& options, const TCaseFile& cases)
     return std::clamp<size_t>(fit, 2, 4 * static_cast<size_t>(Jobs(options)));
 }
 
-// Grades every program, each program's parts of the reports made on the
-// thread that graded it and written in the order of the arguments.
-void Grade(const TTestOptions& options, const TCaseFile& cases, TReportWriter& writer)
+// The threads that grade: as many as asked for, or as there are cores, and
+// no more than there are programs.
+int CrewSize(const TTestOptions& options)
+{
+    return static_cast<int>(std::min(static_cast<size_t>(Jobs(options)), std::max<size_t>(1, options.programs.size())));
+}
+
+// Grades every program on the crew, each program's parts of the reports
+// made on the thread that graded it and written in the order of the
+// arguments.
+void Grade(const TTestOptions& options, const TCaseFile& cases, TGradingCrew& crew, TReportWriter& writer)
 {
     std::vector<TGradedProgram> waiting(options.programs.size());
     const auto job = [&](TGrader& grader, size_t i) {
@@ -156,11 +164,11 @@ void Grade(const TTestOptions& options, const TCaseFile& cases, TReportWriter& w
     };
     const size_t ahead = ProgramsAhead(options, cases);
     if (options.programs.size() < 2 || !::isatty(STDERR_FILENO)) {
-        GradeInOrder(options.programs.size(), Jobs(options), job, deliver, nullptr, ahead);
+        crew.GradeInOrder(options.programs.size(), job, deliver, nullptr, ahead);
         return;
     }
     TProgressBar bar(stderr, static_cast<int>(options.programs.size()), static_cast<int>(cases.cases.size()));
-    GradeInOrder(options.programs.size(), Jobs(options), job, deliver, [&bar](int done) { bar.Show(done); }, ahead);
+    crew.GradeInOrder(options.programs.size(), job, deliver, [&bar](int done) { bar.Show(done); }, ahead);
     bar.Finish();
 }
 
@@ -179,6 +187,8 @@ int CommandTest(const TTestOptions& options)
     const std::string wrong = CheckOptions(options);
     if (!wrong.empty())
         return BadInput(wrong, options.json);
+    // Started first, so that the threads come up while the cases are read.
+    TGradingCrew crew(CrewSize(options));
     TCaseFile cases;
     std::string error;
     if (!LoadCaseFile(options.cases, cases, error))
@@ -195,7 +205,7 @@ int CommandTest(const TTestOptions& options)
     // A report that cannot even be opened stops everything before it runs.
     if (!writer.Begin(error))
         return CannotWrite(error, options.json);
-    Grade(options, cases, writer);
+    Grade(options, cases, crew, writer);
     // Standard output already holds the results; a report that failed on
     // the way is said on standard error alone.
     if (!writer.Finish(error))

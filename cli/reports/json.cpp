@@ -1,10 +1,10 @@
 // The JSON reports: the whole grading on standard output, and the results
 // file an autograder reads.
 #include "cli/reports/reports.h"
+#include "core/util/rounding.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 
 namespace {
 
@@ -15,10 +15,10 @@ using json = nlohmann::ordered_json;
 // and not 3.0, and 0.1 three times reads 0.3.
 json Points(double points)
 {
-    const double cents = std::round(points * 100);
-    if (std::fmod(cents, 100) == 0)
-        return static_cast<long long>(cents / 100);
-    return cents / 100;
+    const long long cents = Cents(points);
+    if (cents % 100 == 0)
+        return cents / 100;
+    return static_cast<double>(cents) / 100;
 }
 
 // Every text from outside (file names, lines of a program) with the bytes

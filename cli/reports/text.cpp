@@ -1,6 +1,6 @@
 #include "cli/reports/text.h"
+#include "core/util/rounding.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "core/grading/grader.h"
@@ -53,7 +53,7 @@ bool IsWide(unsigned p)
 std::string FormatPoints(double points)
 {
     char text[48];
-    std::snprintf(text, sizeof text, "%.2f", std::round(points * 100) / 100);
+    std::snprintf(text, sizeof text, "%.2f", RoundToWhole(points * 100) / 100);
     std::string shown = text;
     while (shown.back() == '0')
         shown.pop_back();

@@ -33,8 +33,9 @@ LoadResult Load(const std::string& text, DocumentKind kind, const LoadOptions& o
         return r;
     }
     const TTextLines doc(text);
-    auto assembler = std::make_unique<TAsmStruct>();
+    std::unique_ptr<TAsmStruct> assembler;
     if (kind == DocumentKind::Assembly) {
+        assembler = std::make_unique<TAsmStruct>();
         TList<char*> lines;
         const int errors = AssembleDocument(*assembler, *machine, lines, doc);
         r.assembled = true;
@@ -42,7 +43,7 @@ LoadResult Load(const std::string& text, DocumentKind kind, const LoadOptions& o
         if (errors != 0)
             return r;
     }
-    LoadDocument(*machine, *assembler, doc, kind);
+    LoadDocument(*machine, assembler.get(), doc, kind);
     r.loaded = true;
     r.report = machine->mesg;
     r.machine = detail::StateOf(*machine);

@@ -97,7 +97,7 @@ LoadResult DebugSession::Start(const std::string& text, DocumentKind kind, const
     s.load.assembled = kind == DocumentKind::Assembly;
     if (!s.program.Prepare(text, kind, options, s.load.error, s.load.assembly))
         return s.load;
-    s.lines = AssembledLines(*s.program.assembler);
+    s.lines = s.program.assembler ? AssembledLines(*s.program.assembler) : TAssembledLines();
     return s.Loaded();
 }
 

@@ -22,11 +22,11 @@ int AssembleDocument(TAsmStruct& assembler, TTelkStruct& machine, TList<char*>& 
     return Assemble(assembler, machine, lines);
 }
 
-void LoadDocument(TTelkStruct& machine, const TAsmStruct& assembler, const TDocumentLines& doc,
+void LoadDocument(TTelkStruct& machine, const TAsmStruct* assembler, const TDocumentLines& doc,
                   telk::DocumentKind kind)
 {
     if (kind == telk::DocumentKind::Assembly) {
-        LoadObjectCode(machine, assembler);
+        LoadObjectCode(machine, *assembler);
         return;
     }
     const TEditBinding bound(machine, doc);

@@ -27,9 +27,10 @@ int AssembleDocument(TAsmStruct& assembler, TTelkStruct& machine, TList<char*>& 
                      const TDocumentLines& doc);
 
 // Loads a program: the object code of assembler for an assembly document
-// (assembled without errors), else the machine-code text of doc. The load
-// report is left in machine.mesg.
-void LoadDocument(TTelkStruct& machine, const TAsmStruct& assembler, const TDocumentLines& doc,
+// (assembled without errors), else the machine-code text of doc, for which
+// assembler is not used and may be null. The load report is left in
+// machine.mesg.
+void LoadDocument(TTelkStruct& machine, const TAsmStruct* assembler, const TDocumentLines& doc,
                   telk::DocumentKind kind);
 
 #endif

@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-TSessionProgram::TSessionProgram() : machine(std::make_unique<TTelkStruct>()), assembler(std::make_unique<TAsmStruct>()) {}
+TSessionProgram::TSessionProgram() : machine(std::make_unique<TTelkStruct>()) {}
 
 TSessionProgram::~TSessionProgram() { CloseDataSet(*machine); }
 
@@ -26,9 +26,12 @@ bool TSessionProgram::Prepare(const std::string& text, telk::DocumentKind docume
     dataPath = options.dataSetPath;
     useDataSet = options.useDataSet;
     doc = std::make_unique<TTextLines>(text);
-    if (kind != telk::DocumentKind::Assembly)
+    if (kind != telk::DocumentKind::Assembly) {
+        assembler.reset();
         return true;
-    *assembler = TAsmStruct();
+    }
+    // A fresh assembler for each assembly; machine code needs none.
+    assembler = std::make_unique<TAsmStruct>();
     const int errors = AssembleDocument(*assembler, *machine, lines, *doc);
     assembly = telk::detail::AssemblyOf(*assembler, *machine, lines, *doc, errors);
     return errors == 0;
@@ -43,7 +46,7 @@ bool TSessionProgram::LoadAndOpen()
         return false;
     else if (dataPath.empty())
         OpenDataText(*machine, data);
-    LoadDocument(*machine, *assembler, *doc, kind);
+    LoadDocument(*machine, assembler.get(), *doc, kind);
     return true;
 }
 

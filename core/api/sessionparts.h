@@ -16,7 +16,7 @@
 // anew for each run, with its data set in memory.
 struct TSessionProgram {
     std::unique_ptr<TTelkStruct> machine;
-    std::unique_ptr<TAsmStruct> assembler;
+    std::unique_ptr<TAsmStruct> assembler; // the last assembly's; none for machine code
     std::unique_ptr<TTextLines> doc;
     TList<char*> lines;
     telk::DocumentKind kind = telk::DocumentKind::MachineCode;

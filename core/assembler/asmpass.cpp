@@ -245,4 +245,3 @@ int Assemble(TAsmStruct& a, TTelkStruct& m, TList<char*>& lines)
     return errors;
 }
 
-int TAsmStruct::Assm() { return Assemble(*this, TheMachine, OutputLines); }

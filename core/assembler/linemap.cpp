@@ -25,7 +25,6 @@ int TAssembledLines::LineOf(int location) const
 TAssembledLines AssembledLines(const TAsmStruct& a)
 {
     TAssembledLines lines;
-    lines.address_.fill(-1);
     const int rows = a.programlines < 100 ? a.programlines : 100;
     for (int r = 0; r < rows; ++r) {
         // Words reserved beyond a BSS's first ("***") have no line of their

@@ -13,6 +13,9 @@ class TAsmStruct;
 // trailing empty line, the lines after END) has none.
 class TAssembledLines {
 public:
+    // No line fills a word.
+    TAssembledLines() { address_.fill(-1); }
+
     // The location line (counted from 1) fills; -1 when none.
     int AddressOf(int line) const
     {

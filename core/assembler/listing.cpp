@@ -139,8 +139,6 @@ void WriteListingRows(TAsmStruct& a, TTelkStruct& m, TList<char*>& lines)
     a.asmcount = a.programlines;
 }
 
-void TAsmStruct::WriteToOutputList() { WriteListingRows(*this, TheMachine, OutputLines); }
-
 int WriteClosingLines(const TAsmStruct& a, TTelkStruct& m, TList<char*>& lines)
 {
     int errors = 0;

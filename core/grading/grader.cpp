@@ -1,9 +1,9 @@
 // One program against every case: the same assembly, load and continuous
 // run as `telk-cli run`, on the grader's own machine.
 #include "core/grading/grader.h"
+#include "core/util/rounding.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -34,8 +34,6 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-
-long long Cents(double points) { return std::llround(points * 100); }
 
 // The load report of a load that reported a problem; empty for a load
 // that succeeded.
@@ -95,7 +93,7 @@ void TGrader::Load(const std::string& fill, TTextLines* machineCode)
 {
     FillMachine(*machine_, fill.c_str());
     static const TTextLines kNoText("");
-    LoadDocument(*machine_, *assembler_, machineCode ? *machineCode : kNoText,
+    LoadDocument(*machine_, assembler_.get(), machineCode ? *machineCode : kNoText,
                  machineCode ? telk::DocumentKind::MachineCode : telk::DocumentKind::Assembly);
 }
 

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/casefile.h"
@@ -298,6 +299,27 @@ TEST(GradeInOrder, DeliversInOrderWhileLaterProgramsAreStillGraded)
         EXPECT_EQ(order[i], i);
     EXPECT_TRUE(firstCameEarly) << "the first program waited for the last";
     EXPECT_LE(mostAhead, 12u) << "results waiting for their turn";
+}
+
+// A crew's threads start before the work is known and wait for it: work
+// handed over later is all graded and delivered in order, a crew larger than
+// its work leaves the rest idle, and a crew given no work at all ends.
+TEST(GradingCrew, GradesWorkHandedOverAfterItsThreadsStarted)
+{
+    {
+        TGradingCrew idle(3);
+    }
+    for (const size_t count : {size_t{2}, size_t{25}}) {
+        TGradingCrew crew(6);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::vector<int> graded(count, 0);
+        std::vector<size_t> order;
+        crew.GradeInOrder(count, [&](TGrader&, size_t i) { ++graded[i]; }, [&](size_t i) { order.push_back(i); });
+        EXPECT_EQ(graded, std::vector<int>(count, 1));
+        ASSERT_EQ(order.size(), count);
+        for (size_t i = 0; i < count; ++i)
+            EXPECT_EQ(order[i], i);
+    }
 }
 
 struct TBadInputRow {

@@ -1,11 +1,11 @@
 // telk-cli: assembles, loads and runs TELK programs from a terminal.
-#include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <cstring>
 
+#include "cli/commandline.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/plaincommandline.h"
 #include "cli/report.h"
 #include "cli/testcommand.h"
 
@@ -108,8 +108,21 @@ bool Parsed(const CLI::App* command)
     return command != nullptr && command->parsed();
 }
 
+int RunSubcommand(const std::string& name, const TCliOptions& options)
+{
+    if (name == "asm")
+        return CommandAsm(options);
+    if (name == "load")
+        return CommandLoad(options);
+    return CommandRun(options);
+}
+
 int RunCommand(int argc, char** argv)
 {
+    TPlainCommand plain;
+    if (ReadPlainCommandLine(argc, argv, plain))
+        return RunSubcommand(plain.name, plain.options);
+    ReadyStandardStreams();
     CLI::App app{"telk-cli: the TELK machine from the command line"};
     app.set_version_flag("--version", "telk-cli " TELK_VERSION);
     app.require_subcommand(1, 1);
@@ -164,13 +177,9 @@ int RunCommand(int argc, char** argv)
     testFiles.Note(testOptions);
     options.fillGiven = Given(loadFill) || Given(runFill);
     options.dataGiven = Given(data);
-    if (Parsed(assemble))
-        return CommandAsm(options);
-    if (Parsed(load))
-        return CommandLoad(options);
     if (Parsed(test))
         return CommandTest(testOptions);
-    return CommandRun(options);
+    return RunSubcommand(Parsed(assemble) ? "asm" : Parsed(load) ? "load" : "run", options);
 }
 
 } // namespace

@@ -159,6 +159,38 @@ TEST(CliErrors, UsageAndUnreadableProgramsExitTwo)
     }
 }
 
+// A plain command line is read without the full option parser; the same
+// line spelled another way (values after "=", the program after "--") goes
+// through that parser. Both must answer alike, byte for byte: the plain
+// reader may never mean something else.
+TEST(CliPlainLines, AnswerAsTheFullParserDoes)
+{
+    const std::string add = Example("add.tlk");
+    const std::string readsum = Example("readsum.tlk");
+    const std::string data = Example("readsum.dat");
+    const std::string squares = Example("squares.asm");
+    const std::string mistakes = Example("mistakes.asm");
+    struct Twins { std::string plain; std::string spelledOtherwise; };
+    const Twins twins[] = {
+        {"run " + add + " --fill 0000", "run --fill=0000 -- " + add},
+        {"run --fill 0000 " + add + " --memory --json", "run --memory --json --fill=0000 -- " + add},
+        {"run " + readsum + " --data " + data + " --fill 0000 --trace", "run --data=" + data + " --fill=0000 --trace -- " + readsum},
+        {"run " + add + " --fill 12", "run --fill=12 -- " + add},
+        {"run " + add + " --data /nonexistent.dat --fill 0000 --json", "run --data=/nonexistent.dat --fill=0000 --json -- " + add},
+        {"run /nonexistent.tlk --json", "run --json -- /nonexistent.tlk"},
+        {"load " + squares + " --fill 0000", "load --fill=0000 -- " + squares},
+        {"asm " + mistakes, "asm -- " + mistakes},
+    };
+    for (const Twins& t : twins) {
+        const CliResult plain = RunCli(t.plain, "0001\n0002\n");
+        const CliResult other = RunCli(t.spelledOtherwise, "0001\n0002\n");
+        EXPECT_EQ(plain.status, other.status) << t.plain;
+        EXPECT_EQ(plain.out, other.out) << t.plain;
+        EXPECT_EQ(plain.err, other.err) << t.plain;
+        EXPECT_FALSE(plain.out.empty() && plain.err.empty()) << t.plain;
+    }
+}
+
 TEST(CliErrors, HelpAndVersionSucceed)
 {
     EXPECT_EQ(RunCli("--help").status, 0);

@@ -87,12 +87,8 @@ TRunStop RunObserved(TTelkStruct& m, TNumberSource& input, const TRunLimits& lim
         char word[kWordSize] = "";
         if (location >= 0 && location < 100)
             CopyWord(word, m.memory[location]);
-        TQuietCounters counters(m, limits.instructions);
-        if (RunQuietInstruction(m, counters))
-            counters.WriteBack(m);
-        else if (RunLimitedCycle(m, input, limits, log).code == kNoInstruction)
-            continue;
-        observer.AfterInstruction(m, location, word);
+        if (RunLimitedCycle(m, input, limits, log).code != kNoInstruction)
+            observer.AfterInstruction(m, location, word);
     }
     return TRunStop::Halted;
 }
@@ -126,11 +122,12 @@ TRunStop RunBounded(TTelkStruct& m, TNumberSource& input, const TRunLimits& limi
 {
     if (observer)
         return RunObserved(m, input, limits, pauseOnRead, log, *observer);
+    TDecodedMemory words(m);
     while (m.haltprogram == 0) {
-        RunQuietStretch(m, limits.instructions);
+        RunQuietStretch(m, words, limits.instructions);
         if (pauseOnRead && NextReadsKeyboard(m, limits.instructions))
             return TRunStop::AwaitingInput;
-        RunLimitedCycle(m, input, limits, log);
+        words.RefreshAfterCycle(m, RunLimitedCycle(m, input, limits, log).code);
     }
     return TRunStop::Halted;
 }

@@ -30,17 +30,20 @@ TCycleResult RunRoutedCycle(TTelkStruct& m, char* line, TNumberSource& input, TL
 }
 
 // Without an observer: the stretches of instructions with no outcome run
-// with the counters in registers; the others go through the cycle.
+// with the counters in registers over the decoded words; the others go
+// through the cycle.
 void RunUnobserved(TTelkStruct& m, TList<char*>& lines, TNumberSource& input)
 {
     char line[kOutputLineSize];
+    TDecodedMemory words(m);
     while (m.haltprogram == 0) {
-        RunQuietStretch(m);
-        RunRoutedCycle(m, line, input, lines);
+        RunQuietStretch(m, words);
+        words.RefreshAfterCycle(m, RunRoutedCycle(m, line, input, lines).code);
     }
 }
 
-// With an observer, told after each instruction with the machine up to date.
+// With an observer, told after each instruction: every instruction goes
+// through the cycle, which leaves the machine up to date.
 void RunObserved(TTelkStruct& m, TList<char*>& lines, TNumberSource& input, TRunObserver& observer)
 {
     char line[kOutputLineSize];
@@ -49,12 +52,8 @@ void RunObserved(TTelkStruct& m, TList<char*>& lines, TNumberSource& input, TRun
         char word[kWordSize] = "";
         if (location >= 0 && location < 100)
             CopyWord(word, m.memory[location]);
-        TQuietCounters counters(m);
-        if (RunQuietInstruction(m, counters))
-            counters.WriteBack(m);
-        else if (RunRoutedCycle(m, line, input, lines).code == kNoInstruction)
-            continue;
-        observer.AfterInstruction(m, location, word);
+        if (RunRoutedCycle(m, line, input, lines).code != kNoInstruction)
+            observer.AfterInstruction(m, location, word);
     }
 }
 

@@ -6,15 +6,21 @@
 #   2. the grader's run of a case against Run (ns per instruction);
 #   3. the continuous run against a bare switch interpreter of the same loop;
 #   4. a trivial telk-cli run against /bin/true, process start to exit.
+# The whole-process figures (1 and 4) run their two commands alternately
+# (bench/alternate.cpp) and compare medians, so that a slow stretch of a
+# shared machine does not fall on one side only. Figure 1 also shows the
+# machine's own ceiling: the class cut into JOBS parts graded by JOBS
+# separate `--jobs 1` processes at once, against one process grading it all.
 #   bench/speed_figures.sh [JOBS]          (default: every core)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cli="${TELK_CLI:-build-bench/cli/telk-cli}"
 bench="${TELK_BENCH:-build-bench/bench/telk_bench}"
+alternate="${TELK_ALTERNATE:-build-bench/bench/telk_alternate}"
 jobs="${1:-$(nproc)}"
 programs=400
 cases=100
-for tool in "$cli" "$bench"; do
+for tool in "$cli" "$bench" "$alternate"; do
   [ -x "$tool" ] || { echo "no $tool: build it with bench/run.sh first" >&2; exit 1; }
 done
 work="$(mktemp -d)"
@@ -26,21 +32,30 @@ make_class "$work" "$programs" "$cases"
 runs=$((programs * cases))
 "$cli" test "$work/cases.toml" "$work/class/student0.asm" > /dev/null   # must pass before it is timed
 
-best_of() {  # best wall time in ns of 3 runs of the command
-  local best="" start ns
-  for attempt in 1 2 3; do
-    start=$(date +%s%N)
-    "$@" > /dev/null
-    ns=$(( $(date +%s%N) - start ))
-    if [ -z "$best" ] || [ "$ns" -lt "$best" ]; then best=$ns; fi
-  done
-  echo "$best"
-}
-one=$(best_of "$cli" test "$work/cases.toml" "$work"/class/*.asm --jobs 1)
-all=$(best_of "$cli" test "$work/cases.toml" "$work"/class/*.asm --jobs "$jobs")
+class=("$work"/class/*.asm)
+read -r one all ratio < <("$alternate" 15 "$cli" test "$work/cases.toml" "${class[@]}" --jobs 1 -- \
+  "$cli" test "$work/cases.toml" "${class[@]}" --jobs "$jobs")
 awk -v one="$one" -v all="$all" -v n="$runs" -v jobs="$jobs" 'BEGIN {
-  printf "1. telk-cli test, %d runs: --jobs 1 %.3f s (%.0f runs/s), --jobs %d %.3f s (%.0f runs/s): %.1fx\n",
-         n, one / 1e9, n / (one / 1e9), jobs, all / 1e9, n / (all / 1e9), one / all }'
+  printf "1. telk-cli test, %d runs: --jobs 1 %.1f ms (%.0f runs/s), --jobs %d %.1f ms (%.0f runs/s): %.1fx\n",
+         n, one, n / (one / 1e3), jobs, all, n / (all / 1e3), one / all }'
+
+# The ceiling: JOBS processes of --jobs 1 at once, each on its share.
+parts_at_once() {
+  local start k
+  start=$(date +%s%N)
+  for ((k = 0; k < jobs; k++)); do
+    "$cli" test "$work/cases.toml" "${class[@]:$((k * programs / jobs)):$(((k + 1) * programs / jobs - k * programs / jobs))}" \
+      --jobs 1 > /dev/null &
+  done
+  wait
+  echo $(( ($(date +%s%N) - start) / 1000 ))
+}
+ceiling=()
+for attempt in 1 2 3 4 5; do ceiling+=("$(parts_at_once)"); done
+awk -v one="$one" -v jobs="$jobs" -v list="${ceiling[*]}" 'BEGIN {
+  n = split(list, t, " "); for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (t[j] < t[i]) { x = t[i]; t[i] = t[j]; t[j] = x }
+  med = t[int((n + 1) / 2)] / 1e3
+  printf "   the ceiling: %d processes of --jobs 1 at once, each on its share, %.1f ms: %.1fx\n", jobs, med, one / med }'
 
 "$bench" --benchmark_filter='BM_(BareSwitch|RunToHalt|GraderRun)ToLimit' --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true 2> /dev/null | awk '
@@ -51,11 +66,5 @@ awk -v one="$one" -v all="$all" -v n="$runs" -v jobs="$jobs" 'BEGIN {
     printf "3. Run %.2f ns/instruction, bare switch %.2f ns/instruction: %.2fx\n", run, bare, run / bare
   }'
 
-hyperfine --shell=none --warmup 30 --runs 500 --export-json "$work/start.json" \
-  "$cli run examples/add.tlk --fill 0000" "/bin/true" > /dev/null 2>&1
-python3 - "$work/start.json" <<'PY'
-import json, sys
-r = json.load(open(sys.argv[1]))["results"]
-cli, true = r[0]["mean"] * 1e3, r[1]["mean"] * 1e3
-print("4. telk-cli run add.tlk %.3f ms, /bin/true %.3f ms: %.2fx" % (cli, true, cli / true))
-PY
+read -r run true ratio < <("$alternate" 1000 "$cli" run examples/add.tlk --fill 0000 -- /bin/true)
+echo "4. telk-cli run add.tlk $run ms, /bin/true $true ms: ${ratio}x"

@@ -57,7 +57,11 @@ awk -v one="$one" -v jobs="$jobs" -v list="${ceiling[*]}" 'BEGIN {
   med = t[int((n + 1) / 2)] / 1e3
   printf "   the ceiling: %d processes of --jobs 1 at once, each on its share, %.1f ms: %.1fx\n", jobs, med, one / med }'
 
-"$bench" --benchmark_filter='BM_(BareSwitch|RunToHalt|GraderRun)ToLimit' --benchmark_repetitions=5 \
+# Pinned to one core, as bench/run.sh pins the benchmarks: unpinned, the
+# three may land on cores that run at different speeds at the time.
+pin=()
+if command -v taskset > /dev/null; then pin=(taskset -c "${TELK_BENCH_CPU:-1}"); fi
+"${pin[@]}" "$bench" --benchmark_filter='BM_(BareSwitch|RunToHalt|GraderRun)ToLimit' --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true 2> /dev/null | awk '
   /_median/ { for (i = 1; i <= NF; i++) if ($i ~ /^per_instruction=/) { v = $i; sub(/per_instruction=/, "", v); sub(/ns/, "", v); t[$1] = v } }
   END {

@@ -4,14 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace {
 
 // Opens without blocking (a FIFO with no writer would otherwise wait for
-// one) and checks what was opened, not what the name showed a moment ago.
-int OpenRegular(const std::string& path, std::string& reason)
+// one) and checks what was opened, not what the name showed a moment ago;
+// size is the file's size then.
+int OpenRegular(const std::string& path, size_t& size, std::string& reason)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -24,6 +26,7 @@ int OpenRegular(const std::string& path, std::string& reason)
         ::close(fd);
         return -1;
     }
+    size = static_cast<size_t>(info.st_size);
     return fd;
 }
 
@@ -44,14 +47,20 @@ bool IsTooLarge(const std::string& reason) { return reason.rfind(kTooLarge, 0) =
 
 bool ReadSmallFile(const std::string& path, size_t limit, std::string& text, std::string& reason)
 {
-    const int fd = OpenRegular(path, reason);
+    size_t size = 0;
+    const int fd = OpenRegular(path, size, reason);
     if (fd < 0)
         return false;
-    std::string bytes;
-    char chunk[8192];
+    // Read straight into the text, sized for the whole file and a byte more
+    // (the read that finds its end), and grown should the file grow: a
+    // small file costs one allocation and no copy.
+    std::string bytes(std::min(size, limit) + 1, '\0');
+    size_t have = 0;
     bool ok = true;
     while (true) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (have == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t got = ::read(fd, &bytes[have], bytes.size() - have);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
@@ -61,14 +70,15 @@ bool ReadSmallFile(const std::string& path, size_t limit, std::string& text, std
         }
         if (got == 0)
             break;
-        bytes.append(chunk, static_cast<size_t>(got));
-        if (bytes.size() >= limit) {
+        have += static_cast<size_t>(got);
+        if (have >= limit) {
             reason = TooLarge(limit);
             ok = false;
             break;
         }
     }
     ::close(fd);
+    bytes.resize(have);
     if (ok)
         text.swap(bytes);
     return ok;

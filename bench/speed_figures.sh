@@ -61,8 +61,10 @@ awk -v one="$one" -v jobs="$jobs" -v list="${ceiling[*]}" 'BEGIN {
 # three may land on cores that run at different speeds at the time.
 pin=()
 if command -v taskset > /dev/null; then pin=(taskset -c "${TELK_BENCH_CPU:-1}"); fi
-"${pin[@]}" "$bench" --benchmark_filter='BM_(BareSwitch|RunToHalt|GraderRun)ToLimit' --benchmark_repetitions=5 \
-  --benchmark_report_aggregates_only=true 2> /dev/null | awk '
+# Their repetitions interleaved at random, so that a slow spell of the
+# core falls on all three alike.
+"${pin[@]}" "$bench" --benchmark_filter='BM_(BareSwitch|RunToHalt|GraderRun)ToLimit' --benchmark_repetitions=15 \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true 2> /dev/null | awk '
   /_median/ { for (i = 1; i <= NF; i++) if ($i ~ /^per_instruction=/) { v = $i; sub(/per_instruction=/, "", v); sub(/ns/, "", v); t[$1] = v } }
   END {
     bare = t["BM_BareSwitchToLimit_median"]; run = t["BM_RunToHaltToLimit_median"]; grade = t["BM_GraderRunToLimit_median"]

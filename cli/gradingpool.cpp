@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "cli/gradefile.h"
+#include "cli/workerthread.h"
 
 // The work the threads of a crew share: the threads themselves, the next
 // index to take, which are done, and how far the delivery has come.
@@ -20,11 +21,10 @@ public:
     void StartWorkers()
     {
         for (int i = 0; i < threads_ && !AllTaken(); ++i) {
-            try {
-                workers_.emplace_back(&TOrderedWork::Work, this);
-            } catch (const std::system_error&) {
+            auto worker = std::make_unique<TWorkerThread>([this] { Work(); }, kWorkerStack);
+            if (!worker->Started())
                 break;
-            }
+            workers_.push_back(std::move(worker));
             std::lock_guard<std::mutex> lock(mutex_);
             ++started_;
         }
@@ -40,12 +40,7 @@ public:
         startingDone_ = true;
     }
 
-    void JoinWorkers()
-    {
-        for (std::thread& t : workers_)
-            t.join();
-        workers_.clear();
-    }
+    void JoinWorkers() { workers_.clear(); }
 
     // Hands the work to the workers; false when none was started and none
     // will be, so that the caller grades it itself.
@@ -141,7 +136,11 @@ private:
     }
 
     const int threads_;
-    std::vector<std::thread> workers_; // touched by the starting thread until it is joined
+    // A worker's stack: ample for grading, and small enough that the C
+    // library keeps the stacks of a few dozen ended threads for reuse.
+    static constexpr size_t kWorkerStack = size_t{2} << 20;
+
+    std::vector<std::unique_ptr<TWorkerThread>> workers_; // touched by the starting thread until it is joined
     int started_ = 0;
     bool startingDone_ = false;
     bool posted_ = false;

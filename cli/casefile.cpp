@@ -1,7 +1,7 @@
 // The cases file and its data files read from disk for ReadCaseText.
 #include "cli/casefile.h"
 
-#include "cli/smallfile.h"
+#include "core/util/regularfile.h"
 #include "core/util/textlines.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "cli/roster.h"
 
-#include "cli/smallfile.h"
+#include "core/util/regularfile.h"
 #include "core/util/textlines.h"
 
 namespace {

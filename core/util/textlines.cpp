@@ -48,26 +48,9 @@ bool TTextLines::GetLine(char* text, int size, int k) const
 
 bool ReadDocumentFile(const std::string& path, std::string& text)
 {
-    enum { kReadLimit = 65535 };
-    FILE* file = OpenRegularFile(path);
-    if (!file)
-        return false;
-    std::string bytes;
-    char chunk[8192];
-    size_t got = 0;
-    bool ok = true;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        bytes.append(chunk, got);
-        if (bytes.size() >= kReadLimit) {
-            ok = false;
-            break;
-        }
-    }
-    ok = ok && !std::ferror(file);
-    std::fclose(file);
-    if (ok)
-        text.swap(bytes);
-    return ok;
+    constexpr size_t kReadLimit = 65535;
+    std::string reason;
+    return ReadSmallFile(path, kReadLimit, text, reason);
 }
 
 std::string TerminalText(const std::string& text)

@@ -1,5 +1,6 @@
 #include "cli/gradingpool.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -27,6 +28,7 @@ public:
             workers_.push_back(std::move(worker));
             std::lock_guard<std::mutex> lock(mutex_);
             ++started_;
+            changed_.notify_all();
         }
         std::lock_guard<std::mutex> lock(mutex_);
         startingDone_ = true;
@@ -42,13 +44,14 @@ public:
 
     void JoinWorkers() { workers_.clear(); }
 
-    // Hands the work to the workers; false when none was started and none
-    // will be, so that the caller grades it itself.
-    bool Post(size_t count, size_t window, const TGradeJob& job)
+    // Hands the work to the workers, at most ahead indexes taken and not
+    // yet delivered (0: as many as there are threads); false when none was
+    // started and none will be, so that the caller grades it itself.
+    bool Post(size_t count, size_t ahead, const TGradeJob& job)
     {
         std::unique_lock<std::mutex> lock(mutex_);
         count_ = count;
-        window_ = window;
+        window_ = ahead == 0 ? static_cast<size_t>(threads_) : ahead;
         job_ = &job;
         done_.assign(count, false);
         posted_ = true;
@@ -176,25 +179,19 @@ void GradeOnThisThread(size_t count, const TGradeJob& job, const TDelivery& deli
 
 } // namespace
 
-TGradingCrew::TGradingCrew(int threads) : work_(std::make_unique<TOrderedWork>(threads < 1 ? 1 : threads))
+TGradingCrew::TGradingCrew(int threads) : work_(std::make_unique<TOrderedWork>(std::max(1, threads)))
 {
-    StartThreads(threads < 1 ? 1 : threads);
+    try {
+        starter_ = std::thread(&TOrderedWork::StartWorkers, work_.get());
+    } catch (const std::system_error&) {
+        work_->NoneStarted();
+    }
 }
 
 TGradingCrew::~TGradingCrew()
 {
     work_->Close();
     JoinThreads();
-}
-
-void TGradingCrew::StartThreads(int threads)
-{
-    window_ = static_cast<size_t>(threads);
-    try {
-        starter_ = std::thread(&TOrderedWork::StartWorkers, work_.get());
-    } catch (const std::system_error&) {
-        work_->NoneStarted();
-    }
 }
 
 void TGradingCrew::JoinThreads()
@@ -207,7 +204,7 @@ void TGradingCrew::JoinThreads()
 void TGradingCrew::GradeInOrder(size_t count, const TGradeJob& job, const TDelivery& deliver,
                                 const TProgressReport& progress, size_t ahead)
 {
-    if (!work_->Post(count, ahead == 0 ? window_ : ahead, job)) {
+    if (!work_->Post(count, ahead, job)) {
         JoinThreads();
         GradeOnThisThread(count, job, deliver, progress);
         return;
@@ -221,7 +218,7 @@ void TGradingCrew::GradeInOrder(size_t count, const TGradeJob& job, const TDeliv
 void GradeInOrder(size_t count, int jobs, const TGradeJob& job, const TDelivery& deliver,
                   const TProgressReport& progress, size_t ahead)
 {
-    TGradingCrew crew(static_cast<int>(std::min(static_cast<size_t>(jobs < 1 ? 1 : jobs), count)));
+    TGradingCrew crew(static_cast<int>(std::min(static_cast<size_t>(std::max(1, jobs)), count)));
     crew.GradeInOrder(count, job, deliver, progress, ahead);
 }
 

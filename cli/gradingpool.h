@@ -46,12 +46,10 @@ public:
                       const TProgressReport& progress = nullptr, size_t ahead = 0);
 
 private:
-    void StartThreads(int threads);
     void JoinThreads();
 
     std::unique_ptr<TOrderedWork> work_;
     std::thread starter_; // starts the workers, then ends
-    size_t window_ = 1;
 };
 
 // GradeInOrder on a crew of up to jobs threads (no more than count).

@@ -8,23 +8,6 @@
 #include <cerrno>
 #include <cstring>
 
-FILE* OpenRegularFile(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return nullptr;
-    struct stat info;
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    // Reads of a regular file never wait; the flag only mattered for the open.
-    const int flags = regular ? ::fcntl(fd, F_GETFL) : -1;
-    FILE* file = nullptr;
-    if (flags != -1 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0)
-        file = ::fdopen(fd, "rb");
-    if (file == nullptr)
-        ::close(fd);
-    return file;
-}
-
 namespace {
 
 // Opens without blocking (a FIFO with no writer would otherwise wait for
@@ -59,6 +42,23 @@ std::string TooLarge(size_t limit)
 }
 
 } // namespace
+
+FILE* OpenRegularFile(const std::string& path)
+{
+    size_t size = 0;
+    std::string reason;
+    const int fd = OpenRegular(path, size, reason);
+    if (fd < 0)
+        return nullptr;
+    // Reads of a regular file never wait; the flag only mattered for the open.
+    const int flags = ::fcntl(fd, F_GETFL);
+    FILE* file = nullptr;
+    if (flags != -1 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0)
+        file = ::fdopen(fd, "rb");
+    if (file == nullptr)
+        ::close(fd);
+    return file;
+}
 
 bool IsTooLarge(const std::string& reason) { return reason.rfind(kTooLarge, 0) == 0; }
 

@@ -241,8 +241,10 @@ private slots:
         QVERIFY2(memoryText.contains(QStringLiteral("TELK Computer Memory")), qPrintable(memoryText));
         QVERIFY(memoryText.contains(QStringLiteral("Program: ") + program));
         QVERIFY(memoryText.contains(QRegularExpression(QStringLiteral("A-Register +0009"))));
-        QCOMPARE(cups_.JobNames().mid(finished),
-                 QStringList({QStringLiteral("add.tlk (output)"), QStringLiteral("add.tlk (memory)")}));
+        // The queue may write a job's PDF before it logs the job, so each
+        // name is waited for.
+        QCOMPARE(cups_.NextJobName(finished), QStringLiteral("add.tlk (output)"));
+        QCOMPARE(cups_.NextJobName(finished + 1), QStringLiteral("add.tlk (memory)"));
 
         before = PdfsIn(out);
         QString dumpText;

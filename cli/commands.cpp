@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "cli/output.h"
@@ -17,6 +18,15 @@
 bool IsAssemblyName(const std::string& name)
 {
     return telk::DocumentKindOf(name) == telk::DocumentKind::Assembly;
+}
+
+bool IsSubcommandName(const char* word)
+{
+    for (const char* name : {"asm", "load", "run", "test"}) {
+        if (std::strcmp(word, name) == 0)
+            return true;
+    }
+    return false;
 }
 
 namespace {

@@ -30,4 +30,7 @@ int CommandRun(const TCliOptions& options);
 // True for a name that ends in ".asm", in any case.
 bool IsAssemblyName(const std::string& name);
 
+// True for the name of one of telk-cli's subcommands.
+bool IsSubcommandName(const char* word);
+
 #endif

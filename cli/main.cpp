@@ -75,18 +75,6 @@ bool AsksForJson(int argc, char** argv)
     return false;
 }
 
-// The subcommands, in the order help lists them.
-constexpr const char* kSubcommands[] = {"asm", "load", "run", "test"};
-
-bool IsSubcommand(const char* word)
-{
-    for (const char* name : kSubcommands) {
-        if (std::strcmp(word, name) == 0)
-            return true;
-    }
-    return false;
-}
-
 // The subcommand worth building: the first argument when it names one and
 // no later argument names another, else nullptr (build them all). Setting
 // up every subcommand and option is most of a short run's start, and such a
@@ -94,10 +82,10 @@ bool IsSubcommand(const char* word)
 // top level's options read the same without the others.
 const char* ChosenSubcommand(int argc, char** argv)
 {
-    if (argc < 2 || !IsSubcommand(argv[1]))
+    if (argc < 2 || !IsSubcommandName(argv[1]))
         return nullptr;
     for (int i = 2; i < argc; ++i) {
-        if (IsSubcommand(argv[i]) && std::strcmp(argv[i], argv[1]) != 0)
+        if (IsSubcommandName(argv[i]) && std::strcmp(argv[i], argv[1]) != 0)
             return nullptr;
     }
     return argv[1];

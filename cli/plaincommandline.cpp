@@ -29,16 +29,8 @@ const TPlainSubcommand kPlainSubcommands[] = {
     {"run", {kData, kFill, kMemory, kJson, kTrace}, 5},
 };
 
-bool NamesSubcommand(const char* word)
-{
-    for (const char* name : {"asm", "load", "run", "test"})
-        if (std::strcmp(word, name) == 0)
-            return true;
-    return false;
-}
-
 // An argument the full parser can only take as a positional or a value.
-bool IsPlainWord(const char* word) { return word[0] != '\0' && word[0] != '-' && !NamesSubcommand(word); }
+bool IsPlainWord(const char* word) { return word[0] != '\0' && word[0] != '-' && !IsSubcommandName(word); }
 
 const TPlainOption* OptionNamed(const TPlainSubcommand& subcommand, const char* word)
 {

@@ -70,13 +70,6 @@ bool HaltOnOwnLimit(TTelkStruct& m, const TRunLimits& limits, TRunLog& log)
     return true;
 }
 
-
-} // namespace
-
-TCycleResult RunLimitedCycle(TTelkStruct& m, TNumberSource& input, const TRunLimits& limits, TRunLog& log);
-
-namespace {
-
 TRunStop RunObserved(TTelkStruct& m, TNumberSource& input, const TRunLimits& limits, bool pauseOnRead,
                      TRunLog& log, TRunObserver& observer)
 {
@@ -84,9 +77,8 @@ TRunStop RunObserved(TTelkStruct& m, TNumberSource& input, const TRunLimits& lim
         if (pauseOnRead && NextReadsKeyboard(m, limits.instructions))
             return TRunStop::AwaitingInput;
         const int location = m.current_instruct;
-        char word[kWordSize] = "";
-        if (location >= 0 && location < 100)
-            CopyWord(word, m.memory[location]);
+        char word[kWordSize];
+        CopyObservedWord(m, location, word);
         if (RunLimitedCycle(m, input, limits, log).code != kNoInstruction)
             observer.AfterInstruction(m, location, word);
     }

@@ -49,15 +49,21 @@ void RunObserved(TTelkStruct& m, TList<char*>& lines, TNumberSource& input, TRun
     char line[kOutputLineSize];
     while (m.haltprogram == 0) {
         const int location = m.current_instruct;
-        char word[kWordSize] = "";
-        if (location >= 0 && location < 100)
-            CopyWord(word, m.memory[location]);
+        char word[kWordSize];
+        CopyObservedWord(m, location, word);
         if (RunRoutedCycle(m, line, input, lines).code != kNoInstruction)
             observer.AfterInstruction(m, location, word);
     }
 }
 
 } // namespace
+
+void CopyObservedWord(const TTelkStruct& m, int location, char (&word)[kWordSize])
+{
+    word[0] = '\0';
+    if (location >= 0 && location < 100)
+        CopyWord(word, m.memory[location]);
+}
 
 void RunToHalt(TTelkStruct& m, TList<char*>& lines, TNumberSource& input, TRunObserver* observer)
 {

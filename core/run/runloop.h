@@ -12,6 +12,10 @@ public:
     virtual void AfterInstruction(const TTelkStruct& machine, int location, const char* word) = 0;
 };
 
+// Copies into word the instruction at location that an observer is told
+// of afterwards; an empty word for a location outside memory.
+void CopyObservedWord(const TTelkStruct& machine, int location, char (&word)[kWordSize]);
+
 // The continuous run: repeats the instruction cycle until the machine halts,
 // appending every warning, printed line (with "\r\n") and the halt report to
 // lines in the order in which they arose.

@@ -19,6 +19,7 @@
 #include "desktop/platform/answers.h"
 #include "desktop/platform/editcontrol.h"
 #include "desktop/resources/rundialogs.h"
+#include "machinefixture.h"
 
 inline std::string Example(const char* name)
 {
@@ -26,19 +27,6 @@ inline std::string Example(const char* name)
     ReadDocumentFile(std::string(TELK_EXAMPLES_DIR) + "/" + name, text);
     return text;
 }
-
-// A machine of zeros reading the given machine code.
-struct TMachineFixture {
-    explicit TMachineFixture(const std::string& program)
-        : machine(std::make_unique<TTelkStruct>(7u)), lines(program)
-    {
-        FillMachine(*machine, " 0000");
-        machine->editfileptr = &lines;
-    }
-    ~TMachineFixture() { CloseDataSet(*machine); }
-    std::unique_ptr<TTelkStruct> machine;
-    TTextLines lines;
-};
 
 // A debugger opened on a fixture's program, its "Load" box answered.
 struct TOpenDebugger {

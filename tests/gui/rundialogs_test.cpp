@@ -29,23 +29,11 @@
 #include "core/text/memorydump.h"
 #include "desktop/views/outputdlg.h"
 #include "desktop/views/tmyedi.h"
+#include "machinefixture.h"
 
 namespace {
 
 const char kAddProgram[] = "1205 LDA\n1406 IAD\n2007 STA\n6607 PRI\n0000 HLT\n0012\n-003\n9900\n";
-
-// A machine whose every word is " 0000", reading the given machine code.
-struct TMachineFixture {
-    explicit TMachineFixture(const std::string& program = kAddProgram)
-        : machine(std::make_unique<TTelkStruct>(7u)), lines(program)
-    {
-        FillMachine(*machine, " 0000");
-        machine->editfileptr = &lines;
-    }
-    ~TMachineFixture() { CloseDataSet(*machine); }
-    std::unique_ptr<TTelkStruct> machine;
-    TTextLines lines;
-};
 
 QString ViewText(TEditControl* view)
 {
@@ -130,7 +118,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        TMachineFixture f;
+        TMachineFixture f(kAddProgram);
         TDataInputDlg dlg(nullptr, *f.machine);
         QTest::keyClicks(dlg.LineEdit(IDC_INPUTNUMBER), typed);
         QCOMPARE(dlg.LineEdit(IDC_INPUTNUMBER)->text(), shown);
@@ -138,7 +126,7 @@ private slots:
 
     void inputRefusesTwelveAndAcceptsMinus999()
     {
-        TMachineFixture f;
+        TMachineFixture f(kAddProgram);
         TDataInputDlg dlg(nullptr, *f.machine);
         std::strcpy(f.machine->inputdata, "");
         TNextAnswer::Dialog([&](QDialog&) {
@@ -162,7 +150,7 @@ private slots:
 
     void inputCancelAsksNothingAndStoresNothing()
     {
-        TMachineFixture f;
+        TMachineFixture f(kAddProgram);
         std::strcpy(f.machine->inputdata, "");
         TNextAnswer::Dialog([](QDialog& dialog) {
             auto& input = static_cast<TDataInputDlg&>(dialog);
@@ -179,7 +167,7 @@ private slots:
 
     void debuggerStepsTheAddProgram()
     {
-        TMachineFixture f;
+        TMachineFixture f(kAddProgram);
         TTELKDebugDlg dlg(nullptr, 0, *f.machine);
         TNextAnswer::Box(TBoxAnswer::Ok);
         dlg.show();
@@ -316,7 +304,7 @@ private slots:
 
     void outputWindowDrainsTheQueueAndShowsTheMemory()
     {
-        TMachineFixture f;
+        TMachineFixture f(kAddProgram);
         TList<char*> lines;
         lines.InsertAfter("(07) 0009\r\n");
         lines.InsertAfter("Halt 0000 Encountered at Loc (04)\r\n5 Instructions Executed\r\n");
@@ -333,7 +321,7 @@ private slots:
 
     void outputWindowNamesTheDocument()
     {
-        TMachineFixture f;
+        TMachineFixture f(kAddProgram);
         TList<char*> lines;
         TOutputDlg dlg(nullptr, QStringLiteral("/home/student/add.tlk"), *f.machine, lines);
         QCOMPARE(dlg.OutputView()->EditName(), "TELK Output for /home/student/add.tlk");
@@ -341,7 +329,7 @@ private slots:
 
     void memoryDisplayShowsTheDumpAndBothRegisters()
     {
-        TMachineFixture f;
+        TMachineFixture f(kAddProgram);
         std::strcpy(f.machine->memory[99], "-0042");
         std::strcpy(f.machine->AReg, " 1234");
         std::strcpy(f.machine->QReg, "-0007");
@@ -382,7 +370,7 @@ private slots:
 
     void memoryViewsShowAllTwentyRowsAndTheListingItsColumns()
     {
-        TMachineFixture f;
+        TMachineFixture f(kAddProgram);
         TTELKDebugDlg debugger(nullptr, 0, *f.machine);
         TNextAnswer::Box(TBoxAnswer::Ok);
         debugger.show();

@@ -3,7 +3,6 @@
 // palette. Run under a real display (xvfb-run), not as a test:
 //   telk_editor_shots <examples/mistakes.asm> <out-folder>
 #include <QApplication>
-#include <QPalette>
 #include <QStyleFactory>
 #include <QScreen>
 #include <QTextBlock>
@@ -19,30 +18,14 @@
 #include "desktop/app/tmyeditf.h"
 #include "desktop/app/tmymdichild.h"
 #include "desktop/app/tmymdiclient.h"
+#include "shotpalette.h"
 
 namespace {
-
-QPalette DarkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(45, 45, 48));
-    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
-    dark.setColor(QPalette::Text, QColor(220, 220, 220));
-    dark.setColor(QPalette::Button, QColor(45, 45, 48));
-    dark.setColor(QPalette::ButtonText, QColor(220, 220, 220));
-    dark.setColor(QPalette::Highlight, QColor(38, 79, 120));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    dark.setColor(QPalette::ToolTipBase, QColor(60, 60, 60));
-    dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
-    return dark;
-}
 
 bool Shoot(const QString& document, const QString& path, bool dark)
 {
     if (dark)
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(ShotDarkPalette());
     TNextAnswer::Reset();
     TSelvoApp app;
     app.InitMainWindow();

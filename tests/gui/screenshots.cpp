@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPalette>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QToolBar>
@@ -34,6 +33,7 @@
 #include "desktop/views/outputdlg.h"
 #include "desktop/views/printjob.h"
 #include "desktop/views/tmyedi.h"
+#include "shotpalette.h"
 
 namespace {
 
@@ -44,24 +44,6 @@ void Save(QWidget& widget, const QString& name)
 {
     QApplication::processEvents();
     widget.grab().save(QDir(g_folder).filePath(name + g_suffix + QStringLiteral(".png")));
-}
-
-QPalette DarkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(45, 45, 48));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Base, QColor(30, 30, 30));
-    palette.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
-    palette.setColor(QPalette::Text, Qt::white);
-    palette.setColor(QPalette::Button, QColor(53, 53, 56));
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    palette.setColor(QPalette::HighlightedText, Qt::black);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(110, 110, 110));
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(110, 110, 110));
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(110, 110, 110));
-    return palette;
 }
 
 QString WriteLongPathProgram(const QString& root)
@@ -110,7 +92,7 @@ int main(int argc, char* argv[])
     QDir().mkpath(g_folder);
     const bool dark = argc > 2 && qstrcmp(argv[2], "dark") == 0;
     if (dark)
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(ShotDarkPalette());
     const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
     g_suffix = (dark ? QStringLiteral("-dark") : QString()) +
                (scale > 1 ? QStringLiteral("-%1x").arg(scale) : QString());

@@ -19,6 +19,10 @@ inline QPalette ShotDarkPalette()
     p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
     p.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
     p.setColor(QPalette::ToolTipText, QColor(220, 220, 220));
+    // Set after the roles above, which set every group: a disabled control
+    // must look disabled.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(110, 110, 110));
     return p;
 }
 

@@ -1,4 +1,5 @@
-// The code samples of the help pages do what the pages say. A page marks a
+// The code samples of the help pages, the desktop's and the browser page's
+// own (web/help/), do what the pages say. A page marks a
 // program as <pre class="asm"> or <pre class="tlk">, may follow it with its
 // data set (<pre class="dat">), and then says what it gives:
 //   <pre class="output" data-input="0012 0030">  the run's output, exactly
@@ -24,6 +25,7 @@
 namespace {
 
 const std::string kHelp = TELK_HELP_DIR;
+const std::string kPageHelp = TELK_PAGE_HELP_DIR;
 
 struct TBlock {
     std::string kind, input, text;
@@ -87,17 +89,27 @@ bool ListingHolds(const std::string& listing, const std::string& wanted)
     return true;
 }
 
-std::vector<std::string> PageFiles()
+// The paths of the HTML files in folder.
+std::vector<std::string> PageFiles(const std::string& folder = kHelp)
 {
     std::vector<std::string> files;
-    if (DIR* dir = opendir(kHelp.c_str())) {
+    if (DIR* dir = opendir(folder.c_str())) {
         while (dirent* entry = readdir(dir)) {
             const std::string name = entry->d_name;
             if (name.size() > 5 && name.substr(name.size() - 5) == ".html")
-                files.push_back(name);
+                files.push_back(folder + "/" + name);
         }
         closedir(dir);
     }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<std::string> AllPageFiles()
+{
+    std::vector<std::string> files = PageFiles();
+    const std::vector<std::string> page = PageFiles(kPageHelp);
+    files.insert(files.end(), page.begin(), page.end());
     return files;
 }
 
@@ -105,7 +117,7 @@ class HelpPageTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(HelpPageTest, SamplesDoWhatThePageSays)
 {
-    std::ifstream file(kHelp + "/" + GetParam());
+    std::ifstream file(GetParam());
     ASSERT_TRUE(file) << GetParam();
     std::ostringstream page;
     page << file.rdbuf();
@@ -145,9 +157,12 @@ TEST_P(HelpPageTest, SamplesDoWhatThePageSays)
     RecordProperty("programs", programs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, HelpPageTest, testing::ValuesIn(PageFiles()),
+INSTANTIATE_TEST_SUITE_P(Pages, HelpPageTest, testing::ValuesIn(AllPageFiles()),
                          [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param.substr(0, info.param.size() - 5);
+                             const std::string& path = info.param;
+                             const size_t slash = path.rfind('/');
+                             const std::string prefix = path.compare(0, kPageHelp.size(), kPageHelp) == 0 ? "page_" : "";
+                             std::string name = prefix + path.substr(slash + 1, path.size() - slash - 6);
                              for (char& c : name)
                                  if (!isalnum(static_cast<unsigned char>(c)))
                                      c = '_';

@@ -2,7 +2,8 @@
 // page's own (a file in this folder), or derived at build time from one of
 // the desktop's help pages (desktop/resources/help/): its sections (by
 // their <h2> headings), with a new title where it stands apart, and with
-// the desktop's words for its menus replaced by the page's.
+// the desktop's words for its menus replaced by the page's (sections are
+// named by the desktop's headings; replacements apply to what was chosen).
 //
 // The build fails when a section or a replaced text is no longer in the
 // desktop's page, and when a section of a desktop page used here is placed
@@ -59,6 +60,7 @@ export const helpPageList = [
     title: 'Error letters',
     intro: '<p>The letters the listing of an <a href="assembly.html">assembly</a> puts before a wrong line. '
       + 'In the editor, the same fault is underlined as you type (<a href="editor.html#marks">live marks</a>).</p>',
+    replace: [['<h2><a name="errors"></a>Error letters</h2>', '<h2><a name="errors"></a>Each letter, wrong and right</h2>']],
     sections: ['Error letters', 'The end of the listing'],
   },
   {

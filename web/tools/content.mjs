@@ -87,17 +87,20 @@ function retitled(head, entry) {
   return result;
 }
 
-// The page entry makes from the desktop's page source.
+// The page entry makes from the desktop's page source: the sections it
+// names (all of the page when it names none), then its replacements.
 function derivedPage(source, entry) {
-  const text = replaced(source, entry.replace ?? [], entry.from);
-  if (!entry.sections) return text;
-  const { head, sections } = helpSections(text);
-  const chosen = entry.sections.map((heading) => {
-    const section = sections.find((s) => s.heading === heading);
-    if (!section) throw new Error(`${entry.from} has no section "${heading}"`);
-    return section.text;
-  });
-  return `${retitled(head, entry)}${chosen.join('')}${entry.append ? `${entry.append}\n` : ''}</body></html>\n`;
+  let page = source;
+  if (entry.sections) {
+    const { head, sections } = helpSections(source);
+    const chosen = entry.sections.map((heading) => {
+      const section = sections.find((s) => s.heading === heading);
+      if (!section) throw new Error(`${entry.from} has no section "${heading}"`);
+      return section.text;
+    });
+    page = `${retitled(head, entry)}${chosen.join('')}${entry.append ? `${entry.append}\n` : ''}</body></html>\n`;
+  }
+  return replaced(page, entry.replace ?? [], entry.from);
 }
 
 // Every section of a desktop page that pages are derived from in parts

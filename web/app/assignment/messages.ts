@@ -14,7 +14,9 @@ export function damagedText(origin: Origin): string {
 }
 
 export function malformedText(origin: Origin, detail: string): string {
-  return `${subject(origin)} cannot be opened as an assignment: ${detail}.`;
+  return origin.kind === 'link'
+    ? `This assignment link cannot be opened: ${detail}.`
+    : `${origin.name} cannot be opened as an assignment: ${detail}.`;
 }
 
 export function tooLargeText(origin: Origin, detail: string): string {

@@ -112,7 +112,7 @@ test('a malformed assignment is refused, naming what is wrong', async () => {
     { kind: 'too-large', message: 'hw.telk-assignment is too large: it has 17 files (16 at most).' });
   // Through a link the same faults name the link.
   const opened = await A.openAssignmentFragment(linkOf(JSON.stringify({ ...sample, hand_in: 'a/hw.asm' })));
-  assert.equal(opened.refusal.message, 'This assignment link cannot be opened as an assignment: "hand_in" has a path separator (/ or \\).');
+  assert.equal(opened.refusal.message, 'This assignment link cannot be opened: "hand_in" has a path separator (/ or \\).');
 });
 
 test('cases the page cannot read are refused with the reader\'s reason', async () => {

@@ -27,6 +27,13 @@ export function newerFormatText(format: number): string {
   return `This assignment needs a newer TELK page (format ${format}). This page reads format ${ASSIGNMENT_FORMAT}.`;
 }
 
+// A member's name from the document, as a detail shows it: a long one
+// cut, control characters as "?".
+export function shownMemberName(key: string): string {
+  const characters = [...key.replace(/[\u0000-\u001f\u007f-\u009f]/g, '?')];
+  return characters.length > 40 ? characters.slice(0, 40).join('') + '…' : characters.join('');
+}
+
 // The details, named by the member they are about: `"title"`, or
 // `file 2's "name"`.
 export const detail = {

@@ -3,7 +3,7 @@
 // names, texts within a document's size. Each fault is named so a teacher
 // can mend the assignment from the student's report of it.
 import { ASSIGNMENT_FORMAT, LIMITS, type Assignment, type AssignmentFile, type OpenOptions, type Opened, type Origin } from './format';
-import { detail, malformedText, newerFormatText, tooLargeText } from './messages';
+import { detail, malformedText, newerFormatText, shownMemberName, tooLargeText } from './messages';
 
 type Fault = { kind: 'malformed' | 'too-large'; detail: string };
 type Members = Record<string, unknown>;
@@ -25,7 +25,7 @@ function isObject(value: unknown): value is Members {
 
 function unknownMember(value: Members, known: string[], where: (key: string) => string): Fault | null {
   const extra = Object.keys(value).find((key) => !known.includes(key));
-  return extra === undefined ? null : malformed(detail.unknown(where(extra)));
+  return extra === undefined ? null : malformed(detail.unknown(where(shownMemberName(extra))));
 }
 
 // A string member, present and well-formed Unicode.

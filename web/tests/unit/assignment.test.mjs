@@ -73,6 +73,7 @@ const MALFORMED = [
   ['format 0', { ...sample, format: 0 }, '"format" must be a whole number from 1 up'],
   ['format 1.5', { ...sample, format: 1.5 }, '"format" must be a whole number from 1 up'],
   ['a member of no assignment', { ...sample, answer: 'x' }, '"answer" is not a member of an assignment'],
+  ['a member name of control characters', { ...sample, ['\u001b[2J' + 'x'.repeat(50)]: 1 }, `"?[2J${'x'.repeat(36)}…" is not a member of an assignment`],
   ['no title', without('title'), '"title" is missing'],
   ['an empty title', { ...sample, title: '' }, '"title" must be one line of 1 to 200 characters'],
   ['a title of two lines', { ...sample, title: 'a\nb' }, '"title" must be one line of 1 to 200 characters'],

@@ -32,6 +32,9 @@ export const LIMITS = {
   linkCharacters: 32000,      // a whole link, page address included; longer ones break in browsers and mail
 } as const;
 
+// No name or title may hold one of these: C0, DEL and C1.
+export const CONTROL_CHARACTER = /[\u0000-\u001f\u007f-\u009f]/;
+
 export const FRAGMENT_PREFIX = '#assignment=';
 export const FILE_EXTENSION = '.telk-assignment';
 

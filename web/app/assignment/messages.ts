@@ -1,6 +1,6 @@
 // Every text a student sees when an assignment is refused, composed here
 // and nowhere else.
-import { ASSIGNMENT_FORMAT, LIMITS, type Origin } from './format';
+import { ASSIGNMENT_FORMAT, CONTROL_CHARACTER, LIMITS, type Origin } from './format';
 
 function subject(origin: Origin): string {
   return origin.kind === 'link' ? 'This assignment link' : origin.name;
@@ -30,7 +30,7 @@ export function newerFormatText(format: number): string {
 // A member's name from the document, as a detail shows it: a long one
 // cut, control characters as "?".
 export function shownMemberName(key: string): string {
-  const characters = [...key.replace(/[\u0000-\u001f\u007f-\u009f]/g, '?')];
+  const characters = [...key.replace(new RegExp(CONTROL_CHARACTER.source, 'g'), '?')];
   return characters.length > 40 ? characters.slice(0, 40).join('') + '…' : characters.join('');
 }
 

@@ -2,7 +2,7 @@
 // member there with its type, nothing unknown, names that are safe file
 // names, texts within a document's size. Each fault is named so a teacher
 // can mend the assignment from the student's report of it.
-import { ASSIGNMENT_FORMAT, LIMITS, type Assignment, type AssignmentFile, type OpenOptions, type Opened, type Origin } from './format';
+import { ASSIGNMENT_FORMAT, CONTROL_CHARACTER as CONTROL, LIMITS, type Assignment, type AssignmentFile, type OpenOptions, type Opened, type Origin } from './format';
 import { detail, malformedText, newerFormatText, shownMemberName, tooLargeText } from './messages';
 
 type Fault = { kind: 'malformed' | 'too-large'; detail: string };
@@ -10,7 +10,6 @@ type Members = Record<string, unknown>;
 
 const MEMBERS = ['format', 'title', 'statement', 'files', 'hand_in', 'cases', 'hidden_cases', 'cases_sha256'];
 const FILE_MEMBERS = ['name', 'text'];
-const CONTROL = /[\u0000-\u001f\u007f-\u009f]/;
 const LONE_SURROGATE = /\p{Surrogate}/u;
 const DOCUMENT_NAME = /^.+\.(asm|tlk|dat)$/i;
 const PROGRAM_NAME = /^.+\.(asm|tlk)$/i;

@@ -324,6 +324,7 @@ struct TChangeCase {
     int steps;
     int changedWord; // -1: none
     bool a;
+    bool q;
     int next;
 };
 
@@ -345,15 +346,27 @@ TEST_P(ChangesOf, TheLastStep)
         EXPECT_TRUE(changes.words.test(static_cast<size_t>(c.changedWord)));
     }
     EXPECT_EQ(changes.a, c.a);
-    EXPECT_FALSE(changes.q);
+    EXPECT_EQ(changes.q, c.q);
     EXPECT_EQ(p.machine->current_instruct, c.next);
 }
 
+// Memory and both registers start at 0000; in this program word 09 holds 0007.
+const char kChangesProgram[] = "1209\n2010\n7503\n6511\n0000\n0000\n0000\n0000\n0000\n0007\n9900\n";
+
 const TChangeCase kChanges[] = {
-    {"Load", "1209\n2010\n7500\n6511\n0000\n0000\n0000\n0000\n0000\n0007\n9900\n", 1, -1, true, 1},
-    {"Store", "1209\n2010\n7503\n6511\n0000\n0000\n0000\n0000\n0000\n0007\n9900\n", 2, 10, false, 2},
-    {"Jump", "1209\n2010\n7503\n6511\n0000\n0000\n0000\n0000\n0000\n0007\n9900\n", 3, -1, false, 3},
-    {"Read", "1209\n2010\n7503\n6511\n0000\n0000\n0000\n0000\n0000\n0007\n9900\n", 4, 11, false, 4},
+    {"Load", kChangesProgram, 1, -1, true, false, 1},
+    {"Store", kChangesProgram, 2, 10, false, false, 2},
+    {"Jump", kChangesProgram, 3, -1, false, false, 3},
+    {"Read", kChangesProgram, 4, 11, false, false, 4},
+    {"LoadQ", "1603\n0000\n0000\n0007\n9900\n", 1, -1, false, true, 1},
+    {"LoadQWithTheWordItHolds", "1603\n0000\n0000\n0000\n9900\n", 1, -1, false, false, 1},
+    {"StoreQ", "1603\n2104\n0000\n0007\n0000\n9900\n", 2, 4, false, false, 2},
+    // 0100 * 0100 = 10000: Q gets the high digits, A the low ones (0000).
+    {"Multiply", "1203\n2403\n0000\n0100\n9900\n", 2, -1, true, true, 2},
+    // A small product leaves Q at 0000: only A changes.
+    {"MultiplySmall", "1203\n2403\n0000\n0007\n9900\n", 2, -1, true, false, 2},
+    // 0007 / 0002: A 0003, Q the remainder 0001.
+    {"Divide", "1203\n2504\n0000\n0007\n0002\n9900\n", 2, -1, true, true, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Debugger, ChangesOf, ::testing::ValuesIn(kChanges),

@@ -7,11 +7,13 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/assembler/linemap.h"
 #include "core/assembler/telkasm.h"
 #include "core/run/debugsession.h"
 #include "core/machine/dataset.h"
+#include "operationuse.h"
 #include "testsupport.h"
 #include "core/util/textlines.h"
 
@@ -161,8 +163,8 @@ class BackOfRandomProgram : public ::testing::TestWithParam<unsigned> {};
 
 std::string RandomProgram(unsigned seed, std::deque<std::string>& answers)
 {
-    static const int kDataCodes[] = {12, 16, 20, 21, 14, 15, 24, 25, 65, 66, 50};
-    static const int kJumpCodes[] = {36, 37, 75};
+    static const std::vector<int> kDataCodes = OperationCodes({TOperationUse::Quiet, TOperationUse::Outcome});
+    static const std::vector<int> kJumpCodes = OperationCodes({TOperationUse::Jump});
     unsigned state = seed * 2654435761u + 1u;
     const auto next = [&state](unsigned bound) {
         state = state * 1103515245u + 12345u;
@@ -176,9 +178,9 @@ std::string RandomProgram(unsigned seed, std::deque<std::string>& answers)
         else if (next(60) == 0)
             std::snprintf(word, sizeof word, "0000");
         else if (next(5) == 0)
-            std::snprintf(word, sizeof word, "%02d%02u", kJumpCodes[next(3)], next(60));
+            std::snprintf(word, sizeof word, "%02d%02u", kJumpCodes[next(static_cast<unsigned>(kJumpCodes.size()))], next(60));
         else
-            std::snprintf(word, sizeof word, "%02d%02u", kDataCodes[next(11)], 60 + next(39));
+            std::snprintf(word, sizeof word, "%02d%02u", kDataCodes[next(static_cast<unsigned>(kDataCodes.size()))], 60 + next(39));
         program += word;
         program += '\n';
     }

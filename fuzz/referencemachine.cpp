@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/machine/opcodes.h"
+
 namespace {
 
 std::string Word(long v)
@@ -172,6 +174,12 @@ void TReferenceMachine::Print()
     ++next_;
 }
 
+// The model has a case for every operation code of the machine: one added to
+// TOpCode (and so to kOperationTable) fails the build here until the model
+// carries it out too.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch-enum"
+
 void TReferenceMachine::Step(std::vector<std::string>& answers)
 {
     if (next_ < 0 || next_ >= 100) {
@@ -187,37 +195,39 @@ void TReferenceMachine::Step(std::vector<std::string>& answers)
     const std::string word = memory_[next_];
     address_ = std::atoi(word.substr(3, 2).c_str());
     ++executed_;
-    switch (std::atoi(word.substr(0, 3).c_str())) {
-    case 0: Halt(""); break;
-    case 12:
+    switch (static_cast<TOpCode>(std::atoi(word.substr(0, 3).c_str()))) {
+    case TOpCode::HLT: Halt(""); break;
+    case TOpCode::LDA:
         a_ = memory_[address_];
         ++next_;
         break;
-    case 16:
+    case TOpCode::LDQ:
         q_ = memory_[address_];
         ++next_;
         break;
-    case 20:
+    case TOpCode::STA:
         memory_[address_] = a_;
         ++next_;
         break;
-    case 21:
+    case TOpCode::STQ:
         memory_[address_] = q_;
         ++next_;
         break;
-    case 14: AddOrSubtract(Value(a_) + Value(memory_[address_])); break;
-    case 15: AddOrSubtract(Value(a_) - Value(memory_[address_])); break;
-    case 24: Multiply(Value(a_) * Value(memory_[address_])); break;
-    case 25: Divide(); break;
-    case 36: next_ = Value(a_) == 0 ? address_ : next_ + 1; break;
-    case 37: next_ = Value(a_) < 0 ? address_ : next_ + 1; break;
-    case 75: next_ = address_; break;
-    case 50: ++next_; break;
-    case 65: Read(answers); break;
-    case 66: Print(); break;
+    case TOpCode::IAD: AddOrSubtract(Value(a_) + Value(memory_[address_])); break;
+    case TOpCode::ISB: AddOrSubtract(Value(a_) - Value(memory_[address_])); break;
+    case TOpCode::IMU: Multiply(Value(a_) * Value(memory_[address_])); break;
+    case TOpCode::IDV: Divide(); break;
+    case TOpCode::AZJ: next_ = Value(a_) == 0 ? address_ : next_ + 1; break;
+    case TOpCode::AMJ: next_ = Value(a_) < 0 ? address_ : next_ + 1; break;
+    case TOpCode::UNJ: next_ = address_; break;
+    case TOpCode::NOP: ++next_; break;
+    case TOpCode::RDI: Read(answers); break;
+    case TOpCode::PRI: Print(); break;
     default: Halt("Illegal Operation Code\r\n"); break;
     }
 }
+
+#pragma GCC diagnostic pop
 
 std::string TReferenceMachine::WordDifference(const TTelkStruct& m, int i) const
 {

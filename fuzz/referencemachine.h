@@ -11,7 +11,8 @@
 // A second, deliberately plain model of the TELK machine, written straight
 // from the machine's rules with std::string words and atol, for the fuzz
 // targets to run beside the real one and compare after every instruction.
-// It shares no code with the machine: a difference is a fault in one of them.
+// It shares no code with the machine, only the names of the operation codes
+// (TOpCode): a difference is a fault in one of them.
 class TReferenceMachine {
 public:
     // Takes the real machine's state before a load (its random words).

@@ -11,6 +11,8 @@ packages=(
   fonts-liberation
   xvfb xauth x11-utils xdotool imagemagick
   poppler-utils
+  # scripts/expected.sh writes the help pages' samples with python3.
+  python3
   cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev
   clang libclang-rt-14-dev
   time hyperfine

@@ -11,7 +11,7 @@
 
 TPageSetupDlg::TPageSetupDlg(QWidget* owner)
     : QDialog(owner),
-      continue_(new QRadioButton(QStringLiteral("&Go on over the next rows, each marked \u2192 at the left"))),
+      continue_(new QRadioButton(QStringLiteral("&Go on over the next rows, each marked \u00BB at the left"))),
       cut_(new QRadioButton(QStringLiteral("&Cut at the right margin")))
 {
     setObjectName(QStringLiteral("PageSetupDialog"));

@@ -59,12 +59,13 @@ void DrawPage(QPainter& dc, const TPageGeometry& geometry, int page, int pages,
     DrawFooter(dc, geometry, page, pages);
 }
 
-// How many characters of the print font fit across a page width wide,
-// right of the left margin and left of as wide a margin on the right.
+// How many characters of the print font fit across a page width wide, from
+// the rows' left end to the page's right edge, which the printer's margin
+// already keeps clear of the paper's.
 int ColumnsAcross(const QFontMetricsF& metrics, int width)
 {
     const qreal advance = metrics.horizontalAdvance(QLatin1Char('0'));
-    return advance > 0 ? static_cast<int>((width - 2 * kPageLeft) / advance) : 0;
+    return advance > 0 ? static_cast<int>((width - kPageLeft) / advance) : 0;
 }
 
 } // namespace

@@ -25,8 +25,11 @@ struct TPrintedText {
     bool continueWideLines = true;
 };
 
-// The mark at the left of a continuation row, in the gap left of the text.
-inline constexpr char16_t kContinuationMark = u'\u2192';
+// The mark at the left of a continuation row, in the gap left of the text:
+// "»", a character of the print font's Latin-1 range, which every print
+// path (the print system's PDF and PostScript filters included) keeps as
+// itself, so that a PDF's text reads it back.
+inline constexpr char16_t kContinuationMark = u'\u00BB';
 
 // The face of printed pages: "Courier New" (or the fixed-pitch face that
 // stands in for it) with a character height of 14 logical units.
@@ -41,8 +44,11 @@ std::time_t PageTime(const TPrintDialogData& pages);
 // time now; the name shortened from its start where the whole header would
 // not fit across the page), the page's share of the rows the view's lines
 // are printed over (TPrintedRows), and "Page N of M" right-aligned in a row
-// of its own at its foot. Nothing is drawn within kPageLeft of the page's
-// right edge. Sets MinPage to 1 and MaxPage to the number of pages the view
+// of its own at its foot, ending kPageLeft short of the page's right edge.
+// A row of text runs from kPageLeft up to the right edge of the page (the
+// printer's margin): as many characters as fit there, so that the
+// 87-character rows of a listing fit on A4 and Letter within the default
+// margins. Sets MinPage to 1 and MaxPage to the number of pages the view
 // needs; a page with no room for text stays blank and is the last. An empty
 // rect draws nothing and changes no page numbers.
 void RenderPages(QPainter& dc, const QRect& rect, const TPrintedText& view,

@@ -32,6 +32,16 @@ int Columns(const QString& text)
     return columns;
 }
 
+// The UTF-16 length of text without its trailing blanks and tabs, which
+// print as nothing and so never take a row of their own.
+qsizetype PrintedLength(const QString& text)
+{
+    qsizetype length = text.size();
+    while (length > 0 && (text.at(length - 1) == QLatin1Char(' ') || text.at(length - 1) == QLatin1Char('\t')))
+        --length;
+    return length;
+}
+
 // count characters of text from character first.
 QString Characters(const QString& text, int first, int count)
 {
@@ -74,9 +84,15 @@ TRowMap TPrintedRows::MapRows() const
     rows.reserve(static_cast<size_t>(ownLines_ + trailerSize_));
     QTextBlock block = view_.text->begin();
     for (int n = 0; n < ownLines_ && block.isValid(); ++n, block = block.next()) {
-        // Only a line longer than a row in UTF-16 units can take two rows.
+        // Only a line longer than a row in UTF-16 units can take two rows;
+        // its trailing blanks do not count.
         const int units = block.length() - 1;
-        rows.push_back(units <= columns_ ? 1 : RowsOfLine(Columns(block.text()), columns_));
+        if (units <= columns_) {
+            rows.push_back(1);
+            continue;
+        }
+        const QString text = block.text();
+        rows.push_back(RowsOfLine(Columns(text.left(PrintedLength(text))), columns_));
     }
     rows.resize(static_cast<size_t>(ownLines_ + trailerSize_), 1);
     return TRowMap::Rows(rows);

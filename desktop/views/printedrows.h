@@ -16,8 +16,9 @@ struct TPrintedRow {
 // The rows a text view is printed over, columns characters across the page:
 // the view's lines (a final empty one left out before a trailer), then its
 // trailer. Tabs print as blanks. A line wider than the page goes on over
-// continuation rows when the view asks for it; otherwise it is cut at the
-// page's width, or at the line buffer where that is shorter. A trailer line
+// continuation rows when the view asks for it (its trailing blanks and
+// tabs never do: a line is as wide as its last other character); otherwise
+// it is cut at the page's width, or at the line buffer where that is shorter. A trailer line
 // takes one row: one too wide is shortened from its start as a header's
 // name is, so a path keeps its file name.
 class TPrintedRows {

@@ -74,19 +74,23 @@ TEST(CliRun, MemoryAddsTheDumpAndRegisters)
     EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
 }
 
+// A product too large for A leaves its high digits in Q, which is stored and
+// printed; the other words keep the fill. The object is compared whole, so
+// Q, A and each of the 100 words are checked.
 TEST(CliRun, JsonGivesTheWholeState)
 {
-    const CliResult r = RunCli("run " + Example("add.tlk") + " --fill 0000 --json");
+    const std::string program = WriteTemp("product.tlk", "1205\n2405\n2106\n6606\n0000\n0100\n9900\n");
+    const CliResult r = RunCli("run " + program + " --fill -012 --json");
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("\"output\":[\"(07) 0009\",\"Halt 0000 Encountered at Loc (04)\",\"5 Instructions Executed\"]"),
-              std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"next\":4"), std::string::npos);
-    EXPECT_NE(r.out.find("\"instructions\":5"), std::string::npos);
-    EXPECT_NE(r.out.find("\"prints\":1"), std::string::npos);
-    EXPECT_NE(r.out.find("\"A\":\" 0009\""), std::string::npos);
-    EXPECT_NE(r.out.find("\"load_report\":\"Load Successful\\n99 at (07)\\nBegin Execution At Loc (00)\\n\""),
-              std::string::npos);
-    EXPECT_EQ(r.err, kAddReport);
+    std::string memory = "\" 1205\",\" 2405\",\" 2106\",\" 6606\",\" 0000\",\" 0100\",\" 0001\"";
+    for (int word = 7; word < 100; ++word)
+        memory += ",\"-0012\"";
+    const std::string report = "Load Successful\n99 at (06)\nBegin Execution At Loc (00)\n";
+    EXPECT_EQ(r.out, "{\"A\":\" 0000\",\"Q\":\" 0001\",\"instructions\":5,\"load_report\":\"Load Successful\\n99 at "
+                     "(06)\\nBegin Execution At Loc (00)\\n\",\"memory\":[" + memory + "],\"next\":4,"
+                     "\"output\":[\"(06) 0001\",\"Halt 0000 Encountered at Loc (04)\",\"5 Instructions Executed\"],"
+                     "\"prints\":1}\n");
+    EXPECT_EQ(r.err, report);
 }
 
 TEST(CliRun, TraceWritesOneLinePerInstruction)

@@ -7,11 +7,13 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/assembler/linemap.h"
 #include "core/assembler/telkasm.h"
 #include "core/run/debugsession.h"
 #include "core/machine/dataset.h"
+#include "operationuse.h"
 #include "testsupport.h"
 #include "core/util/textlines.h"
 
@@ -161,8 +163,8 @@ class BackOfRandomProgram : public ::testing::TestWithParam<unsigned> {};
 
 std::string RandomProgram(unsigned seed, std::deque<std::string>& answers)
 {
-    static const int kDataCodes[] = {12, 16, 20, 21, 14, 15, 24, 25, 65, 66, 50};
-    static const int kJumpCodes[] = {36, 37, 75};
+    static const std::vector<int> kDataCodes = OperationCodes({TOperationUse::Quiet, TOperationUse::Outcome});
+    static const std::vector<int> kJumpCodes = OperationCodes({TOperationUse::Jump});
     unsigned state = seed * 2654435761u + 1u;
     const auto next = [&state](unsigned bound) {
         state = state * 1103515245u + 12345u;
@@ -176,9 +178,9 @@ std::string RandomProgram(unsigned seed, std::deque<std::string>& answers)
         else if (next(60) == 0)
             std::snprintf(word, sizeof word, "0000");
         else if (next(5) == 0)
-            std::snprintf(word, sizeof word, "%02d%02u", kJumpCodes[next(3)], next(60));
+            std::snprintf(word, sizeof word, "%02d%02u", kJumpCodes[next(static_cast<unsigned>(kJumpCodes.size()))], next(60));
         else
-            std::snprintf(word, sizeof word, "%02d%02u", kDataCodes[next(11)], 60 + next(39));
+            std::snprintf(word, sizeof word, "%02d%02u", kDataCodes[next(static_cast<unsigned>(kDataCodes.size()))], 60 + next(39));
         program += word;
         program += '\n';
     }
@@ -324,6 +326,7 @@ struct TChangeCase {
     int steps;
     int changedWord; // -1: none
     bool a;
+    bool q;
     int next;
 };
 
@@ -345,15 +348,27 @@ TEST_P(ChangesOf, TheLastStep)
         EXPECT_TRUE(changes.words.test(static_cast<size_t>(c.changedWord)));
     }
     EXPECT_EQ(changes.a, c.a);
-    EXPECT_FALSE(changes.q);
+    EXPECT_EQ(changes.q, c.q);
     EXPECT_EQ(p.machine->current_instruct, c.next);
 }
 
+// Memory and both registers start at 0000; in this program word 09 holds 0007.
+const char kChangesProgram[] = "1209\n2010\n7503\n6511\n0000\n0000\n0000\n0000\n0000\n0007\n9900\n";
+
 const TChangeCase kChanges[] = {
-    {"Load", "1209\n2010\n7500\n6511\n0000\n0000\n0000\n0000\n0000\n0007\n9900\n", 1, -1, true, 1},
-    {"Store", "1209\n2010\n7503\n6511\n0000\n0000\n0000\n0000\n0000\n0007\n9900\n", 2, 10, false, 2},
-    {"Jump", "1209\n2010\n7503\n6511\n0000\n0000\n0000\n0000\n0000\n0007\n9900\n", 3, -1, false, 3},
-    {"Read", "1209\n2010\n7503\n6511\n0000\n0000\n0000\n0000\n0000\n0007\n9900\n", 4, 11, false, 4},
+    {"Load", kChangesProgram, 1, -1, true, false, 1},
+    {"Store", kChangesProgram, 2, 10, false, false, 2},
+    {"Jump", kChangesProgram, 3, -1, false, false, 3},
+    {"Read", kChangesProgram, 4, 11, false, false, 4},
+    {"LoadQ", "1603\n0000\n0000\n0007\n9900\n", 1, -1, false, true, 1},
+    {"LoadQWithTheWordItHolds", "1603\n0000\n0000\n0000\n9900\n", 1, -1, false, false, 1},
+    {"StoreQ", "1603\n2104\n0000\n0007\n0000\n9900\n", 2, 4, false, false, 2},
+    // 0100 * 0100 = 10000: Q gets the high digits, A the low ones (0000).
+    {"Multiply", "1203\n2403\n0000\n0100\n9900\n", 2, -1, true, true, 2},
+    // A small product leaves Q at 0000: only A changes.
+    {"MultiplySmall", "1203\n2403\n0000\n0007\n9900\n", 2, -1, true, false, 2},
+    // 0007 / 0002: A 0003, Q the remainder 0001.
+    {"Divide", "1203\n2504\n0000\n0007\n0002\n9900\n", 2, -1, true, true, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Debugger, ChangesOf, ::testing::ValuesIn(kChanges),

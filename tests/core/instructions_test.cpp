@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/machine/cycle.h"
+#include "core/machine/quietstep.h"
 #include "testsupport.h"
 
 namespace {
@@ -93,21 +94,58 @@ const OperationCase kOperationCases[] = {
 INSTANTIATE_TEST_SUITE_P(InstructionSet, Operation, ::testing::ValuesIn(kOperationCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Operation, StoresCopyTextSoMinusZeroStays)
+// The two copies of the stores: the instruction cycle, and the quiet
+// stretch of the continuous run, which keeps A in a register of its own.
+// Both copy the text, so "-0000" in A or Q, or loaded into A, stays "-0000".
+struct TStoreWay {
+    const char* name;
+    void (*carryOut)(TTelkStruct& m, int instructions);
+};
+
+void PrintTo(const TStoreWay& way, std::ostream* os) { *os << way.name; }
+
+void ByTheCycle(TTelkStruct& m, int instructions)
+{
+    TScriptedInput input;
+    char line[kOutputLineSize];
+    for (int i = 0; i < instructions; ++i)
+        RunCycle(m, line, input);
+}
+
+void ByAQuietStretch(TTelkStruct& m, int /*instructions*/)
+{
+    TDecodedMemory words(m);
+    RunQuietStretch(m, words);
+}
+
+class StoresCopyText : public ::testing::TestWithParam<TStoreWay> {};
+
+TEST_P(StoresCopyText, SoMinusZeroStays)
 {
     TTelkStruct m = ZeroMachine();
     m.current_instruct = 0;
-    PlaceWords(m, {"2010", "2111"});
-    m.AReg[0] = '-';
-    FieldToWord(m.QReg, "0042");
-    TScriptedInput input;
-    char line[kOutputLineSize];
-    RunCycle(m, line, input);
-    RunCycle(m, line, input);
+    // STA 10, STQ 11, LDA 12, STA 13, STQ 14, HLT; word 12 is "-0000".
+    PlaceWords(m, {"2010", "2111", "1212", "2013", "2114", "0000"});
+    CopyWord(m.memory[12], "-0000");
+    CopyWord(m.AReg, "-0000");
+    CopyWord(m.QReg, "-0000");
+    GetParam().carryOut(m, 5);
     EXPECT_STREQ(m.memory[10], "-0000");
-    EXPECT_STREQ(m.memory[11], " 0042");
-    EXPECT_EQ(m.current_instruct, 2);
+    EXPECT_STREQ(m.memory[11], "-0000");
+    EXPECT_STREQ(m.memory[13], "-0000");
+    EXPECT_STREQ(m.AReg, "-0000");
+    EXPECT_EQ(m.current_instruct, 5);
+
+    // A word other than zero goes over as it is too.
+    m.current_instruct = 4;
+    FieldToWord(m.QReg, "0042");
+    GetParam().carryOut(m, 1);
+    EXPECT_STREQ(m.memory[14], " 0042");
 }
+
+INSTANTIATE_TEST_SUITE_P(Operation, StoresCopyText,
+                         ::testing::Values(TStoreWay{"Cycle", ByTheCycle}, TStoreWay{"QuietStretch", ByAQuietStretch}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Operation, ZeroJumpTakesMinusZero)
 {

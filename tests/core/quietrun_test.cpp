@@ -12,15 +12,30 @@
 #include "core/machine/dataset.h"
 #include "core/run/boundedrun.h"
 #include "core/run/runloop.h"
+#include "operationuse.h"
 #include "testsupport.h"
 
 namespace {
 
-// Codes the random programs are drawn from, the quiet ones more often, so
-// that long stretches and every way out of them occur: limits, warnings,
-// prints, reads, halts, division by zero, illegal codes, negative words.
-const char* const kCodes[] = {"12", "12", "16", "20", "20", "21", "14", "14", "15", "15", "24",
-                              "36", "37", "75", "75", "50", "25", "66", "65", "00", "99", "-1"};
+// Codes the random programs are drawn from: every operation, the ones that
+// can have no outcome twice, so that long stretches and every way out of
+// them occur (limits, warnings, prints, reads, halts, division by zero),
+// and the end mark and a negative code, which are illegal.
+std::vector<std::string> RandomCodes()
+{
+    std::vector<std::string> codes;
+    for (const int code : OperationCodes({TOperationUse::Quiet, TOperationUse::Jump, TOperationUse::Quiet,
+                                          TOperationUse::Jump, TOperationUse::Outcome, TOperationUse::Halt})) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%02d", code);
+        codes.emplace_back(text);
+    }
+    codes.emplace_back("99");
+    codes.emplace_back("-1");
+    return codes;
+}
+
+const std::vector<std::string> kCodes = RandomCodes();
 
 // A word drawn as the random programs draw them: mostly instructions, some
 // numbers, and zeros; with negativeZeros half of the zeros "-0000", which
@@ -28,14 +43,15 @@ const char* const kCodes[] = {"12", "12", "16", "20", "20", "21", "14", "14", "1
 // over as it is.
 void RandomWord(std::mt19937& random, char* word, bool negativeZeros)
 {
-    std::uniform_int_distribution<int> code(0, sizeof kCodes / sizeof *kCodes - 1);
+    std::uniform_int_distribution<int> code(0, static_cast<int>(kCodes.size()) - 1);
     std::uniform_int_distribution<int> location(0, 99);
     std::uniform_int_distribution<int> value(-9999, 9999);
     std::uniform_int_distribution<int> kind(0, 9);
     char text[8];
     const int k = kind(random);
     if (k < 7)
-        std::snprintf(text, sizeof text, "%s%02d", kCodes[code(random)], location(random));
+        std::snprintf(text, sizeof text, "%s%02d", kCodes[static_cast<size_t>(code(random))].c_str(),
+                      location(random));
     else if (k == 7)
         std::snprintf(text, sizeof text, "0000");
     else

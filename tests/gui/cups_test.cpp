@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -29,6 +31,9 @@
 #include "core/util/mylistln.h"
 #include "desktop/views/memdisplaydlg.h"
 #include "desktop/views/outputdlg.h"
+#include "desktop/views/pagerender.h"
+#include "desktop/views/tmyedi.h"
+#include "printedpdf.h"
 
 namespace {
 
@@ -134,6 +139,55 @@ QString NextPdfText(const QString& folder, const QStringList& before)
 QStringList PdfsIn(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+// The path of the PDF the queue writes next into folder, once it holds text.
+QString NextPdf(const QString& folder, const QStringList& before)
+{
+    if (NextPdfText(folder, before).isEmpty())
+        return QString();
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time))
+        if (!before.contains(name))
+            return QDir(folder).filePath(name);
+    return QString();
+}
+
+// A PDF the queue printed on printer's page, its words laid back onto the
+// grid of the print font (one logical unit of a page is one screen pixel).
+TPrintedPdf ReadPdf(const QString& path, const QPrinter& printer)
+{
+    const QFontMetrics metrics(PageFont());
+    const double points = 72.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    const QRectF paint = printer.pageLayout().paintRect(QPageLayout::Point);
+    return TPrintedPdf(path, (metrics.height() + metrics.leading()) * points,
+                       QFontMetricsF(PageFont()).horizontalAdvance(QLatin1Char('0')) * points,
+                       paint.left() + 20 * points, paint.top());
+}
+
+// The rows of text of every page, in order: between the header and the foot.
+QStringList TextRows(const TPrintedPdf& pdf)
+{
+    static const QRegularExpression foot(QStringLiteral("^ *Page \\d+ of \\d+$"));
+    QStringList rows;
+    for (int page = 1; page <= pdf.PageCount(); ++page) {
+        const QMap<int, QString> printed = pdf.Rows(page);
+        for (auto row = printed.begin(); row != printed.end(); ++row)
+            if (row.key() >= 5 && !foot.match(row.value()).hasMatch())
+                rows << row.value();
+    }
+    return rows;
+}
+
+// An assembly program of 96 lines whose remarks reach the listing's last
+// column: each row of its listing is 87 characters, blanks at the end.
+QByteArray NinetySixLines()
+{
+    QByteArray source = "LOOP  LDA N                 count down from the number in N to zero, once a pass\n";
+    for (int step = 1; step <= 93; ++step)
+        source += QStringLiteral("      NOP                   step %1 of the long program, with a remark to the end\n")
+                      .arg(step, 2, 10, QLatin1Char('0'))
+                      .toLatin1();
+    return source + "N     DEC 0005\n      END\n";
 }
 
 // The application with the print system's default queue as its printer.
@@ -277,6 +331,83 @@ private slots:
                      listingText.contains(QStringLiteral("/add.asm")),
                  qPrintable(listingText));
         QVERIFY(!ShownPrintError());
+    }
+
+    void listingRowsFitA4AndLetterAtTheQueuesMargins_data()
+    {
+        QTest::addColumn<QPageSize::PageSizeId>("paper");
+        QTest::addColumn<QSizeF>("points");
+        QTest::newRow("A4") << QPageSize::A4 << QSizeF(595, 842);
+        QTest::newRow("Letter") << QPageSize::Letter << QSizeF(612, 792);
+    }
+
+    // Each 87-character row of a listing, padded with blanks, takes one row
+    // of the page, the rule of = whole: a 96-line program prints on two
+    // pages, every listing line once, in order, and no row is marked.
+    void listingRowsFitA4AndLetterAtTheQueuesMargins()
+    {
+        QFETCH(QPageSize::PageSizeId, paper);
+        QFETCH(QSizeF, points);
+        TCupsApp fx;
+        QPrinter& printer = fx.app->Prints().GetPrinter()->Device();
+        const QMarginsF own = printer.pageLayout().margins(QPageLayout::Millimeter);
+        QVERIFY(printer.setPageSize(QPageSize(paper)));
+        QCOMPARE(printer.pageLayout().margins(QPageLayout::Millimeter), own);
+        QVERIFY(fx.Open(fx.Write(QStringLiteral("long.asm"), NinetySixLines())));
+        const QString out = cups_.Out(1);
+        const QStringList before = PdfsIn(out);
+        QString listing;
+        QString pdfPath;
+        TNextAnswer::Box(TBoxAnswer::Ok);
+        TNextAnswer::Dialog([&](QDialog& dialog) {
+            auto* window = qobject_cast<TAsmDlg*>(&dialog);
+            QVERIFY(window != nullptr);
+            listing = window->ListingView()->GetText();
+            TNextAnswer::PrintToPrinter();
+            window->Button(IDC_PRINTLISTING)->click();
+            pdfPath = NextPdf(out, before);
+        });
+        QVERIFY(fx.Trigger(CM_ASSEMBLE));
+        const TPrintedPdf pdf = ReadPdf(pdfPath, printer);
+        QVERIFY2(pdf.Error().isEmpty(), qPrintable(pdf.Error()));
+        QCOMPARE(pdf.PageSize(), points);
+        QCOMPARE(pdf.PageCount(), 2);
+
+        QStringList lines = listing.split(QLatin1Char('\n'));
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        QCOMPARE(lines.size(), 100);
+        QVERIFY2(lines.at(2) == QString(87, QLatin1Char('=')) && lines.at(3).size() == 87, qPrintable(lines.at(3)));
+        for (QString& line : lines) {
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+        }
+        QCOMPARE(TextRows(pdf), lines);
+    }
+
+    // A line wider than the page goes on over a row marked with the mark,
+    // which reads back from the queue's PDF as itself; its trailing blanks
+    // take no row.
+    void wideLineGoesOnUnderAMarkThatReadsBack()
+    {
+        TCupsApp fx;
+        QString wide;
+        for (int i = 0; i < 120; ++i)
+            wide += QChar(u'A' + i % 26);
+        const QString path = fx.Write(QStringLiteral("wide.txt"),
+                                      (wide + QString(200, QLatin1Char(' ')) + QStringLiteral("\nafter\n")).toLatin1());
+        QVERIFY(fx.Open(path));
+        const QString out = cups_.Out(1);
+        const QStringList before = PdfsIn(out);
+        TNextAnswer::PrintToPrinter();
+        QVERIFY(fx.Trigger(CM_FILEPRINT));
+        const TPrintedPdf pdf = ReadPdf(NextPdf(out, before), fx.app->Prints().GetPrinter()->Device());
+        QVERIFY2(pdf.Error().isEmpty(), qPrintable(pdf.Error()));
+        const QStringList rows = TextRows(pdf);
+        QCOMPARE(rows.size(), 3);
+        QVERIFY2(rows.at(0).size() >= 87 && wide.startsWith(rows.at(0)), qPrintable(rows.at(0)));
+        QCOMPARE(rows.at(1), QString(QChar(kContinuationMark)) + QLatin1Char(' ') + wide.mid(rows.at(0).size()));
+        QCOMPARE(rows.at(2), QStringLiteral("after"));
     }
 
     void printDialogOffersTheJobsFileWithAQueueChosen()

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 #include "appfixture.h"
 #include "desktop/views/asmdlg.h"
 #include "core/machine/telkstrc.h"
@@ -51,12 +53,16 @@ TPrintedPdf ReadPdf(const QString& path, const QPrinter& printer)
                        paint.left() + kLineLeft * points, paint.top());
 }
 
-// The characters of the print font across the printable width, less a
-// margin of kLineLeft units on either side.
+// The characters of the print font across the printable width, right of
+// the rows' left end, kLineLeft units in: measured as the printout measures
+// them, the page's width in logical units (screen pixels, rounded) and the
+// font's advance on the printer.
 int ColumnsAcross(const QPrinter& printer)
 {
-    const double units = printer.pageLayout().paintRect(QPageLayout::Point).width() / PointsPerUnit();
-    return static_cast<int>((units - 2 * kLineLeft) / QFontMetricsF(PageFont()).horizontalAdvance(QLatin1Char('0')));
+    const int units = static_cast<int>(std::lround(static_cast<double>(printer.width()) *
+                                                   QGuiApplication::primaryScreen()->logicalDotsPerInchX() /
+                                                   printer.logicalDpiX()));
+    return static_cast<int>((units - kLineLeft) / QFontMetricsF(PageFont(), &printer).horizontalAdvance(QLatin1Char('0')));
 }
 
 const QRegularExpression& WholeDate()

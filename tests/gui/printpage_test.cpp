@@ -82,12 +82,16 @@ int LinesOnPage(const QPrinter& printer)
     return units / LineHeight() - 6;
 }
 
-// The characters of the print font across the printable width, less a
-// margin of kLineLeft units on either side.
+// The characters of the print font across the printable width, right of
+// the rows' left end, kLineLeft units in: measured as the printout measures
+// them, the page's width in logical units (screen pixels, rounded) and the
+// font's advance on the printer.
 int ColumnsAcross(const QPrinter& printer)
 {
-    const double units = PaintRect(printer).width() / PointsPerUnit();
-    return static_cast<int>((units - 2 * kLineLeft) / CharWidth());
+    const int units = static_cast<int>(std::lround(static_cast<double>(printer.width()) *
+                                                   QGuiApplication::primaryScreen()->logicalDotsPerInchX() /
+                                                   printer.logicalDpiX()));
+    return static_cast<int>((units - kLineLeft) / QFontMetricsF(PageFont(), &printer).horizontalAdvance(QLatin1Char('0')));
 }
 
 QString NumberedLines(int count)
@@ -298,6 +302,13 @@ private slots:
         QTest::newRow("tabs are blanks") << QStringLiteral("a\tb\tc\td") << 3 << true << QStringList{"a b", " c ", "d"};
         QTest::newRow("a pair is one character") << pair.repeated(3) + QStringLiteral("x") << 2 << true
                                                  << QStringList{pair + pair, pair + QStringLiteral("x")};
+        QTest::newRow("trailing blanks take no row") << QStringLiteral("abc") + QString(10, QLatin1Char(' ')) << 5
+                                                     << true << QStringList{"abc  "};
+        QTest::newRow("nor do trailing tabs") << QStringLiteral("abcde\t \t") << 5 << true << QStringList{"abcde"};
+        QTest::newRow("a wide line's trailing blanks") << QStringLiteral("abcdefg") + QString(10, QLatin1Char(' '))
+                                                       << 5 << true << QStringList{"abcde", "fg   "};
+        QTest::newRow("blanks before the end count") << QStringLiteral("ab      c") << 5 << true
+                                                     << QStringList{"ab   ", "   c"};
         QTest::newRow("cut at the page") << QStringLiteral("abcdef") << 5 << false << QStringList{"abcde"};
         QTest::newRow("cut at the buffer") << QString(300, QLatin1Char('x')) << 400 << false
                                            << QStringList{QString(254, QLatin1Char('x'))};
@@ -405,9 +416,9 @@ private slots:
                              qPrintable(word.text + QLatin1Char(' ') + Describe(word.box)));
                     printed = printed.isNull() ? word.box : printed.united(word.box);
                 }
-            // The text uses the page up to the right margin's gap, and the foot
+            // The text uses the page up to the right margin, and the foot
             // reaches down to the bottom margin's row.
-            const double gap = (kLineLeft + CharWidth()) * PointsPerUnit();
+            const double gap = CharWidth() * PointsPerUnit();
             QVERIFY2(printed.right() >= inside.right() - gap, qPrintable(Describe(printed)));
             QVERIFY2(printed.bottom() >= inside.bottom() - LineHeight() * PointsPerUnit(), qPrintable(Describe(printed)));
 

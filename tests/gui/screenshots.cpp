@@ -3,7 +3,8 @@
 // preview, File > Page Setup and the tool bar with no document open; and
 // printed-pages.pdf and printed-memory.pdf, an output with a wide line and
 // the memory of the program at a long path, printed on A4 with 20 mm
-// margins (pdftoppm makes pictures of their pages).
+// margins; printed-listing.pdf, the listing of a program of 96 lines on A4
+// at the printer's own margins (pdftoppm makes pictures of their pages).
 //
 //   telk_screenshots FOLDER [dark]
 //
@@ -29,6 +30,7 @@
 #include "desktop/app/tmymdichild.h"
 #include "desktop/app/tmymdiclient.h"
 #include "core/util/mylistln.h"
+#include "desktop/views/asmdlg.h"
 #include "desktop/views/memdisplaydlg.h"
 #include "desktop/views/outputdlg.h"
 #include "desktop/views/printjob.h"
@@ -70,13 +72,56 @@ void PrintPages(TSelvoApp& app, const QString& path, TMemDisplayDlg2& memory)
     for (int i = 1; i <= 12; ++i)
         text += QStringLiteral("(%1) %2\n").arg(i, 2, 10, QLatin1Char('0')).arg(i * i, 4, 10, QLatin1Char('0'));
     text += QStringLiteral("A remark much wider than the page: every word of it is printed, the rest going on "
-                           "over the next row, which the arrow at its left marks as the same line.\n");
+                           "over the next row, which the mark at its left shows as the same line.\n");
     text += QStringLiteral("Halt 0000 Encountered at Loc (04)");
     view.SetText(text);
     TNextAnswer::PrintTo(QDir(g_folder).filePath(QStringLiteral("printed-pages.pdf")));
     PrintView(&app.Prints(), app.Frame, &view, QString::fromLatin1(kPrintJobTitle));
     TNextAnswer::PrintTo(QDir(g_folder).filePath(QStringLiteral("printed-memory.pdf")));
     memory.Button(IDC_PRINTMEM)->click();
+}
+
+// A program of 96 lines: the sum of a table of 44 words, with remarks.
+QString SumOfATable()
+{
+    QString source = QStringLiteral("BEGN  LDA ZERO              start from zero\n");
+    for (int word = 1; word <= 44; ++word)
+        source += QStringLiteral("      IAD W%1               add word %1 of the table\n").arg(word, 2, 10, QLatin1Char('0'));
+    source += QStringLiteral("      STA SUM               keep the sum\n"
+                             "      PRI SUM               and print it\n"
+                             "LAST  NOP                   nothing more to do\n"
+                             "      HLT\n"
+                             "ZERO  DEC 0000\n");
+    for (int word = 1; word <= 44; ++word)
+        source += QStringLiteral("W%1   DEC %2              the table\n")
+                      .arg(word, 2, 10, QLatin1Char('0'))
+                      .arg(word * 7 % 100, 4, 10, QLatin1Char('0'));
+    return source + QStringLiteral("SUM   BSS 0001\n      END\n");
+}
+
+// The listing of SumOfATable, printed on A4 at the printer's own margins.
+void PrintListing(TSelvoApp& app, const QString& root)
+{
+    const QString path = root + QStringLiteral("/sumtable.asm");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(SumOfATable().toLatin1()) < 0)
+        return;
+    file.close();
+    QPrinter& printer = app.Prints().GetPrinter()->Device();
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QPrinter(QPrinter::HighResolution).pageLayout().margins(QPageLayout::Millimeter),
+                           QPageLayout::Millimeter);
+    TNextAnswer::File(path);
+    app.Commands().UpdateCommands();
+    app.Commands().Action(CM_FILEOPEN)->trigger();
+    TNextAnswer::Box(TBoxAnswer::Ok);
+    TNextAnswer::Dialog([](QDialog& dialog) {
+        TNextAnswer::PrintTo(QDir(g_folder).filePath(QStringLiteral("printed-listing.pdf")));
+        if (auto* listing = qobject_cast<TAsmDlg*>(&dialog))
+            listing->Button(IDC_PRINTLISTING)->click();
+    });
+    app.Commands().UpdateCommands();
+    app.Commands().Action(CM_ASSEMBLE)->trigger();
 }
 
 } // namespace
@@ -137,6 +182,8 @@ int main(int argc, char* argv[])
     if (!dark && scale == 1)
         PrintPages(app, path, memory);
     memory.hide();
+    if (!dark && scale == 1)
+        PrintListing(app, QDir::tempPath() + QStringLiteral("/telk-shots"));
 
     TPageSetupDlg pageSetup(app.Frame);
     pageSetup.show();

@@ -201,19 +201,24 @@ async function boot(): Promise<void> {
     consolePanel.write(link);
   }
 
+  // Opens the document of a share link; false when it carried none.
   async function openShared(): Promise<boolean> {
+    if (!location.hash) return false;
+    let opened = false;
     try {
       const shared = await sharedOf(location.hash);
-      if (!shared) return false;
-      workspace.openUntitledCopy(shared.kind, shared.text);
-      consolePanel.write(`Opened an untitled copy of the shared ${KIND_TITLES[shared.kind]} document${shared.name ? ` ${shared.name}` : ''}.`, 'report');
+      if (shared) {
+        workspace.openUntitledCopy(shared.kind, shared.text);
+        consolePanel.write(`Opened an untitled copy of the shared ${KIND_TITLES[shared.kind]} document${shared.name ? ` ${shared.name}` : ''}.`, 'report');
+        opened = true;
+      }
     } catch (error) {
       consolePanel.write(error instanceof SharedTooLarge
         ? `This link carries a document past the limit, so it was not opened. ${STRINGS.kDocumentTooBigText}`
         : 'This link does not carry a TELK document.', 'refused');
     }
-    history.replaceState(null, '', location.pathname + location.search);
-    return true;
+    if (location.hash.startsWith('#share=')) history.replaceState(null, '', location.pathname + location.search);
+    return opened;
   }
 
   document.addEventListener('dragover', (event) => { event.preventDefault(); $('drop-hint').hidden = false; });

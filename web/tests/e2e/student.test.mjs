@@ -213,6 +213,26 @@ test('a share link past the limit is refused before it is inflated whole', () =>
   }, `${server.url}#share=${fragment}`);
 });
 
+test('a kept document past the limit is not opened from storage', () => scenario(async (page) => {
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open('telk', 1);
+    request.onsuccess = () => {
+      const tx = request.result.transaction(['documents', 'state'], 'readwrite');
+      tx.objectStore('documents').put({
+        id: 'huge', name: 'huge.dat', kind: 'dataSet', text: '0000\n'.repeat(14000), encoding: 'utf-8', savedText: null,
+        caret: 0, breakLines: [], options: { debug: false, dataSet: '', dataFileName: '', dataFile: null },
+      });
+      tx.objectStore('state').put({ order: ['huge'], active: 'huge' }, 'manifest');
+      tx.oncomplete = resolve;
+      tx.onerror = reject;
+    };
+  }));
+  await page.reload();
+  await page.waitForSelector('body[data-ready=true]');
+  assert.match(await consoleText(page), /huge\.dat: The document cannot grow past 65534 bytes/);
+  assert.ok((await editorText(page)).length < 1000, 'the page opens without it');
+}));
+
 test('a paste or typing that would pass the limit is refused, the document unchanged, and says why', () => scenario(async (page) => {
   await page.select('#new-kind', 'dataSet');
   const nearly = '0000\n'.repeat(13106);

@@ -17,6 +17,7 @@ import { LONGEST_LINK, SharedTooLarge, shareFragment, sharedOf } from './share';
 import { ExampleChoice, SidePanel } from './sidepanel';
 import { DocumentStorage } from './storage';
 import { PageStore } from './store';
+import { Tabs } from './tabs';
 import { Toolbar } from './toolbar';
 import { Welcome } from './welcome';
 import { Workspace } from './workspace';
@@ -60,6 +61,7 @@ async function boot(): Promise<void> {
     setWord: (target, word) => runner?.setWord(target, word) ?? false,
     wordBreaksChanged: () => runner?.syncBreakpoints(),
   });
+  new Tabs(store, { activate: (doc) => workspace.activate(doc), close: (doc) => workspace.close(doc), toText: () => workspace.focusEditor() });
   const theRunner = new Runner(store, workspace, consolePanel, machine, listing);
   runner = theRunner;
   consolePanel.onQuestionEnd = () => workspace.focusEditor();

@@ -5,7 +5,7 @@ import { EditorView } from '@codemirror/view';
 import { forceLinting } from '@codemirror/lint';
 import content from 'telk-content';
 import { Doc, KIND_EXTENSIONS, isModified, kindOfName, newDoc, titleOf } from './documents';
-import { $, el, fill, within } from './dom';
+import { el, fill, within } from './dom';
 import { Kind, byteSizeOf, editorExtensions, setBreakpoints, setCurrentLine } from './editor';
 import { Encoding, decodeFile, theEngine } from './engine';
 import { DOCUMENT_LIMIT, OpenedFile, bytesOf, download, pickSaveHandle, writeHandle } from './files';
@@ -34,19 +34,17 @@ export function lineEndOf(text: string): string {
   return end > 0 && text[end - 1] === '\r' ? '\r\n' : '\n';
 }
 
-// The tabs (#tabs) and the editor's panel (#editor-panel).
+// The editor's panel (#editor-panel) over the open documents.
 export class Workspace {
   private states = new Map<string, EditorState>();
   private view: EditorView;
   private readonly part = within('editor-panel');
-  private readonly tabs = $('tabs');
   private readonly status = this.part('status');
   private shownLine = 0;
 
   constructor(private readonly page: PageStore, readonly store: DocumentStorage, readonly events: WorkspaceEvents) {
     this.view = new EditorView({ parent: this.part('editor') });
     page.on(['run'], (state) => this.showCurrentLine(state.run.debugDocId === this.active?.id ? state.run.currentLine : 0));
-    page.on(['docs', 'activeId'], () => this.renderTabs());
     // Said once: a browser that refuses storage refuses every write.
     let told = false;
     store.failed = () => {
@@ -92,7 +90,7 @@ export class Workspace {
     const wasModified = isModified(doc);
     doc.text = text;
     this.store.saveSoon(doc);
-    if (wasModified !== isModified(doc)) this.renderTabs();
+    if (wasModified !== isModified(doc)) this.page.docsChanged();
     this.events.textChanged(doc);
   }
 
@@ -334,53 +332,5 @@ export class Workspace {
     this.page.update({ docs });
     this.activate(docs.find((d) => d.id === loaded.manifest?.active) ?? docs[0]);
     return true;
-  }
-
-  renderTabs(): void {
-    const tabs = this.docs.map((doc) => {
-      const selected = doc === this.active;
-      const title = titleOf(doc, STRINGS.kUntitled);
-      const reads = this.dataSetName(doc);
-      const tab = el('div', { role: 'tab', tabIndex: selected ? 0 : -1, title: `${title} (Delete closes it)`, id: `tab-${doc.id}` },
-        el('span', {}, (isModified(doc) ? '• ' : '') + title));
-      if (reads) tab.append(el('span', { className: 'reads' }, `reads ${reads}`));
-      tab.setAttribute('aria-selected', String(selected));
-      tab.setAttribute('aria-controls', 'editor-panel');
-      // The mouse's way to close; the keyboard's is Delete on the tab.
-      const close = el('span', { className: 'close', textContent: '×', title: 'Close' });
-      close.setAttribute('aria-hidden', 'true');
-      close.addEventListener('click', (event) => { event.stopPropagation(); this.close(doc); });
-      tab.append(close);
-      tab.addEventListener('click', () => this.activate(doc));
-      tab.addEventListener('keydown', (event) => this.tabKey(event, doc));
-      return tab;
-    });
-    this.tabs.replaceChildren(...tabs);
-  }
-
-  // The name of the data set a program reads, '' for the keyboard.
-  private dataSetName(doc: Doc): string {
-    const option = doc.options.dataSet;
-    if (doc.kind === 'dataSet' || option === '') return '';
-    if (option === 'file') return doc.options.dataFileName;
-    const data = this.docs.find((d) => d.id === option);
-    return data ? titleOf(data, STRINGS.kUntitled) : '';
-  }
-
-  private tabKey(event: KeyboardEvent, doc: Doc): void {
-    const index = this.docs.indexOf(doc);
-    const step = event.key === 'ArrowRight' ? 1 : event.key === 'ArrowLeft' ? -1 : 0;
-    if (step !== 0) {
-      const next = this.docs[(index + step + this.docs.length) % this.docs.length];
-      this.activate(next);
-      document.getElementById(`tab-${next.id}`)?.focus();
-      event.preventDefault();
-    } else if (event.key === 'Delete') {
-      this.close(doc);
-      event.preventDefault();
-    } else if (event.key === 'Enter') {
-      this.focusEditor();
-      event.preventDefault();
-    }
   }
 }

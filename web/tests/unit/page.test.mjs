@@ -112,3 +112,21 @@ test('a step\'s words: read and written from the engine, or the changed words as
   const told = stepViewOf({ ...step, readWords: [12], writtenWords: [], sentence: 'IAD 12: A := A + word 12 = 0042' });
   assert.deepEqual([told.readWords, told.writtenWords, told.sentence], [[12], [], 'IAD 12: A := A + word 12 = 0042']);
 });
+
+test('each view finds only the elements of its own part of the page', () => {
+  const html = fs.readFileSync(path.join(root, 'web/app/telk.html'), 'utf8');
+  const parts = ['toolbar', 'welcome', 'tabs-bar', 'editor-panel', 'machine-panel', 'console-panel', 'side-panel'];
+  const starts = parts.map((part) => [html.indexOf(`id="${part}"`), part]).concat([[html.indexOf('</main>'), 'page']]);
+  const partOf = (id) => {
+    const at = html.indexOf(`id="${id}"`);
+    assert.ok(at >= 0, `#${id} is on the page`);
+    return starts.filter(([start]) => start <= at).pop()[1];
+  };
+  const app = path.join(root, 'web/app');
+  for (const file of fs.readdirSync(app).filter((f) => f.endsWith('.ts') && f !== 'enginescript.ts')) {
+    const source = fs.readFileSync(path.join(app, file), 'utf8');
+    const ids = [...source.matchAll(/(?:\$|part|within)\('([\w-]+)'\)/g)].map((m) => m[1]);
+    const touched = new Set(ids.map((id) => (parts.includes(id) ? id : partOf(id))));
+    assert.ok(touched.size <= 1, `${file} reaches into ${[...touched].join(', ')}`);
+  }
+});

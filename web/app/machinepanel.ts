@@ -31,6 +31,7 @@ export class MachinePanel {
     this.bindButtons();
     this.bindSetWord();
     store.on(['run'], (state) => this.render(state.run));
+    this.render(store.state.run);
   }
 
   private buildGrid(): void {
@@ -135,10 +136,15 @@ export class MachinePanel {
 
   private render(run: RunState): void {
     const state = run.machine;
-    (this.part('dbg-back') as HTMLButtonElement).disabled = !run.canBack;
+    const debugging = run.mode === 'debugging';
+    for (const id of ['dbg-step', 'dbg-go', 'dbg-animate', 'dbg-restart']) (this.part(id) as HTMLButtonElement).disabled = !debugging;
+    (this.part('dbg-back') as HTMLButtonElement).disabled = !debugging || !run.canBack;
     this.part('dbg-animate').setAttribute('aria-pressed', String(run.animating));
-    this.part('debug-state').textContent = run.mode === 'debugging' && run.editedSinceLoad
-      ? 'The text changed since Load: Restart loads it again.' : '';
+    const edited = debugging && run.editedSinceLoad;
+    const debugState = this.part('debug-state');
+    debugState.textContent = edited ? 'The text changed since Load: Restart loads it again.'
+      : debugging ? '' : 'Tick Debug, then Run, to step through the program.';
+    debugState.classList.toggle('edited', edited);
     this.part('step-sentence').textContent = run.step?.sentence ?? '';
     if (!state) return;
     const before = run.fresh ? null : this.previous;

@@ -223,13 +223,23 @@ async function boot(): Promise<void> {
     return opened;
   }
 
-  document.addEventListener('dragover', (event) => { event.preventDefault(); $('drop-hint').hidden = false; });
+  // Files dropped anywhere, the editor included, open as documents (the
+  // editor never takes a file's text as typing). Text dropped in the
+  // editor is the editor's, within the size limit.
+  const carriesFiles = (event: DragEvent) => !!event.dataTransfer && [...event.dataTransfer.types].includes('Files');
+  document.addEventListener('dragover', (event) => {
+    if (!carriesFiles(event)) return;
+    event.preventDefault();
+    $('drop-hint').hidden = false;
+  }, { capture: true });
   document.addEventListener('dragleave', () => { $('drop-hint').hidden = true; });
   document.addEventListener('drop', async (event) => {
-    event.preventDefault();
     $('drop-hint').hidden = true;
-    if (event.dataTransfer && event.dataTransfer.files.length > 0) await openFiles(await droppedFiles(event.dataTransfer));
-  });
+    if (!carriesFiles(event) || !event.dataTransfer) return;
+    event.preventDefault();
+    event.stopPropagation();
+    await openFiles(await droppedFiles(event.dataTransfer));
+  }, { capture: true });
   window.addEventListener('beforeunload', (event) => {
     storage.flush(workspace.docs).catch(() => undefined);
     if (workspace.anyModified()) { event.preventDefault(); event.returnValue = ''; }

@@ -137,8 +137,10 @@ test('the first visit opens a program that reads two numbers and prints their su
 function terminalTranscript(example) {
   const args = ['run', example.file, '--fill', '0000', ...(example.dataSet ? ['--data', example.dataSet] : [])];
   const answers = example.answers ? example.answers.split(/\s+/) : [];
-  const run = spawnSync(process.execPath, [path.join(webDir, 'telk-cli.mjs'), ...args],
-    { cwd: examplesDir, input: answers.map((a) => `${a}\n`).join(''), encoding: 'latin1' });
+  // The native telk-cli where it is built, else the engine's.
+  const native = path.join(root, 'build/cli/telk-cli');
+  const [command, commandArgs] = fs.existsSync(native) ? [native, args] : [process.execPath, [path.join(webDir, 'telk-cli.mjs'), ...args]];
+  const run = spawnSync(command, commandArgs, { cwd: examplesDir, input: answers.map((a) => `${a}\n`).join(''), encoding: 'latin1' });
   let at = 0;
   const prompts = run.stderr.replace(/Input A Number Between 9999 and -999: /g, (prompt) => `${prompt}${answers[at++]}\n`);
   return prompts + run.stdout;
@@ -175,7 +177,7 @@ test('after an edit during a debug session the page says the text changed since 
   assert.match(await page.$eval('#debug-state', (s) => s.textContent), /changed since Load.*Restart/);
   assert.equal(await page.$('.telk-current-line'), null, 'no stale source line');
   await page.click('#dbg-restart');
-  assert.equal(await page.$eval('#debug-state', (s) => s.textContent), '');
+  assert.doesNotMatch(await page.$eval('#debug-state', (s) => s.textContent), /changed/);
   assert.ok(await page.$('.telk-current-line'), 'the line shows again after Restart');
   assert.match(await nextInstruction(page), /^\(00\)/);
 }));

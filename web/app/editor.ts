@@ -29,10 +29,12 @@ export interface EditorHooks {
 }
 
 
-// The size in bytes of text written with lineEnd in encoding.
+// The size in bytes of text written with lineEnd in encoding (text that
+// Latin-1 cannot hold is written as UTF-8, as toBytes writes it).
 export function byteSizeOf(text: string, lineEnd: string, encoding: Encoding): number {
-  const written = lineEnd === '\n' ? text : text.replace(/\n/g, lineEnd);
-  return toBytes(written, encoding).length;
+  const lineEnds = lineEnd === '\n' ? 0 : text.split('\n').length - 1;
+  const latin1 = encoding === 'latin1' && !/[^\x00-\xff]/.test(text);
+  return (latin1 ? text.length : new TextEncoder().encode(text).length) + lineEnds * (lineEnd.length - 1);
 }
 
 // A mark of the core's: its line, its columns (lastColumn 0: the whole

@@ -116,7 +116,7 @@ export class Workspace {
 
   // Whether text fits a document; a text past the limit is told and refused.
   fits(text: string, encoding: Encoding, name: string): boolean {
-    const bytes = byteSizeOf(text, lineEndOf(text), encoding);
+    const bytes = byteSizeOf(text, '\n', encoding); // text holds its own line ends
     if (bytes < DOCUMENT_LIMIT) return true;
     this.events.message(`${name}: ${STRINGS.kDocumentTooBigText}`, 'refused');
     return false;

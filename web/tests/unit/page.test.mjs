@@ -130,3 +130,12 @@ test('each view finds only the elements of its own part of the page', () => {
     assert.ok(touched.size <= 1, `${file} reaches into ${[...touched].join(', ')}`);
   }
 });
+
+test('a document\'s size is counted in the bytes it is saved as', async () => {
+  const { byteSizeOf } = await loadTs('tests/unit/editorentry.ts');
+  const cases = [['a\nb', '\n', 'utf-8', 3], ['a\nb', '\r\n', 'utf-8', 4], ['é\n', '\n', 'latin1', 2], ['é\n', '\r\n', 'utf-8', 4],
+    ['€', '\n', 'latin1', 3]];
+  for (const [text, lineEnd, encoding, bytes] of cases) {
+    assert.equal(byteSizeOf(text, lineEnd, encoding), bytes, `${JSON.stringify(text)} ${JSON.stringify(lineEnd)} ${encoding}`);
+  }
+});

@@ -26,7 +26,7 @@ export class MachinePanel {
   private selected = 0;
   wordBreaks = new Set<number>();
 
-  constructor(private readonly store: PageStore, private readonly actions: MachineActions) {
+  constructor(store: PageStore, private readonly actions: MachineActions) {
     this.buildGrid();
     this.bindButtons();
     this.bindSetWord();

@@ -169,13 +169,21 @@ const fieldColours = ViewPlugin.fromClass(class {
   }
 }, { decorations: (plugin) => plugin.decorations });
 
+// How many screen pixels a CSS pixel of element takes (the page's zoom).
+export function screenScale(element: HTMLElement): number {
+  const width = element.offsetWidth;
+  return width > 0 ? element.getBoundingClientRect().width / width : 1;
+}
+
 // Column guides: thin lines after the fields' columns, drawn as the
 // content's background so that they cost nothing per line.
 const columnGuides = ViewPlugin.fromClass(class {
   constructor(readonly view: EditorView) { this.draw(); }
   update(update: ViewUpdate) { if (update.geometryChanged) this.draw(); }
   draw() {
-    const width = this.view.defaultCharacterWidth;
+    // The character's width as the view measures it on the screen, in the
+    // content's own pixels (the page may be zoomed).
+    const width = this.view.defaultCharacterWidth / screenScale(this.view.contentDOM);
     const pad = parseFloat(getComputedStyle(this.view.contentDOM).paddingLeft) || 0;
     const gutterPad = 6;
     const layers = GUIDE_COLUMNS.map((column) => {

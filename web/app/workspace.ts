@@ -6,7 +6,7 @@ import { forceLinting } from '@codemirror/lint';
 import content from 'telk-content';
 import { Doc, KIND_EXTENSIONS, isModified, kindOfName, newDoc, titleOf } from './documents';
 import { el, fill, within } from './dom';
-import { Kind, byteSizeOf, editorExtensions, setBreakpoints, setCurrentLine } from './editor';
+import { Kind, byteSizeOf, editorExtensions, screenScale, setBreakpoints, setCurrentLine } from './editor';
 import { Encoding, decodeFile, theEngine } from './engine';
 import { DOCUMENT_LIMIT, OpenedFile, bytesOf, download, pickSaveHandle, writeHandle } from './files';
 import { Manifest, DocumentStorage } from './storage';
@@ -158,7 +158,7 @@ export class Workspace {
   // The ruler's letters stand over the columns they name.
   alignRuler(): void {
     const content = this.view.contentDOM;
-    const offset = content.getBoundingClientRect().left - this.part('editor').getBoundingClientRect().left;
+    const offset = (content.getBoundingClientRect().left - this.part('editor').getBoundingClientRect().left) / screenScale(content);
     const ruler = this.part('ruler');
     ruler.style.paddingLeft = `${offset + 6}px`;
     ruler.style.fontSize = getComputedStyle(this.view.scrollDOM).fontSize;

@@ -12,6 +12,7 @@ export interface RunOptions {
 export interface Doc {
   id: string;
   name: string;            // the file name; '' while untitled
+  shownName?: string;      // an untitled copy's name (an example's file name)
   kind: Kind;
   text: string;
   encoding: Encoding;
@@ -55,5 +56,5 @@ export function isModified(doc: Doc): boolean {
 }
 
 export function titleOf(doc: Doc, untitled: string): string {
-  return doc.name || `${untitled} (${KIND_TITLES[doc.kind]})`;
+  return doc.name || doc.shownName || `${untitled} (${KIND_TITLES[doc.kind]})`;
 }

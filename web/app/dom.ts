@@ -16,3 +16,14 @@ export function el<K extends keyof HTMLElementTagNameMap>(tag: K, props: Partial
 export function fill(text: string, value: string): string {
   return text.replace('%s', value);
 }
+
+// The lookup of the elements of one part of the page: a view finds its own
+// elements through it, and never another view's.
+export function within(rootId: string): (id: string) => HTMLElement {
+  const root = $(rootId);
+  return (id: string) => {
+    const element = root.querySelector<HTMLElement>(`#${id}`);
+    if (!element) throw new Error(`#${id} missing from #${rootId}`);
+    return element;
+  };
+}

@@ -1,16 +1,17 @@
 // The editor: CodeMirror 6 with what the desktop's editor adds to the text:
 // live marks from the core's checks, field colours, column guides and
 // ruler, field Tab, visible tabs, breakpoints in the gutter, the current
-// line of the debugger, F8/Shift+F8 between errors, and zoom.
-import { Compartment, EditorState, Extension, RangeSet, RangeSetBuilder, StateEffect, StateField } from '@codemirror/state';
+// line of the debugger, a tip on each machine-code word, and the size limit.
+import { EditorState, Extension, RangeSet, RangeSetBuilder, StateEffect, StateField } from '@codemirror/state';
 import {
   Decoration, DecorationSet, EditorView, GutterMarker, MatchDecorator, ViewPlugin, ViewUpdate, WidgetType,
-  drawSelection, gutter, highlightActiveLine, highlightActiveLineGutter, keymap, lineNumbers,
+  drawSelection, gutter, highlightActiveLine, highlightActiveLineGutter, hoverTooltip, keymap, lineNumbers,
 } from '@codemirror/view';
 import { defaultKeymap, history, historyKeymap, insertNewline } from '@codemirror/commands';
-import { Diagnostic, linter, lintGutter, nextDiagnostic, previousDiagnostic } from '@codemirror/lint';
+import { Diagnostic, linter, lintGutter } from '@codemirror/lint';
 import { searchKeymap } from '@codemirror/search';
 import { Encoding, engineLoaded, indexOfByteColumn, theEngine, toBytes } from './engine';
+import { DOCUMENT_LIMIT } from './files';
 import { COLOURED_FIELDS, GUIDE_COLUMNS, nextFieldStart, previousFieldStart } from './fields';
 
 export type Kind = 'assembly' | 'machineCode' | 'dataSet';
@@ -21,28 +22,50 @@ export interface EditorHooks {
   onChange: (text: string) => void;
   onCaret: (line: number, column: number) => void;
   onToggleBreakpoint: (line: number) => void;
-  keys: Record<string, () => boolean>;
   lineEnd: () => string;
+  // The document's size in bytes, were its text this; a change past the
+  // limit is refused and its reason told through refuse.
+  refuse: (bytes: number, pasted: boolean) => void;
+}
+
+
+// The size in bytes of text written with lineEnd in encoding (text that
+// Latin-1 cannot hold is written as UTF-8, as toBytes writes it).
+export function byteSizeOf(text: string, lineEnd: string, encoding: Encoding): number {
+  const lineEnds = lineEnd === '\n' ? 0 : text.split('\n').length - 1;
+  const latin1 = encoding === 'latin1' && !/[^\x00-\xff]/.test(text);
+  return (latin1 ? text.length : new TextEncoder().encode(text).length) + lineEnds * (lineEnd.length - 1);
 }
 
 // A mark of the core's: its line, its columns (lastColumn 0: the whole
 // line) and the tip, the legend's text and what is wrong.
-export interface Mark { line: number; firstColumn: number; lastColumn: number; tip: string }
+export interface Mark { line: number; firstColumn: number; lastColumn: number; tip: string; pastEnd?: boolean }
 
 // The core's live check of a document's text: the assembler's diagnostics,
 // the loader's refusals of machine-code lines, a data set's bad lines.
+// A missing end is marked just past the last line, so that a line being
+// typed is not marked for it. A data set's legend is the Input box's
+// whole text; its tip takes only the first line of it.
 export function liveCheck(kind: Kind, bytes: string): Mark[] {
   if (!engineLoaded()) return [];
-  return theEngine().check(bytes, kind).map((d) => ({
-    line: d.line, firstColumn: d.firstColumn, lastColumn: d.lastColumn,
-    tip: d.message && d.message !== d.legend ? `${d.legend}: ${d.message}` : d.legend,
-  }));
+  return theEngine().check(bytes, kind).map((d) => {
+    const legend = kind === 'dataSet' ? d.legend.trim().split('\n')[0] : d.legend;
+    return {
+      line: d.line, firstColumn: d.firstColumn, lastColumn: d.lastColumn,
+      tip: d.message && d.message !== legend ? `${legend}: ${d.message}` : legend,
+      pastEnd: d.field === 'line' && /Missing End/i.test(d.legend),
+    };
+  });
 }
 
 // The marks as the editor's diagnostics.
 export function diagnosticsOf(state: EditorState, marks: Mark[], encoding: Encoding): Diagnostic[] {
   const diagnostics: Diagnostic[] = [];
   for (const mark of marks) {
+    if (mark.pastEnd) {
+      diagnostics.push({ from: state.doc.length, to: state.doc.length, severity: 'error', message: mark.tip });
+      continue;
+    }
     if (mark.line < 1 || mark.line > state.doc.lines) continue;
     const line = state.doc.line(mark.line);
     const whole = mark.lastColumn === 0;
@@ -146,13 +169,21 @@ const fieldColours = ViewPlugin.fromClass(class {
   }
 }, { decorations: (plugin) => plugin.decorations });
 
+// How many screen pixels a CSS pixel of element takes (the page's zoom).
+export function screenScale(element: HTMLElement): number {
+  const width = element.offsetWidth;
+  return width > 0 ? element.getBoundingClientRect().width / width : 1;
+}
+
 // Column guides: thin lines after the fields' columns, drawn as the
 // content's background so that they cost nothing per line.
 const columnGuides = ViewPlugin.fromClass(class {
   constructor(readonly view: EditorView) { this.draw(); }
   update(update: ViewUpdate) { if (update.geometryChanged) this.draw(); }
   draw() {
-    const width = this.view.defaultCharacterWidth;
+    // The character's width as the view measures it on the screen, in the
+    // content's own pixels (the page may be zoomed).
+    const width = this.view.defaultCharacterWidth / screenScale(this.view.contentDOM);
     const pad = parseFloat(getComputedStyle(this.view.contentDOM).paddingLeft) || 0;
     const gutterPad = 6;
     const layers = GUIDE_COLUMNS.map((column) => {
@@ -179,30 +210,99 @@ const visibleTabs = ViewPlugin.fromClass(class {
   update(update: ViewUpdate) { this.decorations = tabMatcher.updateDeco(update, this.decorations); }
 }, { decorations: (plugin) => plugin.decorations });
 
-// Tab and Shift+Tab between the fields of an assembly line; Tab pads the
-// line with blanks up to the next field.
+// Tab and Shift+Tab between the fields of an assembly line. Past the end of
+// a short line the caret goes on over blanks that are not yet there: they
+// are written only when something is typed there, so Tab across a line
+// never pads it nor changes the document.
+interface PendingPad { pos: number; count: number }
+const setPendingPad = StateEffect.define<PendingPad | null>();
+class PadWidget extends WidgetType {
+  constructor(readonly count: number) { super(); }
+  eq(other: PadWidget) { return other.count === this.count; }
+  toDOM() {
+    const span = document.createElement('span');
+    span.className = 'telk-pad';
+    span.textContent = ' '.repeat(this.count);
+    span.append(Object.assign(document.createElement('span'), { className: 'telk-pad-caret' }));
+    return span;
+  }
+}
+const pendingPad = StateField.define<PendingPad | null>({
+  create: () => null,
+  update(value, tr) {
+    for (const effect of tr.effects) if (effect.is(setPendingPad)) return effect.value;
+    return tr.docChanged || tr.selection ? null : value;
+  },
+  provide: (field) => [
+    EditorView.decorations.from(field, (pad) => (pad
+      ? Decoration.set([Decoration.widget({ widget: new PadWidget(pad.count), side: 1 }).range(pad.pos)]) : Decoration.none)),
+    EditorView.editorAttributes.from(field, (pad): Record<string, string> => (pad ? { class: 'telk-padding' } : {})),
+  ],
+});
+
+// The caret's column (from 1), the blanks still to come counted.
+export function caretColumn(state: EditorState): number {
+  const head = state.selection.main.head;
+  return head - state.doc.lineAt(head).from + 1 + (state.field(pendingPad, false)?.count ?? 0);
+}
+
 function moveToField(view: EditorView, forward: boolean): boolean {
   const head = view.state.selection.main.head;
   const line = view.state.doc.lineAt(head);
-  const column = head - line.from + 1;
+  const column = caretColumn(view.state);
   const target = forward ? nextFieldStart(column) : previousFieldStart(column);
   if (target === 0) return false;
   const padding = Math.max(0, target - 1 - line.length);
   view.dispatch({
-    changes: padding > 0 ? { from: line.to, insert: ' '.repeat(padding) } : undefined,
-    selection: { anchor: line.from + target - 1 },
+    selection: { anchor: line.from + Math.min(target - 1, line.length) },
+    effects: setPendingPad.of(padding > 0 ? { pos: line.to, count: padding } : null),
     scrollIntoView: true,
   });
   return true;
 }
 
-export const zoom = new Compartment();
-export function zoomTheme(percent: number): Extension {
-  return EditorView.theme({ '&': { fontSize: `${(13 * percent) / 100}px` } });
+// Typing where the caret stands past the line's end writes the blanks first.
+const typeOverPad = EditorView.inputHandler.of((view, from, to, text) => {
+  const pad = view.state.field(pendingPad, false);
+  if (!pad || from !== pad.pos || to !== pad.pos) return false;
+  const insert = ' '.repeat(pad.count) + text;
+  view.dispatch({ changes: { from, insert }, selection: { anchor: from + insert.length }, userEvent: 'input.type' });
+  return true;
+});
+
+// A word of a machine-code document, described on hover as the desktop
+// describes it ("14 IAD: A := A + word 06").
+const wordTip = hoverTooltip((view, pos) => {
+  if (!engineLoaded()) return null;
+  const line = view.state.doc.lineAt(pos);
+  const field = line.text.slice(0, 4);
+  if (pos - line.from >= 4 || !theEngine().isWordField(field)) return null;
+  const text = theEngine().describeWord(field);
+  if (!text) return null;
+  return {
+    pos: line.from, end: line.from + field.length, above: true,
+    create: () => ({ dom: Object.assign(document.createElement('div'), { className: 'telk-word-tip', textContent: text }) }),
+  };
+});
+
+// A change that would take the document to the limit or past it is
+// refused whole, and told why; the text stays as it was.
+function sizeLimit(hooks: EditorHooks): Extension {
+  return EditorState.transactionFilter.of((tr) => {
+    if (!tr.docChanged || tr.newDoc.length < tr.startState.doc.length) return tr;
+    // Most documents are far from the limit: a bound first, the bytes only near it.
+    const bound = tr.newDoc.length * 3 + tr.newDoc.lines;
+    if (bound < DOCUMENT_LIMIT) return tr;
+    const bytes = byteSizeOf(tr.newDoc.toString(), hooks.lineEnd(), hooks.encoding());
+    if (bytes < DOCUMENT_LIMIT) return tr;
+    hooks.refuse(bytes, tr.isUserEvent('input.paste') || tr.isUserEvent('input.drop'));
+    return [];
+  });
 }
 
-export function editorExtensions(hooks: EditorHooks, zoomPercent: number): Extension[] {
-  const keys = Object.entries(hooks.keys).map(([key, run]) => ({ key, run, preventDefault: true }));
+// The page's keys (F10, F9, Ctrl+Enter, F8...) are not bound here: the
+// page's one key handler takes them before the editor sees them.
+export function editorExtensions(hooks: EditorHooks): Extension[] {
   const extensions: Extension[] = [
     breakpointGutter(hooks),
     lineNumbers(),
@@ -214,13 +314,10 @@ export function editorExtensions(hooks: EditorHooks, zoomPercent: number): Exten
     liveMarks(hooks),
     currentLineField,
     visibleTabs,
-    zoom.of(zoomTheme(zoomPercent)),
+    sizeLimit(hooks),
     keymap.of([
-      ...keys,
       // A new line starts at column 1: the columns are the fields.
       { key: 'Enter', run: insertNewline },
-      { key: 'F8', run: nextDiagnostic, preventDefault: true },
-      { key: 'Shift-F8', run: previousDiagnostic, preventDefault: true },
       ...(hooks.kind === 'assembly' ? [
         { key: 'Tab', run: (v: EditorView) => moveToField(v, true) },
         { key: 'Shift-Tab', run: (v: EditorView) => moveToField(v, false) },
@@ -229,14 +326,15 @@ export function editorExtensions(hooks: EditorHooks, zoomPercent: number): Exten
     ]),
     EditorView.updateListener.of((update) => {
       if (update.docChanged) hooks.onChange(update.state.doc.sliceString(0, update.state.doc.length, hooks.lineEnd()));
-      if (update.selectionSet || update.docChanged) {
+      const padMoved = update.startState.field(pendingPad, false) !== update.state.field(pendingPad, false);
+      if (update.selectionSet || update.docChanged || padMoved) {
         const head = update.state.selection.main.head;
-        const line = update.state.doc.lineAt(head);
-        hooks.onCaret(line.number, head - line.from + 1);
+        hooks.onCaret(update.state.doc.lineAt(head).number, caretColumn(update.state));
       }
     }),
     EditorView.contentAttributes.of({ 'aria-label': 'Document text', spellcheck: 'false' }),
   ];
-  if (hooks.kind === 'assembly') extensions.push(fieldColours, columnGuides);
+  if (hooks.kind === 'assembly') extensions.push(fieldColours, columnGuides, pendingPad, typeOverPad);
+  if (hooks.kind === 'machineCode') extensions.push(wordTip);
   return extensions;
 }

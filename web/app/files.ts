@@ -4,7 +4,12 @@
 // A file of this many bytes or more cannot be a document.
 export const DOCUMENT_LIMIT = 65535;
 
-export interface OpenedFile { name: string; bytes: Uint8Array | null; handle?: FileSystemFileHandle }
+// bytes null: unreadable, or tooLarge to be a document.
+export interface OpenedFile { name: string; bytes: Uint8Array | null; tooLarge?: boolean; handle?: FileSystemFileHandle }
+
+async function openedFile(file: File, handle?: FileSystemFileHandle): Promise<OpenedFile> {
+  return { name: file.name, bytes: await readDocument(file), tooLarge: file.size >= DOCUMENT_LIMIT, handle };
+}
 
 type PickerWindow = Window & {
   showOpenFilePicker?: (options?: object) => Promise<FileSystemFileHandle[]>;
@@ -31,8 +36,7 @@ export async function pickFiles(fallbackInput: HTMLInputElement): Promise<Opened
     try {
       const handles = await w.showOpenFilePicker({ multiple: true, types: TYPES });
       return Promise.all(handles.map(async (handle) => {
-        const file = await handle.getFile();
-        return { name: file.name, bytes: await readDocument(file), handle };
+        return openedFile(await handle.getFile(), handle);
       }));
     } catch (error) {
       if ((error as DOMException).name === 'AbortError') return [];
@@ -42,14 +46,14 @@ export async function pickFiles(fallbackInput: HTMLInputElement): Promise<Opened
     fallbackInput.value = '';
     fallbackInput.onchange = async () => {
       const files = [...(fallbackInput.files ?? [])];
-      resolve(await Promise.all(files.map(async (file) => ({ name: file.name, bytes: await readDocument(file) }))));
+      resolve(await Promise.all(files.map((file) => openedFile(file))));
     };
     fallbackInput.click();
   });
 }
 
 export async function droppedFiles(transfer: DataTransfer): Promise<OpenedFile[]> {
-  return Promise.all([...transfer.files].map(async (file) => ({ name: file.name, bytes: await readDocument(file) })));
+  return Promise.all([...transfer.files].map((file) => openedFile(file)));
 }
 
 // Writes bytes to handle; false when the browser or the disk refused.

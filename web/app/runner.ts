@@ -1,17 +1,36 @@
 // Asm, Load and Run of the active document, and the step debugger, over
 // the core API's sessions: the core does each, the page shows what it says.
-// A read instruction with no data set asks in the console; the run waits
-// there, the page never does.
+// The console gets one transcript for a run and a debug session alike; the
+// machine, the next instruction and what the last step did go to the
+// store's run state. A read instruction with no data set asks in the
+// console; the run waits there, the page never does.
 import { ConsolePanel } from './consolepanel';
 import { Doc } from './documents';
 import {
-  AssemblyResult, DebugSession, DocumentKind, RunOptions, RunResult, RunSession, StepResult, shownText, theEngine, toBytes,
+  AssemblyResult, DebugSession, Engine, DocumentKind, RunOptions, RunResult, RunSession, StepResult, shownText, theEngine, toBytes,
 } from './engine';
 import { ListingPanel } from './listingpanel';
 import { MachinePanel } from './machinepanel';
+import { NO_STEP, PageStore, StepView, idleRun } from './store';
 import { Workspace } from './workspace';
 
 interface Program { text: string; kind: DocumentKind; options: RunOptions; dataUnreadable: boolean }
+
+// What a step read and wrote, as the engine tells it; an engine that names
+// only the changed words gives those as written, and no sentence.
+export function stepViewOf(result: StepResult): StepView {
+  const told = result as StepResult & { readWords?: number[]; writtenWords?: number[]; sentence?: string };
+  return {
+    readWords: told.readWords ?? [],
+    writtenWords: told.writtenWords ?? result.changedWords ?? [],
+    changedA: result.changedA,
+    changedQ: result.changedQ,
+    sentence: told.sentence ? shownText(told.sentence) : '',
+  };
+}
+
+// The texts as a terminal shows them.
+const terminal = (text: string) => shownText(theEngine().terminalText(text));
 
 export class Runner {
   private run: RunSession | null = null;
@@ -21,7 +40,7 @@ export class Runner {
   private animation = 0;
   private animateSpeed = 5;
 
-  constructor(private readonly workspace: Workspace, private readonly console: ConsolePanel,
+  constructor(private readonly store: PageStore, private readonly workspace: Workspace, private readonly console: ConsolePanel,
     private readonly machine: MachinePanel, private readonly listing: ListingPanel) {}
 
   get debugging(): boolean {
@@ -79,9 +98,9 @@ export class Runner {
     this.stopAll();
     const result = theEngine().load(toBytes(this.workspace.textOf(doc), doc.encoding), doc.kind, '');
     if (!result.loaded) { this.notLoaded(doc, result.assembly, result.error); return; }
-    this.console.write(shownText(result.report), 'report');
+    this.console.write(terminal(result.report), 'report');
     this.symbolsOf(doc, result.assembly);
-    this.machine.show(result.machine, true);
+    this.store.updateRun({ machine: result.machine, fresh: true });
   }
 
   start(doc: Doc): void {
@@ -98,40 +117,53 @@ export class Runner {
     }
     this.run = session;
     this.printed = 0;
-    this.console.write(shownText(loaded.loadReport), 'report');
+    this.console.write(terminal(loaded.loadReport), 'report');
     this.symbolsOf(doc, loaded.assembly);
-    this.machine.show(loaded.machine, true);
+    this.store.updateRun({ mode: 'running', machine: loaded.machine, fresh: true });
     this.follow(session.continue());
   }
 
   private follow(result: RunResult): void {
     const fresh = result.outputText.slice(this.printed);
     this.printed = result.outputText.length;
-    if (fresh) this.console.write(shownText(fresh));
-    this.machine.show(result.machine);
+    if (fresh) this.console.write(terminal(fresh));
+    this.store.updateRun({ machine: result.machine, fresh: false, asking: result.state === 'awaitingInput' });
     if (result.state !== 'awaitingInput') { this.endRun(); return; }
-    this.console.ask(result.readText, {
+    this.ask(result.readText, (text) => this.run!.answer(text), (next) => this.follow(next), () => this.follow(this.run!.cancel()));
+  }
+
+  // Asks for a read's number in the console: send gives the answer to the
+  // session, which refuses it or goes on with it to done.
+  private ask<T extends { refusal: string }>(readText: string, send: (text: string) => T, done: (next: T) => void,
+    cancel: () => void): void {
+    // The engine's texts carry the terminal's prompt beside the desktop's.
+    const texts = theEngine().texts() as ReturnType<Engine['texts']> & { terminalPrompt?: string };
+    const prompt = shownText(texts.terminalPrompt ?? '');
+    this.console.ask(readText, prompt, {
       answer: (text) => {
-        const next = this.run!.answer(text);
-        if (next.refusal) { this.refuse(next.refusal); return; }
+        this.console.echoAnswer(text);
+        const next = send(text);
+        if (next.refusal) {
+          this.console.write(terminal(next.refusal), 'refused');
+          this.console.askAgain(prompt);
+          return;
+        }
         this.console.endQuestion();
-        this.follow(next);
+        this.store.updateRun({ asking: false });
+        done(next);
       },
       cancel: () => {
         this.console.endQuestion();
-        this.follow(this.run!.cancel());
+        this.store.updateRun({ asking: false });
+        cancel();
       },
     });
-  }
-
-  private refuse(refusal: string): void {
-    this.console.write(shownText(refusal), 'refused');
-    this.console.askAgain();
   }
 
   private endRun(): void {
     this.run?.delete();
     this.run = null;
+    if (this.store.state.run.mode === 'running') this.store.updateRun({ mode: 'idle', asking: false });
   }
 
   // The debugger: the program loaded, then Step, Back, Go, Animate, Restart.
@@ -146,20 +178,31 @@ export class Runner {
     }
     this.debugger = session;
     this.debugDoc = doc;
-    this.console.write(`Load: ${shownText(loaded.report)}`, 'report');
+    this.printed = 0;
+    this.console.write(terminal(loaded.report), 'report');
     this.machine.setSymbols(session.symbols());
-    this.afterStep(true);
+    this.store.updateRun({ mode: 'debugging', debugDocId: doc.id, editedSinceLoad: false });
+    this.afterStep(null, true);
+  }
+
+  // The document's text changed: a debug session of it no longer matches
+  // its lines.
+  textChanged(doc: Doc): void {
+    if (doc !== this.debugDoc || this.store.state.run.editedSinceLoad) return;
+    this.store.updateRun({ editedSinceLoad: true, currentLine: 0 });
   }
 
   // The breakpoints of the document's lines and of the words, given to the
   // debug session.
-  private syncBreakpoints(): void {
+  syncBreakpoints(): void {
     const session = this.debugger;
     if (!session || !this.debugDoc) return;
     const locations = new Set(this.machine.wordBreaks);
-    for (const line of this.debugDoc.breakLines) {
-      const location = session.locationOfLine(line);
-      if (location >= 0) locations.add(location);
+    if (!this.store.state.run.editedSinceLoad) {
+      for (const line of this.debugDoc.breakLines) {
+        const location = session.locationOfLine(line);
+        if (location >= 0) locations.add(location);
+      }
     }
     for (let i = 0; i < 100; i++) session.setBreakpoint(i, locations.has(i));
   }
@@ -178,59 +221,73 @@ export class Runner {
   private showStep(result: StepResult, going: boolean): void {
     const session = this.debugger;
     if (!session) return;
+    this.writePrints(session);
     if (result.awaitingInput) {
       this.stopAnimation();
-      this.afterStep();
-      this.console.ask(result.readText, {
-        answer: (text) => {
-          const next = session.answer(text);
-          if (next.refusal) { this.refuse(next.refusal); return; }
-          this.console.endQuestion();
-          this.showStep(next, going);
-          const stopped = next.caption !== '' || next.machine.halted || session.hasBreakpoint(next.machine.next);
-          if (going && !stopped) this.showStep(session.go(), true);
-        },
-        cancel: () => {
-          this.console.endQuestion();
-          this.showStep(session.cancel(), false);
-        },
-      });
+      this.afterStep(result);
+      this.store.updateRun({ asking: true });
+      this.ask(result.readText, (text) => session.answer(text), (next) => {
+        this.showStep(next, going);
+        const stopped = next.caption !== '' || next.machine.halted || session.hasBreakpoint(next.machine.next);
+        if (going && !stopped) this.showStep(session.go(), true);
+      }, () => this.showStep(session.cancel(), false));
       return;
     }
     if (result.caption) {
       this.stopAnimation();
-      this.console.write(`${result.caption}: ${shownText(result.boxText)}`, 'report');
+      this.console.write(terminal(result.boxText), 'report');
     }
-    this.afterStep();
+    this.afterStep(result);
   }
 
-  private afterStep(fresh = false): void {
+  // The words printed since the transcript last looked.
+  private writePrints(session: DebugSession): void {
+    const output = session.output();
+    for (const line of output.slice(this.printed)) this.console.write(shownText(line));
+    this.printed = output.length;
+  }
+
+  // The debugger's view of the machine after a step (null: after a load or
+  // a word set by hand). After a halt no instruction is next.
+  private afterStep(result: StepResult | null, fresh = false): void {
     const session = this.debugger;
     if (!session || !this.debugDoc) return;
     const state = session.state();
-    this.machine.show(state, fresh, { text: session.nextInstruction(), decoded: session.decodedNext() });
-    const list = document.getElementById('debug-output')!;
-    list.replaceChildren(...session.output().map((line) => Object.assign(document.createElement('li'), { textContent: line })));
-    list.lastElementChild?.setAttribute('aria-current', 'true');
-    list.scrollTop = list.scrollHeight;
-    const line = state.halted ? 0 : session.lineOfLocation(state.next);
-    if (this.workspace.active === this.debugDoc) this.workspace.showCurrentLine(line);
-    (document.getElementById('dbg-back') as HTMLButtonElement).disabled = !session.canBack();
+    const halted = state.halted;
+    const edited = this.store.state.run.editedSinceLoad;
+    const line = halted || edited ? 0 : session.lineOfLocation(state.next);
+    this.store.updateRun({
+      machine: state, fresh,
+      next: halted ? { text: '', decoded: '' } : { text: session.nextInstruction(), decoded: session.decodedNext() },
+      step: result ? stepViewOf(result) : fresh ? null : NO_STEP,
+      currentLine: line,
+      canBack: session.canBack(),
+    });
   }
 
   back(): void {
     if (!this.debugger || this.console.asking()) return;
     this.stopAnimation();
-    this.debugger.back();
-    this.afterStep();
+    const result = this.debugger.back();
+    this.printed = Math.min(this.printed, this.debugger.output().length);
+    this.afterStep(result);
   }
 
+  // Restart loads the program again: the same one, or the document's text
+  // anew once it changed since Load.
   restart(): void {
-    if (!this.debugger) return;
+    if (!this.debugger || !this.debugDoc) return;
     this.stopAnimation();
     this.console.endQuestion();
-    this.console.write(`Load: ${shownText(this.debugger.restart().report)}`, 'report');
-    this.afterStep(true);
+    if (this.store.state.run.editedSinceLoad) {
+      const doc = this.debugDoc;
+      this.stopAll();
+      if (this.workspace.docs.includes(doc)) this.startDebugger(doc, this.program(doc));
+      return;
+    }
+    this.printed = 0;
+    this.console.write(terminal(this.debugger.restart().report), 'report');
+    this.afterStep(null, true);
   }
 
   // Set Word: a memory word (location 0..99), or 'A' or 'Q'; Back undoes it.
@@ -242,19 +299,19 @@ export class Runner {
       this.console.write(shownText(result.refusal), 'refused');
       return false;
     }
-    this.afterStep();
+    this.afterStep(null);
     return true;
   }
 
   setAnimateSpeed(stepsPerSecond: number): void {
     this.animateSpeed = stepsPerSecond;
-    if (this.animation) { this.stopAnimation(); this.animate(); }
+    if (this.animation) { this.stopAnimation(); this.toggleAnimation(); }
   }
 
   // Animate: a Step at each tick, until a box, a halt, a breakpoint or a read.
-  animate(): boolean {
-    if (this.animation) { this.stopAnimation(); return false; }
-    if (!this.debugger) return false;
+  toggleAnimation(): void {
+    if (this.animation) { this.stopAnimation(); return; }
+    if (!this.debugger) return;
     this.syncBreakpoints();
     this.animation = window.setInterval(() => {
       const session = this.debugger;
@@ -263,14 +320,14 @@ export class Runner {
       this.showStep(result, false);
       if (result.machine.halted || session.hasBreakpoint(result.machine.next)) this.stopAnimation();
     }, 1000 / this.animateSpeed);
-    return true;
+    this.store.updateRun({ animating: true });
   }
 
   stopAnimation(): void {
     if (!this.animation) return;
     clearInterval(this.animation);
     this.animation = 0;
-    document.getElementById('dbg-animate')?.setAttribute('aria-pressed', 'false');
+    this.store.updateRun({ animating: false });
   }
 
   stopAll(): void {
@@ -279,7 +336,8 @@ export class Runner {
     this.endRun();
     this.debugger?.delete();
     this.debugger = null;
-    if (this.debugDoc && this.workspace.active === this.debugDoc) this.workspace.showCurrentLine(0);
     this.debugDoc = null;
+    const machine = this.store.state.run.machine;
+    this.store.update({ run: { ...idleRun(), machine } });
   }
 }

@@ -1,49 +1,37 @@
 // The side panel's tabs: the listing, the examples catalogue and the help
 // pages, the same as the desktop program's.
 import content from 'telk-content';
-import { $, el } from './dom';
+import { el, within } from './dom';
 
 type SideTab = 'listing' | 'examples' | 'cases' | 'help';
 const TABS: SideTab[] = ['listing', 'examples', 'cases', 'help'];
 export type ExampleChoice = (typeof content.examples)[number];
 
-// The page's own keys, beside the desktop's help pages.
-const PAGE_KEYS = `<html><head><title>Keys of this page</title></head><body>
-<h1>Keys of this page</h1>
-<table>
-<tr><td>F10</td><td>Step</td></tr>
-<tr><td>Shift+F10</td><td>Back one step (or a word set by hand)</td></tr>
-<tr><td>F5</td><td>Go, while the debugger runs a program</td></tr>
-<tr><td>F9</td><td>Breakpoint on the caret's line; on a memory word, Space or F9</td></tr>
-<tr><td>Enter on a memory word</td><td>Set Word for it</td></tr>
-<tr><td>F8, Shift+F8</td><td>Next and previous error</td></tr>
-<tr><td>Tab, Shift+Tab</td><td>Next and previous field of an assembly line</td></tr>
-<tr><td>Ctrl+M, or Esc then Tab</td><td>Tab leaves the editor instead</td></tr>
-<tr><td>Ctrl+Enter</td><td>Run</td></tr>
-<tr><td>Ctrl+Shift+A, Ctrl+Shift+L</td><td>Asm, Load</td></tr>
-<tr><td>Ctrl+S, Ctrl+O</td><td>Save, Open</td></tr>
-<tr><td>Left, Right on the tabs</td><td>Another document; Delete closes it, Enter goes to its text</td></tr>
-<tr><td>Esc in the console's question</td><td>Cancel the read</td></tr>
-</table>
-<p>Every document is kept in this browser as it is typed. Save writes it to a file.</p>
-</body></html>`;
+// The help pages in the order of their list; any other page follows.
+const HELP_ORDER = ['start.html', 'page.html', 'editor.html', 'running.html', 'console.html', 'debugger.html', 'datasets.html',
+  'cases.html', 'storage.html', 'keys.html', 'machine.html', 'machinecode.html', 'assembly.html', 'errors.html', 'cli.html'];
 
-const HELP_TITLES = ['start.html', 'machine.html', 'machinecode.html', 'assembly.html', 'datasets.html', 'debugger.html', 'keys.html', 'cli.html', 'printing.html'];
+export function helpPageNames(): string[] {
+  const names = Object.keys(content.help);
+  const rank = (name: string) => { const at = HELP_ORDER.indexOf(name); return at < 0 ? HELP_ORDER.length : at; };
+  return names.sort((a, b) => rank(a) - rank(b) || a.localeCompare(b));
+}
 
 export class SidePanel {
+  private readonly part = within('side-panel');
   onExample: (example: ExampleChoice) => void = () => undefined;
 
   constructor() {
     for (const tab of TABS) {
-      $(`tab-${tab}`).addEventListener('click', () => this.select(tab));
+      this.part(`tab-${tab}`).addEventListener('click', () => this.select(tab));
     }
-    $('side-tabs').addEventListener('keydown', (event) => {
-      const current = TABS.findIndex((t) => $(`tab-${t}`).getAttribute('aria-selected') === 'true');
+    this.part('side-tabs').addEventListener('keydown', (event) => {
+      const current = TABS.findIndex((t) => this.part(`tab-${t}`).getAttribute('aria-selected') === 'true');
       const step = event.key === 'ArrowRight' ? 1 : event.key === 'ArrowLeft' ? -1 : 0;
       if (!step) return;
       const next = TABS[(current + step + TABS.length) % TABS.length];
       this.select(next);
-      $(`tab-${next}`).focus();
+      this.part(`tab-${next}`).focus();
     });
     this.fillExamples();
   }
@@ -51,10 +39,11 @@ export class SidePanel {
   select(tab: SideTab): void {
     // The help pages are read the first time their tab is shown, not while
     // the page starts.
-    if (tab === 'help' && !$('help').hasChildNodes()) this.showHelp('start.html');
+    if (tab === 'help' && !this.part('help').hasChildNodes()) this.showHelp(helpPageNames()[0]);
     for (const other of TABS) {
-      $(`tab-${other}`).setAttribute('aria-selected', String(other === tab));
-      $(other).hidden = other !== tab;
+      this.part(`tab-${other}`).setAttribute('aria-selected', String(other === tab));
+      (this.part(`tab-${other}`) as HTMLButtonElement).tabIndex = other === tab ? 0 : -1;
+      this.part(other).hidden = other !== tab;
     }
   }
 
@@ -64,17 +53,17 @@ export class SidePanel {
       button.addEventListener('click', () => this.onExample(example));
       return el('li', {}, button, el('span', { className: 'muted' }, `  ${example.file}${example.dataSet ? ` + ${example.dataSet}` : ''}`));
     });
-    $('examples').replaceChildren(el('p', {}, 'Each opens an untitled copy, ready to run.'), el('ul', {}, ...items));
+    this.part('examples').replaceChildren(el('p', {}, 'Each opens a copy under its own name, ready to run.'), el('ul', {}, ...items));
   }
 
   // Shows a help page; its links to other pages stay in the panel.
   showHelp(name: string): void {
-    const page = name === 'page.html' ? PAGE_KEYS : content.help[name];
+    const page = content.help[name];
     if (!page) return;
     const doc = new DOMParser().parseFromString(page, 'text/html');
     const nav = el('nav', { ariaLabel: 'Help pages' });
-    for (const title of ['page.html', ...HELP_TITLES.filter((n) => content.help[n])]) {
-      const source = title === 'page.html' ? PAGE_KEYS : content.help[title];
+    for (const title of helpPageNames()) {
+      const source = content.help[title];
       const pageTitle = new DOMParser().parseFromString(source, 'text/html').title || title;
       const link = el('button', { textContent: pageTitle });
       if (title === name) link.setAttribute('aria-current', 'page');
@@ -91,6 +80,6 @@ export class SidePanel {
         link.addEventListener('click', (event) => { event.preventDefault(); this.showHelp(href.split('#')[0]); });
       }
     }
-    $('help').replaceChildren(nav, body);
+    this.part('help').replaceChildren(nav, body);
   }
 }

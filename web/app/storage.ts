@@ -41,7 +41,7 @@ function record(doc: Doc): Doc {
   return { ...doc, options: { ...doc.options } };
 }
 
-export class Store {
+export class DocumentStorage {
   private db: Promise<IDBDatabase> | null = null;
   private timers = new Map<string, number>();
   failed: ((error: unknown) => void) | null = null;

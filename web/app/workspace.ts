@@ -5,19 +5,18 @@ import { EditorView } from '@codemirror/view';
 import { forceLinting } from '@codemirror/lint';
 import content from 'telk-content';
 import { Doc, KIND_EXTENSIONS, isModified, kindOfName, newDoc, titleOf } from './documents';
-import { $, el, fill } from './dom';
-import { Kind, editorExtensions, setBreakpoints, setCurrentLine, zoom, zoomTheme } from './editor';
+import { el, fill, within } from './dom';
+import { Kind, byteSizeOf, editorExtensions, screenScale, setBreakpoints, setCurrentLine } from './editor';
 import { Encoding, decodeFile, theEngine } from './engine';
-import { OpenedFile, bytesOf, download, pickSaveHandle, writeHandle } from './files';
-import { Manifest, Store } from './storage';
+import { DOCUMENT_LIMIT, OpenedFile, bytesOf, download, pickSaveHandle, writeHandle } from './files';
+import { Manifest, DocumentStorage } from './storage';
+import { PageStore } from './store';
 import { FIELD_PATTERN } from './fields';
 
 export interface WorkspaceEvents {
-  activeChanged: (doc: Doc | null) => void;
-  docsChanged: () => void;
   message: (text: string, kind?: string) => void;
   toggleBreakpoint: (doc: Doc, line: number) => void;
-  keys: Record<string, () => boolean>;
+  textChanged: (doc: Doc) => void;
 }
 
 const STRINGS = content.strings;
@@ -35,24 +34,31 @@ export function lineEndOf(text: string): string {
   return end > 0 && text[end - 1] === '\r' ? '\r\n' : '\n';
 }
 
+// The editor's panel (#editor-panel) over the open documents.
 export class Workspace {
-  docs: Doc[] = [];
-  active: Doc | null = null;
-  zoomPercent = 100;
   private states = new Map<string, EditorState>();
   private view: EditorView;
-  private readonly tabs = $('tabs');
-  private readonly status = $('status');
-  private pendingClose: Doc | null = null;
+  private readonly part = within('editor-panel');
+  private readonly status = this.part('status');
+  private shownLine = 0;
 
-  constructor(readonly store: Store, readonly events: WorkspaceEvents) {
-    this.view = new EditorView({ parent: $('editor') });
+  constructor(private readonly page: PageStore, readonly store: DocumentStorage, readonly events: WorkspaceEvents) {
+    this.view = new EditorView({ parent: this.part('editor') });
+    page.on(['run'], (state) => this.showCurrentLine(state.run.debugDocId === this.active?.id ? state.run.currentLine : 0));
     // Said once: a browser that refuses storage refuses every write.
     let told = false;
     store.failed = () => {
       if (!told) events.message('The browser refused to keep the documents; save them to files.', 'refused');
       told = true;
     };
+  }
+
+  get docs(): Doc[] {
+    return this.page.state.docs;
+  }
+
+  get active(): Doc | null {
+    return this.page.active;
   }
 
   get editor(): EditorView {
@@ -71,9 +77,9 @@ export class Workspace {
           onChange: (text) => this.changed(doc, text),
           onCaret: (line, column) => this.caretMoved(doc, line, column),
           onToggleBreakpoint: (line) => this.events.toggleBreakpoint(doc, line),
-          keys: this.events.keys,
           lineEnd: () => lineEndOf(doc.text),
-        }, this.zoomPercent),
+          refuse: (bytes, pasted) => this.refuseGrowth(bytes, pasted),
+        }),
       });
       this.states.set(doc.id, state);
     }
@@ -84,7 +90,13 @@ export class Workspace {
     const wasModified = isModified(doc);
     doc.text = text;
     this.store.saveSoon(doc);
-    if (wasModified !== isModified(doc)) this.renderTabs();
+    if (wasModified !== isModified(doc)) this.page.docsChanged();
+    this.events.textChanged(doc);
+  }
+
+  private refuseGrowth(bytes: number, pasted: boolean): void {
+    const why = pasted ? ` This paste would make it ${bytes} bytes, so it was not taken; the document is unchanged.` : '';
+    this.events.message(STRINGS.kDocumentTooBigText + why, 'refused');
   }
 
   private caretMoved(doc: Doc, line: number, column: number): void {
@@ -95,12 +107,19 @@ export class Workspace {
   }
 
   add(doc: Doc, activate = true): Doc {
-    this.docs.push(doc);
+    this.page.update({ docs: [...this.docs, doc] });
     this.store.saveSoon(doc, 0);
     if (activate) this.activate(doc);
     this.saveManifest();
-    this.events.docsChanged();
     return doc;
+  }
+
+  // Whether text fits a document; a text past the limit is told and refused.
+  fits(text: string, encoding: Encoding, name: string): boolean {
+    const bytes = byteSizeOf(text, '\n', encoding); // text holds its own line ends
+    if (bytes < DOCUMENT_LIMIT) return true;
+    this.events.message(`${name}: ${STRINGS.kDocumentTooBigText}`, 'refused');
+    return false;
   }
 
   newOfKind(kind: Kind): Doc {
@@ -110,24 +129,37 @@ export class Workspace {
 
   activate(doc: Doc | null): void {
     if (this.active && this.states.has(this.active.id)) this.states.set(this.active.id, this.view.state);
-    this.active = doc;
     if (doc) {
       this.view.setState(this.stateOf(doc));
+      this.shownLine = 0;
       this.view.dispatch({ effects: setBreakpoints.of(doc.breakLines) });
-      $('ruler').textContent = doc.kind === 'assembly' ? FIELD_PATTERN : '';
+      this.part('ruler').textContent = doc.kind === 'assembly' ? FIELD_PATTERN : '';
       this.alignRuler();
     }
-    $('editor').hidden = !doc;
-    this.renderTabs();
+    this.part('editor').hidden = !doc;
+    this.page.update({ activeId: doc?.id ?? null });
     this.saveManifest();
-    this.events.activeChanged(doc);
+    const run = this.page.state.run;
+    this.showCurrentLine(doc && run.debugDocId === doc.id ? run.currentLine : 0);
+  }
+
+  // The document's kind changed (machine code pasted into an assembly
+  // document, say): its editor is made again for the new kind.
+  changeKind(doc: Doc, kind: Kind): void {
+    if (doc.kind === kind) return;
+    if (doc === this.active) doc.text = this.textOf(doc);
+    doc.kind = kind;
+    this.states.delete(doc.id);
+    this.store.saveSoon(doc, 0);
+    if (doc === this.active) this.activate(doc);
+    this.page.docsChanged();
   }
 
   // The ruler's letters stand over the columns they name.
   alignRuler(): void {
     const content = this.view.contentDOM;
-    const offset = content.getBoundingClientRect().left - $('editor').getBoundingClientRect().left;
-    const ruler = $('ruler');
+    const offset = (content.getBoundingClientRect().left - this.part('editor').getBoundingClientRect().left) / screenScale(content);
+    const ruler = this.part('ruler');
     ruler.style.paddingLeft = `${offset + 6}px`;
     ruler.style.fontSize = getComputedStyle(this.view.scrollDOM).fontSize;
   }
@@ -141,22 +173,15 @@ export class Workspace {
     this.view.focus();
   }
 
-  setZoom(percent: number): void {
-    this.zoomPercent = Math.max(50, Math.min(300, percent));
-    for (const [id, state] of this.states) {
-      this.states.set(id, state.update({ effects: zoom.reconfigure(zoomTheme(this.zoomPercent)) }).state);
-    }
-    this.view.dispatch({ effects: zoom.reconfigure(zoomTheme(this.zoomPercent)) });
-    requestAnimationFrame(() => this.alignRuler());
-  }
-
   setBreakLines(doc: Doc, lines: number[]): void {
     doc.breakLines = lines;
     this.store.saveSoon(doc);
     if (doc === this.active) this.view.dispatch({ effects: setBreakpoints.of(lines) });
   }
 
-  showCurrentLine(line: number): void {
+  private showCurrentLine(line: number): void {
+    if (line === this.shownLine) return;
+    this.shownLine = line;
     const effects = [setCurrentLine.of(line)];
     if (line >= 1 && line <= this.view.state.doc.lines) {
       this.view.dispatch({ effects: [...effects, EditorView.scrollIntoView(this.view.state.doc.line(line).from, { y: 'nearest' })] });
@@ -185,6 +210,10 @@ export class Workspace {
 
   openFiles(files: OpenedFile[]): void {
     for (const file of files) {
+      if (file.tooLarge) {
+        this.events.message(`${file.name}: ${STRINGS.kDocumentTooBigText}`, 'refused');
+        continue;
+      }
       if (!file.bytes) {
         this.events.message(theEngine().unableToReadText(file.name), 'refused');
         continue;
@@ -198,15 +227,17 @@ export class Workspace {
     }
   }
 
-  openUntitledCopy(kind: Kind, text: string, encoding: Encoding = 'utf-8'): Doc {
-    return this.add(newDoc(kind, text, '', encoding));
+  openUntitledCopy(kind: Kind, text: string, encoding: Encoding = 'utf-8', name = ''): Doc {
+    const doc = newDoc(kind, text, '', encoding);
+    doc.shownName = name;
+    return this.add(doc);
   }
 
   // Save: back to the file where the browser allows it, else a download.
   async save(doc: Doc, asDownload = false): Promise<void> {
     const text = this.textOf(doc);
     const bytes = bytesOf(text, doc.encoding);
-    const name = doc.name || `untitled${KIND_EXTENSIONS[doc.kind]}`;
+    const name = doc.name || doc.shownName || `untitled${KIND_EXTENSIONS[doc.kind]}`;
     if (!asDownload) {
       const handle = doc.handle ?? await pickSaveHandle(name);
       if (handle === 'cancelled') return;
@@ -231,14 +262,12 @@ export class Workspace {
   private markSaved(doc: Doc, text: string): void {
     doc.savedText = text;
     this.store.saveSoon(doc, 0);
-    this.renderTabs();
-    this.events.docsChanged();
+    this.page.docsChanged();
   }
 
   // Close asks first while the document has unsaved changes.
   close(doc: Doc): void {
     if (isModified(doc)) {
-      this.pendingClose = doc;
       this.askBeforeClose(doc);
       return;
     }
@@ -258,7 +287,7 @@ export class Workspace {
     };
     const yes = button('Yes', async () => { await this.save(doc); if (!isModified(doc)) this.closeNow(doc); });
     button('No', () => this.closeNow(doc));
-    button('Cancel', () => { this.pendingClose = null; this.focusEditor(); });
+    button('Cancel', () => this.focusEditor());
     this.status.replaceChildren(bar);
     yes.focus();
   }
@@ -266,18 +295,13 @@ export class Workspace {
   closeNow(doc: Doc): void {
     const index = this.docs.indexOf(doc);
     if (index < 0) return;
-    this.docs.splice(index, 1);
+    const wasActive = this.active === doc;
+    const docs = this.docs.filter((d) => d !== doc);
     this.states.delete(doc.id);
     this.store.remove(doc.id).catch(() => undefined);
-    this.pendingClose = null;
-    if (this.active === doc) {
-      this.active = null;
-      this.activate(this.docs[Math.min(index, this.docs.length - 1)] ?? null);
-    } else {
-      this.renderTabs();
-    }
+    this.page.update({ docs, activeId: wasActive ? null : this.page.state.activeId });
+    if (wasActive) this.activate(docs[Math.min(index, docs.length - 1)] ?? null);
     this.saveManifest();
-    this.events.docsChanged();
   }
 
   anyModified(): boolean {
@@ -298,49 +322,15 @@ export class Workspace {
     }
     const byId = new Map(loaded.docs.map((d) => [d.id, d]));
     const order = loaded.manifest?.order ?? loaded.docs.map((d) => d.id);
+    const docs: Doc[] = [];
     for (const id of order) {
       const doc = byId.get(id);
-      if (doc) this.docs.push(doc);
+      // A kept document past the limit stays in storage, but is not opened.
+      if (doc && this.fits(doc.text, doc.encoding, titleOf(doc, STRINGS.kUntitled))) docs.push(doc);
     }
-    if (this.docs.length === 0) return false;
-    this.activate(this.docs.find((d) => d.id === loaded.manifest?.active) ?? this.docs[0]);
-    this.events.docsChanged();
+    if (docs.length === 0) return false;
+    this.page.update({ docs });
+    this.activate(docs.find((d) => d.id === loaded.manifest?.active) ?? docs[0]);
     return true;
-  }
-
-  renderTabs(): void {
-    const tabs = this.docs.map((doc) => {
-      const selected = doc === this.active;
-      const title = titleOf(doc, STRINGS.kUntitled);
-      const tab = el('div', { role: 'tab', tabIndex: selected ? 0 : -1, title, id: `tab-${doc.id}` },
-        el('span', {}, (isModified(doc) ? '• ' : '') + title));
-      tab.setAttribute('aria-selected', String(selected));
-      tab.setAttribute('aria-controls', 'editor-panel');
-      const close = el('button', { className: 'close', textContent: '×', title: 'Close', tabIndex: -1 });
-      close.setAttribute('aria-label', `Close ${title}`);
-      close.addEventListener('click', (event) => { event.stopPropagation(); this.close(doc); });
-      tab.append(close);
-      tab.addEventListener('click', () => this.activate(doc));
-      tab.addEventListener('keydown', (event) => this.tabKey(event, doc));
-      return tab;
-    });
-    this.tabs.replaceChildren(...tabs);
-  }
-
-  private tabKey(event: KeyboardEvent, doc: Doc): void {
-    const index = this.docs.indexOf(doc);
-    const step = event.key === 'ArrowRight' ? 1 : event.key === 'ArrowLeft' ? -1 : 0;
-    if (step !== 0) {
-      const next = this.docs[(index + step + this.docs.length) % this.docs.length];
-      this.activate(next);
-      document.getElementById(`tab-${next.id}`)?.focus();
-      event.preventDefault();
-    } else if (event.key === 'Delete') {
-      this.close(doc);
-      event.preventDefault();
-    } else if (event.key === 'Enter') {
-      this.focusEditor();
-      event.preventDefault();
-    }
   }
 }

@@ -38,7 +38,8 @@ const expected = (name) => fs.readFileSync(path.join(examplesDir, 'expected', na
 
 test('typing an assembly program marks the wrong fields, and fixing it clears them', () => scenario(async (page) => {
   assert.equal(await page.evaluate(() => document.activeElement?.classList.contains('cm-content')), true,
-    'a first visit opens an untitled assembly document with the editor focused');
+    'a first visit opens a document with the editor focused');
+  await setEditorText(page, '');
   await page.keyboard.type('      LDX X\n      HLT\nX     DEC 12A4\n      END\n');
   assert.deepEqual(await markedTexts(page), ['LDX', '12A4']);
   const tip = await page.$eval('.cm-lintRange-error', (r) => r.closest('.cm-line').textContent);
@@ -98,15 +99,18 @@ test('the debugger steps, goes back, stops at a breakpoint and goes on', () => s
   assert.equal(await a(), aBefore, 'Back undoes the word set by hand');
   const cells = await page.$$('.memory-cell');
   await cells[3].click();
+  await page.keyboard.press('F9');
+  await page.focus('.cm-content');
   await page.keyboard.press('F5');
   assert.match(await next(), /^\(03\)/, 'Go stops at the breakpoint on word 03');
   await page.keyboard.press('F5');
   assert.match(await next(), /^\(03\)/, 'and again on the next round of the loop');
-  assert.deepEqual(await page.$$eval('#debug-output li', (l) => l.map((e) => e.textContent)), ['(10) 0005']);
+  assert.match(await consoleText(page), /\(10\) 0005\n$/, 'the print is in the console');
   assert.ok(await page.$('.telk-current-line'), 'the current source line is highlighted');
   await cells[3].click();
+  await page.keyboard.press('F9');
   await page.keyboard.press('F5');
-  assert.match(await consoleText(page), /PROGRAM HALTED: Halt 0000 Encountered at Loc \(07\)/);
+  assert.match(await consoleText(page), /\n\(10\) 0001\nHalt 0000 Encountered at Loc \(07\)\n28 Instructions Executed\n$/);
 }));
 
 test('a reload finds the work still there', () => scenario(async (page) => {
@@ -179,8 +183,10 @@ test('dropped files open as documents; a file too big to be one gets the desktop
     document.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
   });
   await page.waitForFunction(() => document.querySelectorAll('#tabs [role=tab]').length === 2);
+  assert.doesNotMatch(await consoleText(page), /Unable to read/);
   assert.match(await page.$eval('#tabs [aria-selected=true]', (t) => t.textContent), /small\.tlk/);
-  assert.match(await consoleText(page), /Unable to read file big\.asm from disk\./);
+  assert.match(await consoleText(page), /big\.asm: The document cannot grow past 65534 bytes\./,
+    'a file too large gets the desktop\'s too-large text');
   await page.keyboard.press('End');
   await page.keyboard.type(' LDA');
   assert.equal(await page.evaluate(() => window.telkDocumentText()), '1204 LDA\r\n0000\r\n9900\r\n',

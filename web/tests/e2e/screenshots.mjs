@@ -23,8 +23,35 @@ async function picture(browser, name, { dark = false, scale = 1 } = {}) {
   await context.close();
 }
 
+// The first screen of a first visit, and a step of its program: the words
+// the step read and wrote outlined, A marked as changed.
+async function firstScreen(browser, dark) {
+  const suffix = dark ? '-dark' : '';
+  const { context, page } = await freshPage(browser);
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: dark ? 'dark' : 'light' }]);
+  await ready(page, `file://${path.join(webDir, 'telk.html')}`);
+  await pause(400);
+  await page.screenshot({ path: path.join(outDir, `web-first-screen${suffix}.png`) });
+  await page.click('#use-debugger');
+  await page.click('#run');
+  for (const typed of ['0012', '0030']) {
+    await page.focus('.cm-content');
+    await page.keyboard.press('F10');
+    await answer(page, typed);
+  }
+  for (let i = 0; i < 3; i++) {
+    await page.focus('.cm-content');
+    await page.keyboard.press('F10');
+  }
+  await pause(300);
+  await page.screenshot({ path: path.join(outDir, `web-step${suffix}.png`) });
+  await context.close();
+}
+
 const browser = await launch();
 try {
+  await firstScreen(browser, false);
+  await firstScreen(browser, true);
   await picture(browser, 'web-light.png');
   await picture(browser, 'web-dark.png', { dark: true });
   await picture(browser, 'web-zoom200.png', { scale: 2 });

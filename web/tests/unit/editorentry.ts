@@ -1,4 +1,4 @@
 // The editor's marks and the engine in one bundle, so that they share the
 // one loaded engine.
-export { diagnosticsOf, liveCheck } from '../../app/editor';
+export { byteSizeOf, diagnosticsOf, liveCheck } from '../../app/editor';
 export { loadEngine } from '../../app/engine';

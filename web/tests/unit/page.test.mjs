@@ -7,7 +7,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { EditorState } from '@codemirror/state';
-import { skeletons, stringConstant, examples } from '../../tools/content.mjs';
+import { examples, helpPages, skeletons, stringConstant } from '../../tools/content.mjs';
 import { loadTs } from './loadts.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
@@ -73,4 +73,69 @@ test('the skeletons and examples come from the desktop sources', () => {
   assert.ok(list.length > 5);
   const readsum = list.find((e) => e.dataSet === 'readsum.dat');
   assert.equal(readsum.data, fs.readFileSync(path.join(root, 'examples/readsum.dat'), 'latin1'));
+});
+
+test('the keys table: each key once, named as a key press is named, and every one on the help\'s keys page', async () => {
+  const { PAGE_KEYS, keyNameOf } = await loadTs('app/keys.ts');
+  assert.equal(new Set(PAGE_KEYS.map((k) => k.key)).size, PAGE_KEYS.length, 'no key twice');
+  const presses = [
+    [{ key: 'F10' }, 'F10'], [{ key: 'F10', shiftKey: true }, 'Shift-F10'], [{ key: 'Enter', ctrlKey: true }, 'Ctrl-Enter'],
+    [{ key: 'A', ctrlKey: true, shiftKey: true }, 'Ctrl-Shift-A'], [{ key: 's', metaKey: true }, 'Ctrl-S'], [{ key: 'Enter' }, 'Enter'],
+  ];
+  for (const [event, name] of presses) {
+    assert.equal(keyNameOf({ ctrlKey: false, metaKey: false, altKey: false, shiftKey: false, ...event }), name);
+  }
+  // The page's help writes its keys page from this table.
+  const keysPage = helpPages(root)['keys.html'] ?? '';
+  const text = keysPage.replace(/<[^>]+>/g, ' ');
+  for (const { label } of PAGE_KEYS) assert.ok(text.includes(label), `the keys page names ${label}`);
+});
+
+test('a share link is inflated with a bound: past a document\'s limit it is refused, however well it packs', async () => {
+  const { sharedOf, SharedTooLarge, LONGEST_INFLATED } = await loadTs('app/share.ts');
+  const zlib = await import('node:zlib');
+  const link = (json) => `#share=${zlib.deflateRawSync(Buffer.from(json)).toString('base64url')}`;
+  const document = (text) => JSON.stringify({ kind: 'dataSet', name: 'd.dat', text });
+  assert.equal((await sharedOf(link(document('0000\n'.repeat(13106))))).text.length, 65530, 'just under the limit opens');
+  await assert.rejects(sharedOf(link(document('0000\n'.repeat(13107)))), SharedTooLarge, 'at the limit it is refused');
+  // 200 MB of one letter packs into a short link; the inflating stops at the bound.
+  const bomb = `#share=${zlib.deflateRawSync(Buffer.alloc(200 * 1024 * 1024, 0x41)).toString('base64url')}`;
+  assert.ok(bomb.length < 400000);
+  await assert.rejects(sharedOf(bomb), SharedTooLarge);
+  assert.ok(LONGEST_INFLATED < 1024 * 1024);
+});
+
+test('a step\'s words: read and written from the engine, or the changed words as written where it names only those', async () => {
+  const { stepViewOf } = await loadTs('app/runner.ts');
+  const step = { changedWords: [9], changedA: true, changedQ: false };
+  assert.deepEqual(stepViewOf(step), { readWords: [], writtenWords: [9], changedA: true, changedQ: false, sentence: '' });
+  const told = stepViewOf({ ...step, readWords: [12], writtenWords: [], sentence: 'IAD 12: A := A + word 12 = 0042' });
+  assert.deepEqual([told.readWords, told.writtenWords, told.sentence], [[12], [], 'IAD 12: A := A + word 12 = 0042']);
+});
+
+test('each view finds only the elements of its own part of the page', () => {
+  const html = fs.readFileSync(path.join(root, 'web/app/telk.html'), 'utf8');
+  const parts = ['toolbar', 'welcome', 'tabs-bar', 'editor-panel', 'machine-panel', 'console-panel', 'side-panel'];
+  const starts = parts.map((part) => [html.indexOf(`id="${part}"`), part]).concat([[html.indexOf('</main>'), 'page']]);
+  const partOf = (id) => {
+    const at = html.indexOf(`id="${id}"`);
+    assert.ok(at >= 0, `#${id} is on the page`);
+    return starts.filter(([start]) => start <= at).pop()[1];
+  };
+  const app = path.join(root, 'web/app');
+  for (const file of fs.readdirSync(app).filter((f) => f.endsWith('.ts') && f !== 'enginescript.ts')) {
+    const source = fs.readFileSync(path.join(app, file), 'utf8');
+    const ids = [...source.matchAll(/(?:\$|part|within)\('([\w-]+)'\)/g)].map((m) => m[1]);
+    const touched = new Set(ids.map((id) => (parts.includes(id) ? id : partOf(id))));
+    assert.ok(touched.size <= 1, `${file} reaches into ${[...touched].join(', ')}`);
+  }
+});
+
+test('a document\'s size is counted in the bytes it is saved as', async () => {
+  const { byteSizeOf } = await loadTs('tests/unit/editorentry.ts');
+  const cases = [['a\nb', '\n', 'utf-8', 3], ['a\nb', '\r\n', 'utf-8', 4], ['é\n', '\n', 'latin1', 2], ['é\n', '\r\n', 'utf-8', 4],
+    ['€', '\n', 'latin1', 3]];
+  for (const [text, lineEnd, encoding, bytes] of cases) {
+    assert.equal(byteSizeOf(text, lineEnd, encoding), bytes, `${JSON.stringify(text)} ${JSON.stringify(lineEnd)} ${encoding}`);
+  }
 });

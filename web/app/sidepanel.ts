@@ -56,8 +56,9 @@ export class SidePanel {
     this.part('examples').replaceChildren(el('p', {}, 'Each opens a copy under its own name, ready to run.'), el('ul', {}, ...items));
   }
 
-  // Shows a help page; its links to other pages stay in the panel.
-  showHelp(name: string): void {
+  // Shows a help page, at its anchor when one is given ("running.html#console");
+  // its links to other pages stay in the panel.
+  showHelp(name: string, anchor = ''): void {
     const page = content.help[name];
     if (!page) return;
     const doc = new DOMParser().parseFromString(page, 'text/html');
@@ -76,10 +77,21 @@ export class SidePanel {
     body.append(...[...doc.body.childNodes].map((node) => document.adoptNode(node)));
     for (const link of body.querySelectorAll('a[href]')) {
       const href = link.getAttribute('href') ?? '';
-      if (content.help[href.split('#')[0]]) {
-        link.addEventListener('click', (event) => { event.preventDefault(); this.showHelp(href.split('#')[0]); });
+      const [page, target = ''] = href.split('#');
+      if (content.help[page]) {
+        link.addEventListener('click', (event) => { event.preventDefault(); this.showHelp(page, target); });
+      } else if (page === '' && target) {
+        link.addEventListener('click', (event) => { event.preventDefault(); this.scrollToAnchor(body, target); });
       }
     }
     this.part('help').replaceChildren(nav, body);
+    if (anchor) this.scrollToAnchor(body, anchor);
+  }
+
+  // Brings the element named by an anchor into view: an id, or an <a name>.
+  private scrollToAnchor(body: HTMLElement, anchor: string): void {
+    const target = [...body.querySelectorAll('[id], a[name]')]
+      .find((node) => node.id === anchor || node.getAttribute('name') === anchor);
+    target?.scrollIntoView({ block: 'start' });
   }
 }

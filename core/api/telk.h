@@ -251,6 +251,9 @@ struct StepResult {
     std::vector<int> changedWords;   // locations whose words this call changed
     bool changedA = false;
     bool changedQ = false;
+    std::vector<int> readWords;      // memory words the instruction read (its operand; not the fetch)
+    std::vector<int> writtenWords;   // memory words it wrote, changed or not
+    std::string sentence;            // what it did, in the student's words ("IAD 12: A := A + word 12 = 0042")
     MachineState machine;
     std::string readText;            // while awaiting input, as RunResult::readText
     std::string refusal;             // as RunResult::refusal

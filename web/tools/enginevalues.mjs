@@ -274,8 +274,9 @@ function main(argv) {
   const writeIfChanged = (file, text) => {
     if (!fs.existsSync(file) || fs.readFileSync(file, 'utf8') !== text) fs.writeFileSync(file, text);
   };
-  if (value('--cpp')) writeIfChanged(value('--cpp'), generateCpp(description));
-  if (value('--header')) writeIfChanged(value('--header'), generateHeader(description));
+  // Written each time, so that the build sees them newer than telk.h.
+  if (value('--cpp')) fs.writeFileSync(value('--cpp'), generateCpp(description));
+  if (value('--header')) fs.writeFileSync(value('--header'), generateHeader(description));
   if (value('--write-ts')) writeIfChanged(value('--write-ts'), generateTs(description));
   const check = value('--check-ts');
   if (check && (!fs.existsSync(check) || fs.readFileSync(check, 'utf8') !== generateTs(description))) {

@@ -240,7 +240,11 @@ private:
 
 // ---- Debugging -------------------------------------------------------------
 
-// What one Step, Go or Back showed.
+// What one Step, Go or Back showed. The words and the sentence tell the
+// instruction carried out (for Go, its last; for Answer and Cancel, the
+// read); for Back, the step or hand edit undone: "Back: undid IAD 12 at
+// (05)" with the words that step read and wrote, "Back: undid setting word
+// 07". A call that carried out nothing has none.
 struct StepResult {
     bool stepped = false;            // an instruction was carried out (or undone, for Back)
     bool awaitingInput = false;      // the next instruction reads: Answer or Cancel

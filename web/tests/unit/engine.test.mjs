@@ -3,7 +3,10 @@
 // debugger's step tells what it did.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { enumeratorName, readDescription } from '../../tools/enginevalues.mjs';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { enumeratorName, generateTs, readDescription } from '../../tools/enginevalues.mjs';
 import { loadTs } from './loadts.mjs';
 
 const description = readDescription();
@@ -32,6 +35,12 @@ async function engine() {
   const { loadEngine } = await loadTs('app/engine.ts');
   return loadEngine();
 }
+
+test('the page\'s types are the ones telk.h describes', () => {
+  const kept = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../app/enginevalues.ts');
+  assert.equal(fs.readFileSync(kept, 'utf8'), generateTs(description),
+    'make them again: node web/tools/enginevalues.mjs --write-ts web/app/enginevalues.ts');
+});
 
 test('results have the members telk.h describes, and every enumerator its name', async () => {
   const telk = await engine();

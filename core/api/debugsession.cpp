@@ -152,14 +152,23 @@ StepResult DebugSession::Go()
     if (!s.loaded)
         return WithState(StepResult(), m, shown);
     TAnswerSource none;
+    TStepStart last;
+    bool stepped = false;
     // The instruction limit halts every program within 9999 steps.
     for (;;) {
-        if (!m.haltprogram && NextReadsKeyboard(m))
-            return s.Await(shown);
-        const TStepStart start = StepStartOf(m);
+        if (!m.haltprogram && NextReadsKeyboard(m)) {
+            StepResult r = s.Await(shown);
+            // The steps before the read say what the last of them did; it
+            // showed no box, or Go would have stopped after it.
+            if (stepped)
+                TakeReport(r, ReportStep(last, m, false));
+            return r;
+        }
+        last = StepStartOf(m);
         const TDebugStep step = s.session.Step(none);
+        stepped = true;
         if (EndsRun(step, m, s.breakpoints))
-            return s.Stepped(shown, start, step);
+            return s.Stepped(shown, last, step);
     }
 }
 

@@ -241,8 +241,8 @@ private:
 // ---- Debugging -------------------------------------------------------------
 
 // What one Step, Go or Back showed. The words and the sentence tell the
-// instruction carried out (for Go, its last; for Answer and Cancel, the
-// read); for Back, the step or hand edit undone: "Back: undid IAD 12 at
+// instruction carried out (for Go, its last, also when it stops at a read
+// that waits; for Answer and Cancel, the read); for Back, the step or hand edit undone: "Back: undid IAD 12 at
 // (05)" with the words that step read and wrote, "Back: undid setting word
 // 07". A call that carried out nothing has none.
 struct StepResult {

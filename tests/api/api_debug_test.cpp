@@ -145,6 +145,17 @@ TEST(DebugSession, StepGoAnswerAndBackTellWhatHappened)
     }
 }
 
+TEST(DebugSession, GoThatStopsAtAReadTellsItsLastStep)
+{
+    DebugSession debug;
+    debug.Start("1205\n6505\n0000\n9900\n", DocumentKind::MachineCode, Filled());
+    const StepResult s = debug.Go();
+    ASSERT_TRUE(s.awaitingInput);
+    EXPECT_EQ(s.sentence, "LDA 05: A := word 05 = 0000");
+    EXPECT_EQ(s.readWords, std::vector<int>{5});
+    EXPECT_TRUE(debug.Go().sentence.empty()) << "nothing carried out: the read still waits";
+}
+
 TEST(DebugSession, ACancelledReadTellsTheHaltAndItsBackWritesNothing)
 {
     DebugSession debug;

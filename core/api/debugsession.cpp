@@ -1,10 +1,13 @@
 // The step debugger over one loaded program, answering in values.
+#include <cstring>
+
 #include "core/api/apistate.h"
 #include "core/api/programload.h"
 #include "core/api/sessionparts.h"
 #include "core/assembler/linemap.h"
 #include "core/machine/dataset.h"
 #include "core/machine/operations.h"
+#include "core/machine/stepsentences.h"
 #include "core/machine/texts.h"
 #include "core/run/debugsession.h"
 
@@ -21,8 +24,8 @@ struct DebugSession::Impl {
 
     LoadResult Loaded();
     StepResult Await(const TShownState& shown);
-    StepResult Stepped(const TShownState& shown, const TDebugStep& step);
-    void RefuseOrDo(StepResult& r, const TShownState& shown, TAnswerSource& source);
+    StepResult Stepped(const TShownState& shown, const TStepStart& start, const TDebugStep& step);
+    StepResult StepWith(const TShownState& shown, TNumberSource& source);
 };
 
 DebugSession::DebugSession() : impl_(std::make_unique<Impl>()) {}
@@ -40,6 +43,13 @@ StepResult WithState(StepResult r, const TTelkStruct& m, const TShownState& show
     r.changedQ = changes.q;
     r.machine = detail::StateOf(m);
     return r;
+}
+
+void TakeReport(StepResult& r, TStepReport report)
+{
+    r.sentence = std::move(report.sentence);
+    r.readWords = std::move(report.readWords);
+    r.writtenWords = std::move(report.writtenWords);
 }
 
 } // namespace
@@ -73,7 +83,7 @@ StepResult DebugSession::Impl::Await(const TShownState& shown)
     return WithState(r, *program.machine, shown);
 }
 
-StepResult DebugSession::Impl::Stepped(const TShownState& shown, const TDebugStep& step)
+StepResult DebugSession::Impl::Stepped(const TShownState& shown, const TStepStart& start, const TDebugStep& step)
 {
     StepResult r;
     r.stepped = step.caption == nullptr || step.text != kRestartProgramText;
@@ -84,8 +94,20 @@ StepResult DebugSession::Impl::Stepped(const TShownState& shown, const TDebugSte
     r.boxFirst = step.boxFirst;
     if (step.refresh & kAppendOutput)
         r.printed = step.line;
+    if (r.stepped) {
+        const bool warned = step.caption != nullptr && std::strcmp(step.caption, kRegisterACaption) == 0;
+        TakeReport(r, ReportStep(start, *program.machine, warned));
+    }
     awaiting = false;
     return WithState(r, *program.machine, shown);
+}
+
+// One step from the machine as it is, the number of a read from source.
+StepResult DebugSession::Impl::StepWith(const TShownState& shown, TNumberSource& source)
+{
+    const TStepStart start = StepStartOf(*program.machine);
+    const TDebugStep step = session.Step(source);
+    return Stepped(shown, start, step);
 }
 
 LoadResult DebugSession::Start(const std::string& text, DocumentKind kind, const RunOptions& options)
@@ -118,7 +140,7 @@ StepResult DebugSession::Step()
     if (!s.program.machine->haltprogram && NextReadsKeyboard(*s.program.machine))
         return s.Await(shown);
     TAnswerSource none;
-    return s.Stepped(shown, s.session.Step(none));
+    return s.StepWith(shown, none);
 }
 
 StepResult DebugSession::Go()
@@ -130,13 +152,23 @@ StepResult DebugSession::Go()
     if (!s.loaded)
         return WithState(StepResult(), m, shown);
     TAnswerSource none;
+    TStepStart last;
+    bool stepped = false;
     // The instruction limit halts every program within 9999 steps.
     for (;;) {
-        if (!m.haltprogram && NextReadsKeyboard(m))
-            return s.Await(shown);
+        if (!m.haltprogram && NextReadsKeyboard(m)) {
+            StepResult r = s.Await(shown);
+            // The steps before the read say what the last of them did; it
+            // showed no box, or Go would have stopped after it.
+            if (stepped)
+                TakeReport(r, ReportStep(last, m, false));
+            return r;
+        }
+        last = StepStartOf(m);
         const TDebugStep step = s.session.Step(none);
+        stepped = true;
         if (EndsRun(step, m, s.breakpoints))
-            return s.Stepped(shown, step);
+            return s.Stepped(shown, last, step);
     }
 }
 
@@ -145,18 +177,19 @@ StepResult DebugSession::Back()
     Impl& s = *impl_;
     TShownState shown;
     TakeShownState(shown, *s.program.machine);
+    // A step undone on a halted machine is the one that halted it: steps
+    // end at a halt, and only hand edits come after it.
+    const bool halted = s.program.machine->haltprogram != 0;
     StepResult r;
-    r.stepped = s.session.Back();
+    TUndone undone;
+    r.stepped = s.session.Back(undone);
+    if (r.stepped)
+        TakeReport(r, ReportBack(*s.program.machine, undone.edited, halted));
     s.awaiting = false;
     return WithState(r, *s.program.machine, shown);
 }
 
 bool DebugSession::CanBack() const { return impl_->session.CanBack(); }
-
-void DebugSession::Impl::RefuseOrDo(StepResult& r, const TShownState& shown, TAnswerSource& source)
-{
-    r = Stepped(shown, session.Step(source));
-}
 
 StepResult DebugSession::Answer(const std::string& number)
 {
@@ -171,9 +204,7 @@ StepResult DebugSession::Answer(const std::string& number)
         return r;
     }
     TAnswerSource answer(number);
-    StepResult r;
-    s.RefuseOrDo(r, shown, answer);
-    return r;
+    return s.StepWith(shown, answer);
 }
 
 StepResult DebugSession::Cancel()
@@ -184,9 +215,7 @@ StepResult DebugSession::Cancel()
     if (!s.awaiting)
         return WithState(StepResult(), *s.program.machine, shown);
     TAnswerSource none;
-    StepResult r;
-    s.RefuseOrDo(r, shown, none);
-    return r;
+    return s.StepWith(shown, none);
 }
 
 void DebugSession::SetBreakpoint(int location, bool on)

@@ -240,7 +240,11 @@ private:
 
 // ---- Debugging -------------------------------------------------------------
 
-// What one Step, Go or Back showed.
+// What one Step, Go or Back showed. The words and the sentence tell the
+// instruction carried out (for Go, its last, also when it stops at a read
+// that waits; for Answer and Cancel, the read); for Back, the step or hand edit undone: "Back: undid IAD 12 at
+// (05)" with the words that step read and wrote, "Back: undid setting word
+// 07". A call that carried out nothing has none.
 struct StepResult {
     bool stepped = false;            // an instruction was carried out (or undone, for Back)
     bool awaitingInput = false;      // the next instruction reads: Answer or Cancel
@@ -251,6 +255,9 @@ struct StepResult {
     std::vector<int> changedWords;   // locations whose words this call changed
     bool changedA = false;
     bool changedQ = false;
+    std::vector<int> readWords;      // memory words the instruction read (its operand; not the fetch)
+    std::vector<int> writtenWords;   // memory words it wrote, changed or not
+    std::string sentence;            // what it did, in the student's words ("IAD 12: A := A + word 12 = 0042")
     MachineState machine;
     std::string readText;            // while awaiting input, as RunResult::readText
     std::string refusal;             // as RunResult::refusal

@@ -16,6 +16,7 @@ enum TRecordPart : uint16_t {
     kPartData = 1u << 7,     // the data set's read position
     kPartMemory = 1u << 8,   // memory words: a count, then location and word each
     kPartPrinted = 1u << 9,  // the step added a line to the output list
+    kPartEdit = 1u << 10,    // a hand edit, not a step: what it set
 };
 
 bool SameWord(const char* a, const char* b) { return std::memcmp(a, b, kWordChars) == 0; }
@@ -91,7 +92,7 @@ void TDebugHistory::BeginStep(const TTelkStruct& m)
     before_.dataPosition = DataSetPosition(m);
 }
 
-void TDebugHistory::EndStep(const TTelkStruct& m, bool printed)
+void TDebugHistory::EndStep(const TTelkStruct& m, bool printed, int edited)
 {
     const TBefore& b = before_;
     uint8_t changedWords[100];
@@ -111,6 +112,7 @@ void TDebugHistory::EndStep(const TTelkStruct& m, bool printed)
     parts |= b.dataPosition >= 0 && b.dataPosition != dataNow ? kPartData : 0;
     parts |= changedCount != 0 ? kPartMemory : 0;
     parts |= printed ? kPartPrinted : 0;
+    parts |= edited != kEditedNothing ? kPartEdit : 0;
 
     starts_.push_back(static_cast<uint32_t>(bytes_.size()));
     Put(&parts, sizeof parts);
@@ -141,11 +143,15 @@ void TDebugHistory::EndStep(const TTelkStruct& m, bool printed)
             PutWord(b.memory[location]);
         }
     }
+    if (parts & kPartEdit) {
+        const auto target = static_cast<uint8_t>(edited);
+        Put(&target, sizeof target);
+    }
 }
 
-bool TDebugHistory::Back(TTelkStruct& m, bool& printed)
+bool TDebugHistory::Back(TTelkStruct& m, TUndone& undone)
 {
-    printed = false;
+    undone = TUndone();
     if (starts_.empty())
         return false;
     const uint32_t start = starts_.back();
@@ -180,7 +186,9 @@ bool TDebugHistory::Back(TTelkStruct& m, bool& printed)
             record.TakeWord(m.memory[location]);
         }
     }
-    printed = (parts & kPartPrinted) != 0;
+    if (parts & kPartEdit)
+        undone.edited = record.Take<uint8_t>();
+    undone.printed = (parts & kPartPrinted) != 0;
     bytes_.resize(start);
     starts_.pop_back();
     return true;

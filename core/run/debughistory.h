@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/machine/stepsentences.h"
 #include "core/machine/telkstrc.h"
 
 // The steps of a debugger run, kept so that Back can undo them one by one.
@@ -17,6 +18,12 @@
 // Use: BeginStep before the step, EndStep after it; Back undoes the newest
 // record. The scratch texts mesg and tempordata are not kept: nobody reads
 // them after the step that wrote them.
+// What an undone record was.
+struct TUndone {
+    bool printed = false;         // the step added a line to the output list
+    int edited = kEditedNothing;  // a hand edit: what it set (machine/stepsentences.h); else a step
+};
+
 class TDebugHistory {
 public:
     TDebugHistory();
@@ -27,14 +34,15 @@ public:
     // Remembers the machine as it is before a step.
     void BeginStep(const TTelkStruct& machine);
     // Keeps what changed since BeginStep as the newest record; printed says
-    // the step added a line to the output list.
-    void EndStep(const TTelkStruct& machine, bool printed);
+    // the step added a line to the output list, edited what a hand edit set
+    // (kEditedNothing for a step; a location, kEditedA or kEditedQ).
+    void EndStep(const TTelkStruct& machine, bool printed, int edited = kEditedNothing);
 
     // Undoes the newest record: memory, registers, program counter,
     // counters, halt state, input word and data set position return to what
-    // they were before that step. False when there is none. printed tells
-    // whether the step had added a line to the output list.
-    bool Back(TTelkStruct& machine, bool& printed);
+    // they were before that step. False when there is none. undone tells
+    // what the record was.
+    bool Back(TTelkStruct& machine, TUndone& undone);
 
     // The number of records kept.
     size_t Steps() const { return starts_.size(); }

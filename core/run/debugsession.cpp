@@ -24,19 +24,41 @@ TDebugStep TDebugSession::Step(TNumberSource& input)
     return step;
 }
 
+namespace {
+
+// What a hand edit of word sets: a memory location, A or Q.
+int EditedOf(const TTelkStruct& m, const char* word)
+{
+    if (word == m.AReg)
+        return kEditedA;
+    if (word == m.QReg)
+        return kEditedQ;
+    for (int i = 0; i < 100; ++i)
+        if (word == m.memory[i])
+            return i;
+    return kEditedNothing;
+}
+
+} // namespace
+
 void TDebugSession::SetWord(char* word, const char* field)
 {
     history_.BeginStep(machine_);
     FieldToWord(word, field);
-    history_.EndStep(machine_, false);
+    history_.EndStep(machine_, false, EditedOf(machine_, word));
 }
 
 bool TDebugSession::Back()
 {
-    bool printed = false;
-    if (!history_.Back(machine_, printed))
+    TUndone undone;
+    return Back(undone);
+}
+
+bool TDebugSession::Back(TUndone& undone)
+{
+    if (!history_.Back(machine_, undone))
         return false;
-    if (printed && !output_.empty())
+    if (undone.printed && !output_.empty())
         output_.pop_back();
     return true;
 }

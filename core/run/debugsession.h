@@ -28,8 +28,9 @@ public:
 
     // Undoes the newest step: memory, registers, next location, counters,
     // halt state, data set position and output list as they were before it.
-    // False when there is no step to undo.
+    // False when there is no step to undo; undone tells what it was.
     bool Back();
+    bool Back(TUndone& undone);
 
     // Steps from the next instruction until the next one holds a breakpoint
     // (it is not carried out), the program halts, or a step has a message

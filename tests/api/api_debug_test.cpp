@@ -98,3 +98,73 @@ TEST(DebugSession, MapsSourceLinesAndLocationsOfAnAssembly)
     ASSERT_EQ(debug.Symbols().size(), 2u);
     EXPECT_EQ(debug.Symbols()[1].label, "X");
 }
+
+// Each call that carries out or undoes an instruction says what it did and
+// which words it read and wrote; Go tells its last step.
+TEST(DebugSession, StepGoAnswerAndBackTellWhatHappened)
+{
+    struct Expected {
+        const char* call;
+        const char* sentence;
+        std::vector<int> read;
+        std::vector<int> written;
+    };
+    const std::vector<Expected> expected = {
+        {"step", "LDA 06: A := word 06 = 0012", {6}, {}},
+        {"step", "", {}, {}}, // the read waits for its number
+        {"answer", "RDI 07: word 07 := the number read = 0030", {}, {7}},
+        {"back", "Back: undid RDI 07 at (01)", {}, {7}},
+        {"step", "", {}, {}},
+        {"answer", "RDI 07: word 07 := the number read = 0030", {}, {7}},
+        {"go", "HLT 00: the program halts", {}, {}},
+        {"back", "Back: undid HLT 00 at (04)", {}, {}},
+        {"seta", "", {}, {}},
+        {"back", "Back: undid setting A", {}, {}},
+        {"step", "HLT 00: the program halts", {}, {}},
+        {"step", "", {}, {}}, // halted: only "Restart Program"
+    };
+    DebugSession debug;
+    const char program[] = "1206\n6507\n1407\n6607\n0000\n0000\n0012\n9900\n";
+    ASSERT_TRUE(debug.Start(program, DocumentKind::MachineCode, Filled()).loaded);
+    for (const Expected& e : expected) {
+        const std::string call = e.call;
+        StepResult s;
+        if (call == "step")
+            s = debug.Step();
+        else if (call == "answer")
+            s = debug.Answer("0030");
+        else if (call == "go")
+            s = debug.Go();
+        else if (call == "back")
+            s = debug.Back();
+        else
+            debug.SetA("0001");
+        EXPECT_EQ(s.sentence, e.sentence) << call;
+        EXPECT_EQ(s.readWords, e.read) << call << " " << e.sentence;
+        EXPECT_EQ(s.writtenWords, e.written) << call << " " << e.sentence;
+    }
+}
+
+TEST(DebugSession, GoThatStopsAtAReadTellsItsLastStep)
+{
+    DebugSession debug;
+    debug.Start("1205\n6505\n0000\n9900\n", DocumentKind::MachineCode, Filled());
+    const StepResult s = debug.Go();
+    ASSERT_TRUE(s.awaitingInput);
+    EXPECT_EQ(s.sentence, "LDA 05: A := word 05 = 0000");
+    EXPECT_EQ(s.readWords, std::vector<int>{5});
+    EXPECT_TRUE(debug.Go().sentence.empty()) << "nothing carried out: the read still waits";
+}
+
+TEST(DebugSession, ACancelledReadTellsTheHaltAndItsBackWritesNothing)
+{
+    DebugSession debug;
+    debug.Start("6505\n0000\n9900\n", DocumentKind::MachineCode, Filled());
+    debug.Step();
+    StepResult s = debug.Cancel();
+    EXPECT_EQ(s.sentence, "RDI 05: no number read for word 05: the program halts");
+    EXPECT_TRUE(s.writtenWords.empty());
+    s = debug.Back();
+    EXPECT_EQ(s.sentence, "Back: undid RDI 05 at (00)");
+    EXPECT_TRUE(s.writtenWords.empty());
+}

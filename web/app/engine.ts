@@ -3,36 +3,17 @@
 // document says how its bytes are written (UTF-8 or Latin-1), as the
 // desktop program reads a file: UTF-8 where the bytes are valid UTF-8.
 import createTelkEngine from 'telk-engine';
+import type { AssemblyResult, Diagnostic, DocumentKind, EditResult, LoadResult, MachineState, RunOptions, RunResult,
+  StepResult, Symbol, Texts } from './enginevalues';
 
 export type Encoding = 'utf-8' | 'latin1';
 
-export type DocumentKind = 'machineCode' | 'assembly' | 'dataSet' | 'other';
-
-// The core API's values, as the bindings hand them over.
-export interface Diagnostic {
-  line: number; field: string; firstColumn: number; lastColumn: number; letter: string; legend: string; message: string;
-}
-export interface Symbol { label: string; location: number; value: string }
-export interface AssemblyResult {
-  success: boolean; errors: number; listing: string[]; listingText: string; verdict: string;
-  diagnostics: Diagnostic[]; objectCode: { line: number; location: number; word: string }[];
-  lineMap: { line: number; location: number }[]; symbols: Symbol[];
-}
-export interface MachineState { memory: string[]; A: string; Q: string; next: number; instructions: number; prints: number; halted: boolean }
-export interface LoadResult {
-  loaded: boolean; assembled: boolean; assembly: AssemblyResult; report: string; error: string; machine: MachineState; memoryDump: string;
-}
-export interface RunResult {
-  state: 'notRun' | 'loaded' | 'awaitingInput' | 'halted'; loadReport: string; assembly: AssemblyResult; error: string;
-  output: string[]; outputText: string; prints: string[]; warnings: string[]; halt: string; haltText: string;
-  machine: MachineState; memoryDump: string; readLocation: number; readAddress: number; readText: string; refusal: string;
-}
-export interface StepResult {
-  stepped: boolean; awaitingInput: boolean; caption: string; boxText: string; boxFirst: boolean; printed: string;
-  changedWords: number[]; changedA: boolean; changedQ: boolean; machine: MachineState; readText: string; refusal: string;
-}
-export interface EditResult { accepted: boolean; refusal: string; machine: MachineState }
-export interface RunOptions { fill?: string; useDataSet?: boolean; dataSet?: string; maxInstructions?: number; maxPrints?: number }
+// The core API's values, as the bindings hand them over: made from
+// core/api/telk.h (web/tools/enginevalues.mjs), so that they cannot drift.
+export type {
+  AssemblyResult, Diagnostic, DocumentKind, EditResult, Field, LineLocation, LoadResult, MachineState, ObjectWord,
+  RunOptions, RunResult, RunState, StepResult, Symbol, Texts,
+} from './enginevalues';
 
 export interface RunSession {
   start(text: string, kind: DocumentKind, options: RunOptions): RunResult;
@@ -53,10 +34,6 @@ export interface DebugSession {
   lineOfLocation(location: number): number; locationOfLine(line: number): number;
   nextInstruction(): string; decodedNext(): string; state(): MachineState; memoryDump(): string;
   output(): string[]; symbols(): Symbol[]; delete(): void;
-}
-export interface Texts {
-  cannotOpenDataSet: string; incorrectData: string; incorrectDataCaption: string;
-  haltedCaption: string; dataSetCaptionRun: string; dataSetCaptionDebug: string;
 }
 export interface Engine {
   documentKindOf(name: string, untitled: DocumentKind): DocumentKind;

@@ -2,7 +2,7 @@
 // WebAssembly engine. `node telk-cli.mjs run prog.tlk --data in.dat`.
 import { pathToFileURL } from 'node:url';
 import createTelkEngine from 'telk-engine';
-import { HELP, USAGE_HINT, parseArgs } from './args.mjs';
+import { UNAVAILABLE, USAGE_HINT, parseArgs } from './args.mjs';
 import { EXIT, commandAsm, commandLoad, commandRun } from './commands.mjs';
 import { jsonLine } from './output.mjs';
 import { processIo } from './nodeio.mjs';
@@ -18,8 +18,9 @@ export function engine() {
 // Runs one command line with io (see commands.mjs); returns the exit status.
 export function runCli(telk, argv, io) {
   const options = parseArgs(argv);
-  if (options.help) { io.out(HELP); return EXIT.done; }
+  if (options.help) { io.out(options.help); return EXIT.done; }
   if (options.version) { io.out(VERSION + '\n'); return EXIT.done; }
+  if (options.unavailable) { io.err(UNAVAILABLE(options.unavailable)); return EXIT.usage; }
   if (options.error) {
     io.err(options.error + USAGE_HINT);
     if (options.json) io.out(jsonLine({ error: options.error.replace(/\n$/, ''), status: EXIT.usage }));

@@ -1,6 +1,6 @@
 // The engine's face to JavaScript: the core API, its results turned into
-// plain objects (values.cpp). Every text here is the core's; nothing is composed or
-// decided here. Strings cross one byte a character (latin1), so a
+// plain objects (values.h, made from telk.h). Every text here is the core's;
+// nothing is composed or decided here. Strings cross one byte a character (latin1), so a
 // document's bytes reach the core exactly as a file's would.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -12,10 +12,8 @@
 #include "core/machine/codecheck.h"
 #include "core/machine/numbersource.h"
 #include "core/machine/telkstrc.h"
-#include "core/machine/texts.h"
 #include "core/run/datainput.h"
 #include "core/run/runloop.h"
-#include "core/run/runoptions.h"
 #include "core/util/textlines.h"
 #include "values.h"
 
@@ -35,21 +33,6 @@ val RowSource(const std::string& row)
     object.set("line", line);
     object.set("column", column);
     return object;
-}
-
-val Texts()
-{
-    val t = val::object();
-    t.set("cannotOpenDataSet", std::string(kCannotOpenDataSetText));
-    t.set("incorrectData", std::string(kIncorrectDataText));
-    t.set("incorrectDataCaption", std::string(kIncorrectDataCaption));
-    t.set("terminalPrompt", std::string(kTerminalPromptText));
-    t.set("haltedCaption", std::string(kHaltedCaption));
-    // The caption of the box that reports a data set that cannot be opened,
-    // for a continuous run and for a debugger run.
-    t.set("dataSetCaptionRun", std::string(DataSetErrorCaption(0)));
-    t.set("dataSetCaptionDebug", std::string(DataSetErrorCaption(1)));
-    return t;
 }
 
 // A read's number from a JavaScript function ask(refused), called again
@@ -93,11 +76,11 @@ class TRunHandle {
 public:
     val Start(const std::string& text, const std::string& kind, const val& options)
     {
-        return web::ValueOf(session_.Start(text, web::KindOf(kind), web::RunOptionsOf(options)));
+        return web::ValueOf(session_.Start(text, web::DocumentKindNamed(kind), web::RunOptionsOf(options)));
     }
     val Load(const std::string& text, const std::string& kind, const val& options)
     {
-        return web::ValueOf(session_.Load(text, web::KindOf(kind), web::RunOptionsOf(options)));
+        return web::ValueOf(session_.Load(text, web::DocumentKindNamed(kind), web::RunOptionsOf(options)));
     }
     val Continue() { return web::ValueOf(session_.Continue()); }
     val Answer(const std::string& number) { return web::ValueOf(session_.Answer(number)); }
@@ -122,7 +105,7 @@ class TDebugHandle {
 public:
     val Start(const std::string& text, const std::string& kind, const val& options)
     {
-        return web::ValueOf(session_.Start(text, web::KindOf(kind), web::RunOptionsOf(options)));
+        return web::ValueOf(session_.Start(text, web::DocumentKindNamed(kind), web::RunOptionsOf(options)));
     }
     val Restart() { return web::ValueOf(session_.Restart()); }
     val Step() { return web::ValueOf(session_.Step()); }
@@ -157,23 +140,23 @@ EMSCRIPTEN_BINDINGS(telk_engine)
     using emscripten::function;
     using emscripten::optional_override;
     function("documentKindOf", optional_override([](const std::string& name, const std::string& untitled) {
-                 return web::KindName(telk::DocumentKindOf(name, web::KindOf(untitled)));
+                 return web::DocumentKindName(telk::DocumentKindOf(name, web::DocumentKindNamed(untitled)));
              }));
     function("assemble", optional_override([](const std::string& text) { return web::ValueOf(telk::Assemble(text)); }));
     function("load", optional_override([](const std::string& text, const std::string& kind, const std::string& fill) {
                  telk::LoadOptions options;
                  options.fill = fill;
-                 return web::ValueOf(telk::Load(text, web::KindOf(kind), options));
+                 return web::ValueOf(telk::Load(text, web::DocumentKindNamed(kind), options));
              }));
     function("isWordField", &telk::IsWordField);
     function("check", optional_override([](const std::string& text, const std::string& kind) {
-                 return web::ValueOf(telk::Check(text, web::KindOf(kind)));
+                 return web::ValueOf(telk::Check(text, web::DocumentKindNamed(kind)));
              }));
     function("describeWord", optional_override([](const std::string& field) { return DescribeWord(field.c_str()); }));
     function("listingRowSource", &RowSource);
     function("terminalText", &TerminalText);
     function("unableToReadText", &UnableToReadText);
-    function("texts", &Texts);
+    function("texts", &web::TextsValue);
     emscripten::class_<TRunHandle>("RunSession")
         .constructor<>()
         .function("start", &TRunHandle::Start)

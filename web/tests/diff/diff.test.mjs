@@ -45,6 +45,87 @@ test('the examples give the same texts and statuses', () => {
   }
 });
 
+// Command lines a student or a script may type by mistake, each group one
+// kind of trouble. Every line that loads a program gives --fill, so that
+// memory is the same on both sides.
+const HOSTILE_LINES = {
+  'options in odd places': [
+    ['run', '--fill', '0000', 'add.tlk'], ['run', '--memory', '--fill=0000', 'add.tlk', '--trace'],
+    ['--fill', '0000', 'run', 'add.tlk'], ['--json', 'run', 'add.tlk', '--fill', '0000'],
+    ['run', 'add.tlk', '--fill', '0000', 'asm'], ['load', '--fill', '0000', 'asm'],
+  ],
+  'unknown options': [
+    ['run', '-x.tlk'], ['run', 'add.tlk', '-x', '--fill', '0000'], ['run', 'add.tlk', '--frob', '--fill', '0000'],
+    ['asm', 'add.tlk', '--fill', '0000'], ['run', 'add.tlk', '--version', '--fill', '0000'], ['asm', '--Help', 'add.tlk'],
+    ['load', 'add.tlk', '-hx', '--fill', '0000'], ['run', 'add.tlk', '--fill=0000', '--=x'],
+  ],
+  '-- and ++': [
+    ['run', '--', '-x.tlk', '--fill', '0000'], ['run', '--fill', '0000', '--', '--memory'], ['run', 'add.tlk', '--', 'x'],
+    ['run', '--', 'add.tlk', 'extra', '--fill', '0000'], ['--', 'run', 'add.tlk', '--fill', '0000'], ['run', '--'],
+    ['run', '++', '--fill', '0000'], ['run', '++', '--fill=0000'], ['run', 'add.tlk', '++', '--fill', '0000'],
+  ],
+  'empty values and values that start with "-"': [
+    ['run', 'add.tlk', '--fill', ''], ['run', 'add.tlk', '--fill='], ['run', 'add.tlk', '--fill=', '0000'],
+    ['run', 'add.tlk', '--fill', '-012'], ['run', 'add.tlk', '--fill', '--memory'], ['run', 'add.tlk', '--fill', '--'],
+    ['run', 'add.tlk', '--fill', '0000', '--data', '-x'], ['run', 'add.tlk', '--fill', '0000', '--data='],
+    ['run', '', '--fill', '0000'], ['run', '-012', '--fill', '0000'], ['run', '-', '--fill', '0000'],
+  ],
+  'help and version': [
+    ['-h'], ['--help'], ['run', 'add.tlk', '-h'], ['run', '-h'], ['asm', '--help', 'x'], ['load', '--help=no'],
+    ['-h', 'load'], ['run', 'add.tlk', '-h', '--fill'], ['run', 'add.tlk', '--fill', '1', '--fill', '2', '-h'],
+    ['--version'], ['--version=0', 'run', 'add.tlk', '--fill', '0000'], ['--version=maybe'], ['-h', '--version'],
+  ],
+  'repeated options and flags with values': [
+    ['run', 'add.tlk', '--fill', '0000', '--fill', '0000'], ['run', 'add.tlk', '--fill', '0000', '--json', '--json'],
+    ['run', 'add.tlk', '--fill', '0000', '--data', 'a', '--data', 'b'], ['run', 'add.tlk', '--fill=0000', '--memory=1'],
+    ['run', 'add.tlk', '--fill=0000', '--memory=off', '--trace=yes'], ['run', 'add.tlk', '--fill=0000', '--json=maybe'],
+    ['run', 'add.tlk', '--fill=0000', '--memory=abc', '--memory'], ['run', 'add.tlk', 'add.tlk', '--fill', '0000'],
+  ],
+  'missing files, folders and subcommands': [
+    ['run', 'missing.tlk', '--fill', '0000'], ['asm', 'missing.asm'], ['load', '.', '--fill', '0000'],
+    ['run', 'grading', '--fill', '0000', '--json'], ['run', 'add.tlk', '--fill', '0000', '--data', 'grading'],
+    ['run', 'add.tlk', '--fill', '0000', '--data', 'missing.dat', '--json'], [], ['frob'], ['asm'], ['run', 'asm'],
+  ],
+};
+
+test('hostile command lines give the same texts and statuses', () => {
+  for (const [kind, lines] of Object.entries(HOSTILE_LINES)) {
+    for (const args of lines) {
+      const problem = difference(runNative(args, '', examplesDir), runWebProcess(args, '', examplesDir));
+      assert.equal(problem, null, `${kind}: telk-cli ${JSON.stringify(args)}: ${problem}`);
+    }
+  }
+});
+
+// Words of command lines, put together at random: options, their values,
+// names of files and of subcommands, and the marks telk-cli's parser reads.
+const ARGUMENT_WORDS = ['run', 'asm', 'load', 'add.tlk', 'average.asm', 'average.dat', 'missing.tlk', '.', '--', '++',
+  '-', '', '-h', '--help', '--help=0', '-hx', '--version', '--version=0', '--fill', '--fill=', '--fill=-012', '0000',
+  '-012', '12', '--data', '--data=average.dat', '--memory', '--memory=0', '--memory=abc', '--json', '--json=yes',
+  '--trace', '--trace=2', '--bogus', '-x', '-5', '---x', 'extra'];
+const RANDOM_LINES = Number(process.env.TELK_DIFF_LINES ?? 300);
+
+test(`${RANDOM_LINES} random command lines give the same texts and statuses`, async () => {
+  const seed = Number(process.env.TELK_DIFF_SEED ?? Date.now() % 1000000007);
+  const web = await webInProcess();
+  const cwd = process.cwd();
+  process.chdir(examplesDir);
+  try {
+    for (let n = 0; n < RANDOM_LINES; n++) {
+      const r = generator(seed + n);
+      const args = r.chance(0.8) ? [r.pick(['run', 'asm', 'load'])] : [];
+      const words = 1 + r.int(8);
+      while (args.length < words) args.push(r.pick(ARGUMENT_WORDS));
+      if (!args.some((a) => a.startsWith('--fill'))) args.push('--fill', '0000');
+      const problem = difference(runNative(args, '', examplesDir), web(args, ''));
+      assert.equal(problem, null, `seed ${seed + n} (TELK_DIFF_SEED=${seed + n} TELK_DIFF_LINES=1): ` +
+        `telk-cli ${JSON.stringify(args)}: ${problem}`);
+    }
+  } finally {
+    process.chdir(cwd);
+  }
+});
+
 test(`${RANDOM_PROGRAMS} random programs give the same texts and statuses`, async () => {
   const seed = Number(process.env.TELK_DIFF_SEED ?? Date.now() % 1000000007);
   const web = await webInProcess();

@@ -12,7 +12,8 @@ export const webCli = path.join(webDir, 'telk-cli.mjs');
 export const examplesDir = path.join(root, 'examples');
 
 export function runNative(args, input, cwd) {
-  const r = spawnSync(nativeCli, args, { input, cwd, encoding: 'latin1', timeout: 20000 });
+  // Named as a student types it, so that its help names "telk-cli".
+  const r = spawnSync(nativeCli, args, { input, cwd, encoding: 'latin1', timeout: 20000, argv0: 'telk-cli' });
   return { status: r.status, stdout: r.stdout, stderr: r.stderr };
 }
 

@@ -14,12 +14,21 @@ test('the command line reads as telk-cli reads it', () => {
     [['asm', 'a.asm', '--json'], { error: 'The following argument was not expected: --json\n', json: true }],
     [['run', '--', '--json'], { command: 'run', program: '--json', values: {}, flags: new Set() }],
     [['--version'], { version: true }],
+    [['run', '-x.tlk'], { error: 'PROGRAM is required\n', json: false }],
+    // Left-over arguments are named last first, as telk-cli names them.
+    [['asm', 'a.asm', '--fill', '0000'], { error: 'The following arguments were not expected: 0000 --fill\n', json: false }],
+    [['run', 'a.tlk', '--fill=1', '--fill', '2'], { error: '--fill: At Most 1 required but received 2\n', json: false }],
+    [['run', 'a.tlk', '--memory=maybe'], { error: 'Could not convert: --memory = maybe\n', json: false }],
+    [['test', 'c.toml', 'a.asm'], { unavailable: 'test' }],
   ];
   for (const [argv, expected] of cases) assert.deepEqual(parseArgs(argv), expected, argv.join(' '));
   const run = parseArgs(['run', '--fill=0000', 'p.asm', '--data', 'd.dat', '--memory']);
   assert.equal(run.program, 'p.asm');
   assert.deepEqual(run.values, { '--fill': '0000', '--data': 'd.dat' });
   assert.deepEqual([...run.flags], ['--memory']);
+  // Help wherever it stands is the help of the subcommand.
+  assert.match(parseArgs(['run', 'add.tlk', '-h']).help, /^Run PROGRAM to its halt and print its output\nUsage: telk-cli run /);
+  assert.deepEqual([...parseArgs(['run', 'a.tlk', '--json=no', '--trace=1']).flags], ['--trace']);
 });
 
 test('JSON: keys in order, UTF-8, ill-formed bytes replaced', () => {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cli/cases.h"
+#include "grading/cases.h"
 
 // Reads the cases file at path, and the data files it names (1 MiB at most
 // each), from disk; on bad input false with the message, as ReadCaseText.

@@ -30,9 +30,13 @@ struct TTestFileOptions {
     CLI::Option* csv = nullptr;
     CLI::Option* html = nullptr;
     CLI::Option* roster = nullptr;
+    CLI::Option* feedbackDir = nullptr;
+    CLI::Option* reference = nullptr;
 
     void Note(TTestOptions& options) const
     {
+        options.feedbackDirGiven = Given(feedbackDir);
+        options.referenceGiven = Given(reference);
         options.junitGiven = Given(junit);
         options.gradescopeGiven = Given(gradescope);
         options.csvGiven = Given(csv);
@@ -53,6 +57,10 @@ void AddTest(CLI::App& command, TTestOptions& options, TTestFileOptions& files)
     files.html = command.add_option("--html", options.html, "Also write the class report as one HTML page to FILE");
     files.roster = command.add_option("--roster", options.roster,
                                       "Name each program's student from FILE, a CSV of file,id,name");
+    files.feedbackDir = command.add_option("--feedback-dir", options.feedbackDir,
+                                           "Also write each program's feedback for its student into DIR");
+    files.reference = command.add_option("--reference", options.reference,
+                                         "Grade SOLUTION first; stop when it fails any case");
     command.add_option("--jobs", options.jobs, "Worker threads (default: one per core)")->check(CLI::Range(1, 4096));
 }
 

@@ -97,7 +97,7 @@ const TGradedExample& GradedExample()
         g.table = RunCli(args, kAssignment);
         g.feedback = Scratch("feedback");
         args.insert(args.end(), {"--csv", Scratch("report.csv"), "--html", Scratch("report.html"), "--junit",
-                                 Scratch("junit.xml"), "--reference", "solution.asm", "--feedback-dir", g.feedback,
+                                 Scratch("junit.xml"), "--reference", "teacher/solution.asm", "--feedback-dir", g.feedback,
                                  "--json"});
         g.json = RunCli(args, kAssignment);
         g.csv = ReadFile(Scratch("report.csv"));

@@ -5,6 +5,7 @@
 #include <toml++/toml.h>
 
 #include "grading/cases.h"
+#include "grading/sha256.h"
 #include "core/util/rounding.h"
 
 #include <algorithm>
@@ -576,6 +577,7 @@ bool ReadCaseText(const std::string& text, const std::string& path, const TDataF
         return false;
     }
     file.path = path;
+    file.sha256 = Sha256Hex(text);
     file.cases.clear();
     file.warnings.clear();
     TCaseReader reader(path, readData, error, file.warnings);

@@ -42,6 +42,7 @@ struct TCaseFile {
     std::string path;
     std::vector<TGradeCase> cases;
     std::vector<std::string> warnings; // what the teacher should know, each naming the file and line
+    std::string sha256;                // of the file's bytes: which version of it graded
 };
 
 // A word as a case writes it: a data set line ("0006", "-012") or the

@@ -246,6 +246,17 @@ TEST(ClassReports, LookAlikesAndTheRostersLeftoversFollowTheTable)
     EXPECT_EQ(result["unmatched"], json({"running_sum.asm"}));
 }
 
+// The JSON names the version of the cases file that graded: its SHA-256.
+TEST(ClassReports, JsonCarriesTheCasesFilesSha256)
+{
+    FILE* sum = ::popen("sha256sum " TELK_SOURCE_DIR "/examples/grading/running-sum/running-sum.toml", "r");
+    ASSERT_NE(sum, nullptr);
+    char digest[65] = {};
+    ASSERT_EQ(std::fread(digest, 1, 64, sum), 64u);
+    ::pclose(sum);
+    EXPECT_EQ(json::parse(GradedExample().json.out)["cases_sha256"], digest);
+}
+
 // The explanation reaches JUnit's failure text; a program that cannot be
 // read is an error there, not a failure.
 TEST(ClassReports, JunitCarriesFeedbackAndErrors)

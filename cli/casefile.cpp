@@ -23,6 +23,11 @@ bool LoadCaseFile(const std::string& path, TCaseFile& file, std::string& error)
         error = IsTooLarge(reason) ? CasesTooLargeText(path) : UnableToReadText(path);
         return false;
     }
+    return ReadCaseTextBeside(text, path, file, error);
+}
+
+bool ReadCaseTextBeside(const std::string& text, const std::string& path, TCaseFile& file, std::string& error)
+{
     const std::string folder = FolderOf(path);
     const auto readData = [&folder](const std::string& name, std::string& bytes, std::string& why) {
         const std::string dataPath = name[0] == '/' ? name : folder + name;

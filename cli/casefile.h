@@ -9,4 +9,8 @@
 // each), from disk; on bad input false with the message, as ReadCaseText.
 bool LoadCaseFile(const std::string& path, TCaseFile& file, std::string& error);
 
+// Checks text, the cases file at path already read, with its data files
+// read from disk beside it, as LoadCaseFile does.
+bool ReadCaseTextBeside(const std::string& text, const std::string& path, TCaseFile& file, std::string& error);
+
 #endif

@@ -19,13 +19,17 @@ bool SameWord(const std::string& a, const std::string& b, int location)
     return std::memcmp(WordAt(a, location), WordAt(b, location), kWordChars) == 0;
 }
 
+// An empty submission loads nothing but zeros and the end word the loader
+// puts in for it (" 99..").
 bool LoadsSomething(const std::string* words)
 {
     if (words == nullptr || words->size() != kLoadedChars)
         return false;
-    for (int at = 0; at < static_cast<int>(kWords); ++at)
-        if (std::memcmp(WordAt(*words, at), " 0000", kWordChars) != 0)
+    for (int at = 0; at < static_cast<int>(kWords); ++at) {
+        const char* word = WordAt(*words, at);
+        if (std::memcmp(word, " 0000", kWordChars) != 0 && std::memcmp(word, " 99", 3) != 0)
             return true;
+    }
     return false;
 }
 

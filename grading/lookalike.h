@@ -25,8 +25,8 @@ struct TLookAlikes {
 };
 
 // The look-alikes among the programs' loaded words (100 words of 5
-// characters each; an empty text, or all words zero, loads nothing and takes
-// no part). Identical words are found by sorting, near pairs by the
+// characters each; an empty text, or words that are all zero but for end
+// words, loads nothing and takes no part). Identical words are found by sorting, near pairs by the
 // pigeonhole rule: two word sets that differ in at most two words agree
 // exactly on one of three bands, so only those that share a band are
 // compared, and within a band of many the rest is split again.

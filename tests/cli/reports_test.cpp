@@ -197,7 +197,11 @@ TEST(LookAlikes, CopiesGroupAndNearProgramsPairWithoutChaining)
     EXPECT_EQ(found.same, (std::vector<std::vector<size_t>>{{0, 2, 8}}));
     ASSERT_EQ(PairsOf(found), (std::vector<std::pair<size_t, size_t>>{{0, 1}, {0, 3}, {1, 3}, {1, 4}, {3, 4}}));
     EXPECT_EQ(found.near[1].locations, (std::vector<int>{5, 6}));
-    EXPECT_EQ(Find({allZero, allZero, empty, empty}).same.size(), 0u);
+    std::string endWordOnly = allZero;
+    endWordOnly.replace(0, 5, " 9900"); // what an empty machine-code file loads
+    const TLookAlikes none = Find({allZero, allZero, empty, empty, endWordOnly, endWordOnly});
+    EXPECT_TRUE(none.same.empty());
+    EXPECT_TRUE(none.near.empty());
 }
 
 // The banded search finds exactly the pairs that comparing every pair

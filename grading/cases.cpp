@@ -494,7 +494,8 @@ bool TCaseReader::ReadPoints(const std::string& key, const toml::node& node, TGr
     // Points count in hundredths, so that totals add up exactly; more
     // decimals would be rounded away.
     const double hundredths = RoundToWhole(*points * 100);
-    if (std::fabs(*points * 100 - hundredths) > 1e-6 * std::max(1.0, hundredths))
+    // The tolerance is what a decimal written in binary may be off by.
+    if (std::fabs(*points * 100 - hundredths) > 1e-6 + hundredths * 1e-12)
         return Fail(LineOf(node), key, "at most two decimals (hundredths of a point)");
     c.points = hundredths / 100;
     return true;

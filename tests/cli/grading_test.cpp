@@ -408,6 +408,8 @@ const TBadInputRow kBadInputRows[] = {
     // Points are hundredths: more decimals would be rounded away unseen.
     {"PointsThreeDecimals", "[[case]]\nname = \"a\"\npoints = 0.01\n[[case]]\nname = \"b\"\npoints = 0.005\n",
      "6: points: at most two decimals (hundredths of a point)"},
+    {"PointsThreeDecimalsOfALargeNumber", "[[case]]\nname = \"a\"\npoints = 123456789.005\n",
+     "3: points: at most two decimals (hundredths of a point)"},
     // A NUL would cut the path short, and the file "a" would be read.
     {"DataFileWithNul", "[[case]]\nname = \"a\"\ndata_file = \"a\\u0000b.dat\"\n",
      "3: data_file: a file name holds a control character (a\\x00b.dat)"},

@@ -6,11 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
-#include <map>
 #include <thread>
 
 #include "cli/casefile.h"
@@ -23,6 +20,7 @@
 #include "cli/reports/reports.h"
 #include "cli/reportwriter.h"
 #include "cli/outputfile.h"
+#include "cli/feedbackfiles.h"
 #include "grading/feedback.h"
 
 namespace {
@@ -159,63 +157,6 @@ int CrewSize(const TTestOptions& options)
     return static_cast<int>(std::min(static_cast<size_t>(Jobs(options)), std::max<size_t>(1, options.programs.size())));
 }
 
-// The folder of the student's feedback files: each program's file named
-// before anything is graded, each written whole or not at all.
-class TFeedbackFiles {
-public:
-    bool Wanted() const { return !folder_.empty(); }
-
-    // False with the message (exit 2) when two programs would share a file.
-    bool Name(const std::string& folder, const TReportContext& context, std::string& error)
-    {
-        folder_ = folder;
-        std::map<std::string, size_t> owner;
-        for (size_t i = 0; i < context.programs.size(); ++i) {
-            names_.push_back(FeedbackFileName(context.programs[i], context.StudentOf(i)));
-            const auto [first, added] = owner.emplace(names_.back(), i);
-            if (!added) {
-                error = "--feedback-dir: " + context.programs[first->second] + " and " + context.programs[i]
-                        + " would share the file " + names_.back();
-                return false;
-            }
-        }
-        return true;
-    }
-
-    // Makes the folder when it is not there; false with "DIR: REASON".
-    bool Ready(std::string& error) const
-    {
-        struct stat info;
-        if (::mkdir(folder_.c_str(), 0777) != 0 && errno != EEXIST) {
-            error = folder_ + ": " + std::strerror(errno);
-            return false;
-        }
-        if (::stat(folder_.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-            error = folder_ + ": not a folder";
-            return false;
-        }
-        return true;
-    }
-
-    void Write(size_t index, const std::string& text)
-    {
-        if (!Wanted())
-            return;
-        const std::string path = folder_ + (folder_.back() == '/' ? "" : "/") + names_[index];
-        std::string reason;
-        if (!WriteWholeFile(path, text, reason) && failure_.empty())
-            failure_ = path + ": " + reason;
-    }
-
-    // The first failed write, "PATH: REASON"; empty when all were written.
-    const std::string& Failure() const { return failure_; }
-
-private:
-    std::string folder_;
-    std::vector<std::string> names_;
-    std::string failure_;
-};
-
 // The teacher's own solution must pass every case before a class is
 // graded by them; false with the message naming each failing case.
 bool ReferencePasses(const std::string& reference, const TCaseFile& cases, std::string& error)
@@ -229,7 +170,7 @@ bool ReferencePasses(const std::string& reference, const TCaseFile& cases, std::
         return false;
     }
     error = "--reference: " + reference + " fails " + std::to_string(result.cases.size() - result.passed) + " of "
-            + std::to_string(result.cases.size()) + " cases, so the cases are not graded:";
+            + std::to_string(result.cases.size()) + " cases, so no program is graded:";
     for (const TCaseResult& c : result.cases)
         if (!c.passed)
             error += "\n    " + c.name + ": " + c.reason;

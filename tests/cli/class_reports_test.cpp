@@ -356,7 +356,7 @@ TEST(ClassReports, AReferenceThatFailsStopsBeforeAnyStudent)
                                  "--feedback-dir", feedback, "--json"},
                                 kAssignment);
     EXPECT_EQ(r.status, 2);
-    const std::string message = "--reference: sum-at-end.asm fails 3 of 8 cases, so the cases are not graded:\n"
+    const std::string message = "--reference: sum-at-end.asm fails 3 of 8 cases, so no program is graded:\n"
                                 "    three numbers: print 1: expected 0004, got 0015\n"
                                 "    negative numbers: prints: expected -0010, not printed (word 1 of 2 in order)\n"
                                 "    a count of zero: print 1: got 0000, expected 0 prints";

@@ -6,7 +6,6 @@
 
 namespace {
 
-enum : size_t { kCaseFileLimit = 1 << 20, kDataFileLimit = 1 << 20 };
 
 std::string FolderOf(const std::string& path)
 {
@@ -20,16 +19,21 @@ bool LoadCaseFile(const std::string& path, TCaseFile& file, std::string& error)
 {
     std::string text;
     std::string reason;
-    if (!ReadSmallFile(path, kCaseFileLimit, text, reason)) {
-        error = IsTooLarge(reason) ? path + ": " + reason : UnableToReadText(path);
+    if (!ReadSmallFile(path, kCasesFileLimit, text, reason)) {
+        error = IsTooLarge(reason) ? CasesTooLargeText(path) : UnableToReadText(path);
         return false;
     }
+    return ReadCaseTextBeside(text, path, file, error);
+}
+
+bool ReadCaseTextBeside(const std::string& text, const std::string& path, TCaseFile& file, std::string& error)
+{
     const std::string folder = FolderOf(path);
     const auto readData = [&folder](const std::string& name, std::string& bytes, std::string& why) {
         const std::string dataPath = name[0] == '/' ? name : folder + name;
-        if (ReadSmallFile(dataPath, kDataFileLimit, bytes, why))
+        if (ReadSmallFile(dataPath, kCasesFileLimit, bytes, why))
             return true;
-        why = (IsTooLarge(why) ? dataPath + ": " : "cannot read " + dataPath + ": ") + why;
+        why = IsTooLarge(why) ? CasesTooLargeText(dataPath) : "cannot read " + dataPath + ": " + why;
         return false;
     };
     return ReadCaseText(text, path, readData, file, error);

@@ -1,7 +1,7 @@
 // A program graded from its file.
 #include "cli/gradefile.h"
 
-#include "cli/commands.h"
+#include "grading/gradetext.h"
 #include "core/util/textlines.h"
 
 TProgramResult GradeProgramFile(TGrader& grader, const std::string& program, const TCaseFile& cases)
@@ -9,5 +9,5 @@ TProgramResult GradeProgramFile(TGrader& grader, const std::string& program, con
     std::string text;
     if (!ReadDocumentFile(program, text))
         return FailEveryCase(program, cases, UnableToReadText(program), {}, true);
-    return grader.GradeText(program, text, IsAssemblyName(program), cases);
+    return GradeText(grader, program, text, cases);
 }

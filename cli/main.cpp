@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/assignmentcommand.h"
 #include "cli/commandline.h"
 #include "cli/commands.h"
 #include "cli/output.h"
@@ -30,9 +31,13 @@ struct TTestFileOptions {
     CLI::Option* csv = nullptr;
     CLI::Option* html = nullptr;
     CLI::Option* roster = nullptr;
+    CLI::Option* feedbackDir = nullptr;
+    CLI::Option* reference = nullptr;
 
     void Note(TTestOptions& options) const
     {
+        options.feedbackDirGiven = Given(feedbackDir);
+        options.referenceGiven = Given(reference);
         options.junitGiven = Given(junit);
         options.gradescopeGiven = Given(gradescope);
         options.csvGiven = Given(csv);
@@ -53,7 +58,24 @@ void AddTest(CLI::App& command, TTestOptions& options, TTestFileOptions& files)
     files.html = command.add_option("--html", options.html, "Also write the class report as one HTML page to FILE");
     files.roster = command.add_option("--roster", options.roster,
                                       "Name each program's student from FILE, a CSV of file,id,name");
+    files.feedbackDir = command.add_option("--feedback-dir", options.feedbackDir,
+                                           "Also write each program's feedback for its student into DIR");
+    files.reference = command.add_option("--reference", options.reference,
+                                         "Grade SOLUTION first; stop when it fails any case");
     command.add_option("--jobs", options.jobs, "Worker threads (default: one per core)")->check(CLI::Range(1, 4096));
+}
+
+// The options of assignment; --out given or not is kept.
+CLI::Option* AddAssignment(CLI::App& command, TAssignmentOptions& options)
+{
+    command.add_option("CASES", options.cases, "Cases file (TOML); its hidden cases stay out")->required();
+    command.add_option("--statement", options.statement, "The task, as Markdown")->required();
+    command.add_option("--starter", options.starters, "A starter program for the student (repeatable)");
+    command.add_option("--data", options.dataSets, "A data set for the student and the cases (repeatable)");
+    command.add_option("--hand-in", options.handIn, "The name the program is handed in under (default: the first starter's)");
+    command.add_option("--title", options.title, "The title (default: the statement's first heading)");
+    command.add_option("--page", options.page, "The page's address: print URL#assignment=...");
+    return command.add_option("--out", options.out, "Write the assignment file (JSON) to FILE instead of a link");
 }
 
 CLI::Option* AddFill(CLI::App& command, TCliOptions& options)
@@ -152,6 +174,14 @@ int RunCommand(int argc, char** argv)
         AddTest(*test, testOptions, testFiles);
     }
 
+    CLI::App* assignment = nullptr;
+    TAssignmentOptions assignmentOptions;
+    CLI::Option* assignmentOut = nullptr;
+    if (wanted("assignment")) {
+        assignment = app.add_subcommand("assignment", "Pack an assignment for the page: statement, starters, visible cases");
+        assignmentOut = AddAssignment(*assignment, assignmentOptions);
+    }
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -167,6 +197,10 @@ int RunCommand(int argc, char** argv)
     options.dataGiven = Given(data);
     if (Parsed(test))
         return CommandTest(testOptions);
+    if (Parsed(assignment)) {
+        assignmentOptions.outGiven = Given(assignmentOut);
+        return CommandAssignment(assignmentOptions);
+    }
     return RunSubcommand(Parsed(assemble) ? "asm" : Parsed(load) ? "load" : "run", options);
 }
 

@@ -86,7 +86,7 @@ bool TReportWriter::Begin(std::string& error)
 TGradedProgram TReportWriter::Prepare(size_t index, const TProgramResult& result) const
 {
     TGradedProgram graded;
-    graded.summary = Summarize(context_, result);
+    graded.summary = Summarize(context_, index, result);
     for (const auto& d : destinations_) {
         graded.parts.push_back(d->report->Program(index, result));
         // A part grown by appending holds up to twice its size until it is
@@ -105,7 +105,7 @@ void TReportWriter::Deliver(TGradedProgram&& graded)
 
 bool TReportWriter::Finish(std::string& error)
 {
-    summary_.lookAlike = LookAlikeGroups(summary_.programs);
+    FindLookAlikes(summary_);
     bool ok = true;
     for (const auto& d : destinations_) {
         std::string reason;

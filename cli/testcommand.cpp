@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <thread>
 
@@ -18,6 +19,9 @@
 #include "cli/report.h"
 #include "cli/reports/reports.h"
 #include "cli/reportwriter.h"
+#include "cli/outputfile.h"
+#include "cli/feedbackfiles.h"
+#include "grading/feedback.h"
 
 namespace {
 
@@ -68,6 +72,8 @@ std::string ReportClash(const TTestOptions& options)
     inputs.push_back(options.cases);
     if (options.rosterGiven)
         inputs.push_back(options.roster);
+    if (options.referenceGiven)
+        inputs.push_back(options.reference);
     std::vector<const TNamedFile*> earlier;
     const std::vector<TNamedFile> reports = ReportFiles(options);
     for (const TNamedFile& report : reports) {
@@ -91,6 +97,8 @@ std::string CheckOptions(const TTestOptions& options)
 {
     std::vector<TNamedFile> files = ReportFiles(options);
     files.push_back({"--roster", options.roster, options.rosterGiven});
+    files.push_back({"--feedback-dir", options.feedbackDir, options.feedbackDirGiven});
+    files.push_back({"--reference", options.reference, options.referenceGiven});
     for (const TNamedFile& file : files)
         if (file.given && file.path.empty())
             return std::string(file.option) + ": empty, but it must name a file";
@@ -149,18 +157,57 @@ int CrewSize(const TTestOptions& options)
     return static_cast<int>(std::min(static_cast<size_t>(Jobs(options)), std::max<size_t>(1, options.programs.size())));
 }
 
+// The teacher's own solution must pass every case before a class is
+// graded by them; false with the message naming each failing case.
+bool ReferencePasses(const std::string& reference, const TCaseFile& cases, std::string& error)
+{
+    TGrader grader;
+    const TProgramResult result = GradeProgramFile(grader, reference, cases);
+    if (result.passed == static_cast<int>(result.cases.size()))
+        return true;
+    if (result.cases.front().unreadable) {
+        error = "--reference: " + result.cases.front().reason;
+        return false;
+    }
+    error = "--reference: " + reference + " fails " + std::to_string(result.cases.size() - result.passed) + " of "
+            + std::to_string(result.cases.size()) + " cases, so no program is graded:";
+    for (const TCaseResult& c : result.cases)
+        if (!c.passed)
+            error += "\n    " + c.name + ": " + c.reason;
+    return false;
+}
+
+std::string CurrentFolder()
+{
+    char folder[PATH_MAX];
+    return ::getcwd(folder, sizeof folder) ? std::string(folder) : std::string();
+}
+
+void WarnOf(const TCaseFile& cases)
+{
+    for (const std::string& warning : cases.warnings)
+        WriteText(stderr, "warning: " + warning + "\n");
+}
+
 // Grades every program on the crew, each program's parts of the reports
 // made on the thread that graded it and written in the order of the
 // arguments.
-void Grade(const TTestOptions& options, const TCaseFile& cases, TGradingCrew& crew, TReportWriter& writer)
+void Grade(const TTestOptions& options, const TCaseFile& cases, const TReportContext& context, TGradingCrew& crew,
+           TReportWriter& writer, TFeedbackFiles& feedback)
 {
     std::vector<TGradedProgram> waiting(options.programs.size());
+    std::vector<std::string> feedbackTexts(options.programs.size());
     const auto job = [&](TGrader& grader, size_t i) {
-        waiting[i] = writer.Prepare(i, GradeProgramFile(grader, options.programs[i], cases));
+        const TProgramResult result = GradeProgramFile(grader, options.programs[i], cases);
+        if (feedback.Wanted())
+            feedbackTexts[i] = FeedbackText(result, context.StudentOf(i));
+        waiting[i] = writer.Prepare(i, result);
     };
     const auto deliver = [&](size_t i) {
         writer.Deliver(std::move(waiting[i]));
         waiting[i] = TGradedProgram();
+        feedback.Write(i, feedbackTexts[i]);
+        feedbackTexts[i] = std::string();
     };
     const size_t ahead = ProgramsAhead(options, cases);
     if (options.programs.size() < 2 || !::isatty(STDERR_FILENO)) {
@@ -193,22 +240,33 @@ int CommandTest(const TTestOptions& options)
     std::string error;
     if (!LoadCaseFile(options.cases, cases, error))
         return BadInput(error, options.json);
+    WarnOf(cases);
     TRoster roster;
-    if (options.rosterGiven && !roster.Load(options.roster, error))
-        return BadInput(error, options.json);
     TReportContext context;
     context.cases = &cases;
     context.programs = options.programs;
-    context.roster = options.rosterGiven ? &roster : nullptr;
+    context.hasRoster = options.rosterGiven;
+    if (options.rosterGiven && !(roster.Load(options.roster, error)
+                                 && roster.Match(options.programs, CurrentFolder(), context.roster, error)))
+        return BadInput(error, options.json);
+    TFeedbackFiles feedback;
+    if (options.feedbackDirGiven && !feedback.Name(options.feedbackDir, context, error))
+        return BadInput(error, options.json);
+    if (options.referenceGiven && !ReferencePasses(options.reference, cases, error))
+        return BadInput(error, options.json);
+    if (feedback.Wanted() && !feedback.Ready(error))
+        return CannotWrite(error, options.json);
     TReportWriter writer(context);
     AddReports(options, context, writer);
     // A report that cannot even be opened stops everything before it runs.
     if (!writer.Begin(error))
         return CannotWrite(error, options.json);
-    Grade(options, cases, crew, writer);
+    Grade(options, cases, context, crew, writer, feedback);
     // Standard output already holds the results; a report that failed on
     // the way is said on standard error alone.
     if (!writer.Finish(error))
         return CannotWrite(error, false);
+    if (!feedback.Failure().empty())
+        return CannotWrite(feedback.Failure(), false);
     return AllPassed(writer.Summary()) ? kExitDone : kExitCaseFailed;
 }

@@ -13,12 +13,16 @@ struct TTestOptions {
     std::string csv;
     std::string html;
     std::string roster;
+    std::string feedbackDir;
+    std::string reference;
     // Given or not: an empty name given is a usage error.
     bool junitGiven = false;
     bool gradescopeGiven = false;
     bool csvGiven = false;
     bool htmlGiven = false;
     bool rosterGiven = false;
+    bool feedbackDirGiven = false;
+    bool referenceGiven = false;
     int jobs = 0;            // 0: one per core
 };
 

@@ -13,8 +13,8 @@
 #                                      keyboard answers
 #   tests/assembler/golden/NAME.lst    the listing of NAME.asm, exactly
 #                                      (CRLF line ends)
-#   examples/grading/running-sum/      report.json, report.csv and report.html
-#                                      of the graded example
+#   examples/grading/running-sum/      report.json, report.csv, report.html
+#                                      and feedback/ of the graded example
 #   desktop/resources/help/            the run outputs and load reports that
 #                                      follow the help pages' sample programs
 # A stored output that nothing makes (an expected file no catalog row
@@ -116,10 +116,13 @@ for listing in "$golden"/*.lst; do
   [ -f "${listing%.lst}.asm" ] || fail "${listing#"$root"/}: no source beside it"
 done
 
-# The graded example's reports, made in its folder as its README says.
+# The graded example's reports and feedback files, made in its folder as its
+# README says.
 assignment="$root/examples/grading/running-sum"
-submissions=(running-sum.asm copied.asm sum-at-end.asm no-exit.asm typo.asm by-hand.tlk)
+submissions=(running-sum.asm copied.asm sum-at-end.asm no-exit.asm typo.asm by-hand.tlk running_sum.asm)
+mkdir -p "$made/feedback"
 (cd "$assignment" && "$cli" test running-sum.toml "${submissions[@]}" --roster roster.csv \
+  --reference teacher/solution.asm --feedback-dir "$made/feedback" \
   --csv "$made/report.csv" --html "$made/report.html" --json > "$made/report.json" 2> /dev/null)
 status=$?
 if [ "$status" -ne 1 ]; then
@@ -127,6 +130,12 @@ if [ "$status" -ne 1 ]; then
 else
   for report in report.json report.csv report.html; do
     settle "$made/$report" "$assignment/$report"
+  done
+  for feedback in "$made"/feedback/*; do
+    settle "$feedback" "$assignment/feedback/${feedback##*/}"
+  done
+  for stored in "$assignment"/feedback/*; do
+    [ -f "$made/feedback/${stored##*/}" ] || fail "${stored#"$root"/}: no program of the example makes it"
   done
 fi
 

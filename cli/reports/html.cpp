@@ -59,19 +59,46 @@ std::string ProgramsTable(const TGradingSummary& summary)
     return html + "</table>\n";
 }
 
+std::string ProgramLink(const TGradingSummary& summary, size_t index)
+{
+    return "<a href=\"#" + ProgramAnchor(index) + "\">" + Html(summary.programs[index].program) + "</a>";
+}
+
 std::string LookAlikeSection(const TGradingSummary& summary)
 {
-    if (summary.lookAlike.empty())
+    const TLookAlikes& found = summary.lookAlikes;
+    if (found.same.empty() && found.near.empty())
         return "";
-    std::string html = "<h2>Same loaded words</h2>\n<p>These programs load the same words into memory, or differ "
-                       "in at most two words. That is a fact to look at, not a verdict.</p>\n<ul>\n";
-    for (const std::vector<size_t>& group : summary.lookAlike) {
+    std::string html = "<h2>Look-alike programs</h2>\n<p>These programs load the same words into memory, or "
+                       "differ in one or two words (near, with the locations). That is a fact to look at, not a "
+                       "verdict.</p>\n<ul>\n";
+    for (const std::vector<size_t>& group : found.same) {
         std::string names;
         for (const size_t i : group)
-            names += (names.empty() ? "" : ", ") + std::string("<a href=\"#") + ProgramAnchor(i) + "\">"
-                     + Html(summary.programs[i].program) + "</a>";
-        html += "<li>" + names + "</li>\n";
+            names += (names.empty() ? "" : ", ") + ProgramLink(summary, i);
+        html += "<li>same loaded words: " + names + "</li>\n";
     }
+    for (const TNearPair& pair : found.near) {
+        std::string locations;
+        for (const int at : pair.locations)
+            locations += (locations.empty() ? "" : ", ") + std::string{static_cast<char>('0' + at / 10),
+                                                                       static_cast<char>('0' + at % 10)};
+        html += "<li>near: " + ProgramLink(summary, pair.first) + " ~ " + ProgramLink(summary, pair.second) + " ("
+                + locations + ")</li>\n";
+    }
+    return html + "</ul>\n";
+}
+
+// The roster's rows that name no program and the programs no row names.
+std::string RosterSection(const TReportContext& context)
+{
+    if (!context.hasRoster || (context.roster.missing.empty() && context.roster.unmatched.empty()))
+        return "";
+    std::string html = "<h2>Roster</h2>\n<ul>\n";
+    for (const TStudent* row : context.roster.missing)
+        html += "<li>missing: " + Html(MissingText(*row)) + "</li>\n";
+    for (const size_t i : context.roster.unmatched)
+        html += "<li>unmatched: <a href=\"#" + ProgramAnchor(i) + "\">" + Html(context.programs[i]) + "</a></li>\n";
     return html + "</ul>\n";
 }
 
@@ -110,14 +137,14 @@ public:
         const std::string title = "Grading: " + Html(context_.cases->path);
         return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title
                + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n"
-               + SummarySection(summary) + ProgramsTable(summary) + LookAlikeSection(summary)
+               + SummarySection(summary) + ProgramsTable(summary) + RosterSection(context_) + LookAlikeSection(summary)
                + "<h2>Each program</h2>\n";
     }
 
     std::string Program(size_t index, const TProgramResult& r) const override
     {
         std::string html = "<section id=\"" + ProgramAnchor(index) + "\">\n<h3>" + Html(r.program);
-        if (const TStudent* student = context_.StudentOf(r.program))
+        if (const TStudent* student = context_.StudentOf(index))
             html += " &mdash; " + Student(student);
         html += "</h3>\n<p>" + std::to_string(r.passed) + " / " + std::to_string(r.cases.size())
                 + " cases passed, " + Points(r.score, r.maxScore) + " points</p>\n";

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "cli/reports/text.h"
+#include "grading/reporttext.h"
 
 namespace {
 

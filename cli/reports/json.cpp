@@ -70,34 +70,56 @@ public:
 
     std::string Head(const TGradingSummary&) const override
     {
-        return "{\"cases\":" + Dump(Text(context_.cases->path)) + ",\"programs\":[";
+        return "{\"cases\":" + Dump(Text(context_.cases->path)) + ",\"cases_sha256\":"
+               + Dump(context_.cases->sha256) + ",\"programs\":[";
     }
 
     std::string Program(size_t index, const TProgramResult& r) const override
     {
-        return (index == 0 ? "" : ",") + ProgramJson(r);
+        return (index == 0 ? "" : ",") + ProgramJson(index, r);
     }
 
     std::string Tail(const TGradingSummary& summary) const override
     {
+        const auto name = [&summary](size_t i) { return Text(summary.programs[i].program); };
         json groups = json::array();
-        for (const std::vector<size_t>& group : summary.lookAlike) {
+        for (const std::vector<size_t>& group : summary.lookAlikes.same) {
             json names = json::array();
             for (const size_t i : group)
-                names.push_back(Text(summary.programs[i].program));
+                names.push_back(name(i));
             groups.push_back(names);
         }
-        return "],\"look_alike\":" + Dump(groups) + "}\n";
+        json near = json::array();
+        for (const TNearPair& pair : summary.lookAlikes.near) {
+            json locations = json::array();
+            for (const int at : pair.locations)
+                locations.push_back(std::string{static_cast<char>('0' + at / 10), static_cast<char>('0' + at % 10)});
+            near.push_back({{"programs", {name(pair.first), name(pair.second)}}, {"locations", locations}});
+        }
+        json tail = {{"look_alike", groups}, {"near_pairs", near}};
+        if (context_.hasRoster) {
+            json missing = json::array();
+            for (const TStudent* row : context_.roster.missing)
+                missing.push_back({{"file", Text(row->file)}, {"id", Text(row->id)}, {"name", Text(row->name)}});
+            json unmatched = json::array();
+            for (const size_t i : context_.roster.unmatched)
+                unmatched.push_back(Text(context_.programs[i]));
+            tail["missing"] = missing;
+            tail["unmatched"] = unmatched;
+        }
+        tail["warnings"] = Texts(context_.cases->warnings);
+        std::string text = Dump(tail);
+        return "]," + text.substr(1) + "\n";
     }
 
 private:
     // The program's object, its cases written one at a time so that a
     // program of many cases never stands as one tree of values.
-    std::string ProgramJson(const TProgramResult& r) const
+    std::string ProgramJson(size_t index, const TProgramResult& r) const
     {
         json head = {{"program", Text(r.program)}};
-        if (context_.roster)
-            head["student"] = StudentJson(context_.StudentOf(r.program));
+        if (context_.hasRoster)
+            head["student"] = StudentJson(context_.StudentOf(index));
         head["passed"] = r.passed;
         head["total"] = r.cases.size();
         head["score"] = Points(r.score);
@@ -118,23 +140,25 @@ class TGradescopeReport : public TReport {
 public:
     explicit TGradescopeReport(const TReportContext& context) : context_(context) {}
 
-    std::string Program(size_t, const TProgramResult& result) const override
+    std::string Program(size_t index, const TProgramResult& result) const override
     {
         json tests = json::array();
+        int hidden = 0;
         for (const TCaseResult& c : result.cases) {
+            hidden += c.hidden ? 1 : 0;
             json test = {
-                {"name", Text(c.name)},
+                {"name", Text(CaseNameForStudents(c, hidden))},
                 {"score", Points(c.score)},
                 {"max_score", Points(c.maxScore)},
                 {"status", c.passed ? "passed" : "failed"},
-                {"output", c.passed ? json("") : Text(ExplanationText(c))},
+                {"output", c.hidden ? json(HiddenCaseText(c)) : c.passed ? json("") : Text(ExplanationText(c))},
             };
             if (c.hidden)
                 test["visibility"] = "hidden";
             tests.push_back(test);
         }
         json file = {{"score", Points(result.score)}, {"max_score", Points(result.maxScore)}};
-        if (const TStudent* student = context_.StudentOf(result.program))
+        if (const TStudent* student = context_.StudentOf(index))
             file["output"] = Text(StudentText(*student));
         file["tests"] = tests;
         return Dump(file) + "\n";

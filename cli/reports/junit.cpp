@@ -56,15 +56,20 @@ double SuiteSeconds(const TProgramResult& r)
     return seconds;
 }
 
-std::string TestCase(const TProgramResult& r, const TCaseResult& c)
+// A hidden case is named by its number and says only that it failed, since
+// CI systems show JUnit to students.
+std::string TestCase(const TProgramResult& r, const TCaseResult& c, int hiddenNumber)
 {
-    std::string xml = "    <testcase" + Attribute("name", c.name) + Attribute("classname", r.program)
-                      + Attribute("time", Seconds(c.seconds));
+    std::string xml = "    <testcase" + Attribute("name", CaseNameForStudents(c, hiddenNumber))
+                      + Attribute("classname", r.program) + Attribute("time", Seconds(c.seconds));
     if (c.passed)
         return xml + "/>\n";
     // A program that cannot be read is an error of the run, not a wrong
     // answer.
     const char* element = c.unreadable ? "error" : "failure";
+    if (c.hidden)
+        return xml + ">\n      <" + element + Attribute("message", HiddenCaseText(c)) + Attribute("type", element)
+               + "/>\n    </testcase>\n";
     xml += ">\n      <" + std::string(element) + Attribute("message", c.reason) + Attribute("type", element) + ">"
            + Escaped(ExplanationText(c), true) + "</" + element + ">\n";
     return xml + "    </testcase>\n";
@@ -94,18 +99,21 @@ public:
                + Attribute("errors", std::to_string(errors)) + Attribute("time", Seconds(seconds)) + ">\n";
     }
 
-    std::string Program(size_t, const TProgramResult& r) const override
+    std::string Program(size_t index, const TProgramResult& r) const override
     {
         std::string xml = "  <testsuite" + Attribute("name", r.program)
                           + Attribute("tests", std::to_string(r.cases.size()))
                           + Attribute("failures", std::to_string(Failures(r)))
                           + Attribute("errors", std::to_string(Errors(r))) + Attribute("skipped", "0")
                           + Attribute("time", Seconds(SuiteSeconds(r))) + ">\n";
-        if (const TStudent* student = context_.StudentOf(r.program))
+        if (const TStudent* student = context_.StudentOf(index))
             xml += "    <properties>\n      <property" + Attribute("name", "student")
                    + Attribute("value", StudentText(*student)) + "/>\n    </properties>\n";
-        for (const TCaseResult& c : r.cases)
-            xml += TestCase(r, c);
+        int hidden = 0;
+        for (const TCaseResult& c : r.cases) {
+            hidden += c.hidden ? 1 : 0;
+            xml += TestCase(r, c, hidden);
+        }
         return xml + "  </testsuite>\n";
     }
 

@@ -34,7 +34,7 @@ void Fill(RunResult& r, TSessionProgram& p, const TRunLog& log, TRunStop stop)
     r.output = detail::SplitText(log.outputText);
     r.prints = log.prints;
     r.warnings = log.warnings;
-    r.halt = stop == TRunStop::Halted ? detail::HaltKindOf(m, log.haltCode) : HaltKind::None;
+    r.halt = stop == TRunStop::Halted ? HaltKindOf(m, log.haltCode) : HaltKind::None;
     r.haltText = log.haltText;
     r.machine = detail::StateOf(m);
     r.memoryDump = detail::MemoryDumpOf(m);

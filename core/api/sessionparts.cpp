@@ -76,42 +76,5 @@ bool AcceptableAnswer(const std::string& text)
     return AcceptInputNumber(scratch, text.c_str());
 }
 
-HaltKind HaltKindOf(const TTelkStruct& m, int haltCode)
-{
-    if (!m.haltprogram)
-        return HaltKind::None;
-    switch (haltCode) {
-    case kNoInstruction:
-        return m.current_instruct < 0 || m.current_instruct >= 100 ? HaltKind::PastLocation99
-                                                                    : HaltKind::InstructionLimit;
-    case static_cast<int>(TOpCode::HLT): return HaltKind::Halt;
-    case static_cast<int>(TOpCode::IDV): return HaltKind::DivisionByZero;
-    case static_cast<int>(TOpCode::PRI): return HaltKind::PrintLimit;
-    case static_cast<int>(TOpCode::RDI):
-        return std::strncmp(m.mesg, kIllegalDataText, sizeof kIllegalDataText - 1) == 0 ? HaltKind::IllegalData
-                                                                                        : HaltKind::InvalidRead;
-    default: return HaltKind::IllegalOperation;
-    }
-}
-
 } // namespace telk::detail
 
-namespace telk {
-
-std::string HaltKindName(HaltKind kind)
-{
-    switch (kind) {
-    case HaltKind::None: return "";
-    case HaltKind::Halt: return "halt";
-    case HaltKind::IllegalOperation: return "illegal-operation";
-    case HaltKind::DivisionByZero: return "division-by-zero";
-    case HaltKind::PastLocation99: return "past-99";
-    case HaltKind::InstructionLimit: return "instruction-limit";
-    case HaltKind::PrintLimit: return "print-limit";
-    case HaltKind::InvalidRead: return "invalid-read";
-    case HaltKind::IllegalData: return "illegal-data";
-    }
-    return "";
-}
-
-} // namespace telk

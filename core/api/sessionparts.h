@@ -56,7 +56,6 @@ namespace telk::detail {
 TRunLimits LimitsOf(const RunOptions& options);
 // True when the Input dialog's OK would take text.
 bool AcceptableAnswer(const std::string& text);
-HaltKind HaltKindOf(const TTelkStruct& machine, int haltCode);
 
 } // namespace telk::detail
 

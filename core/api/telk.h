@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "core/run/haltkind.h"
+
 class TDocumentLines;
 class TNumberSource;
 class TRunObserver;
@@ -144,21 +146,10 @@ bool IsWordField(const std::string& text);
 
 // ---- Running ---------------------------------------------------------------
 
-// How a run ended.
-enum class HaltKind {
-    None,             // not ended (awaiting input, or never ran)
-    Halt,             // a halt instruction
-    IllegalOperation,
-    DivisionByZero,
-    PastLocation99,
-    InstructionLimit, // 9999 instructions, or the run's own limit
-    PrintLimit,       // 999 prints, or the run's own limit
-    InvalidRead,      // a read found no number: cancelled, no data set, end of the data set
-    IllegalData       // a data set line fails the word check
-};
-
-// The name telk-cli's cases give a kind: "halt", "illegal-operation", ...
-std::string HaltKindName(HaltKind kind);
+// How a run ended: the core's one kind of halt (core/run/haltkind.h), and
+// the name telk-cli's cases give it ("halt", "illegal-operation", ...).
+using HaltKind = ::THaltKind;
+using ::HaltKindName;
 
 struct RunOptions {
     std::string fill;                // as LoadOptions::fill

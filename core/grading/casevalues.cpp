@@ -1,49 +1,9 @@
-// The values of a cases file that are more than TOML's own: words and the
-// ways a run ends.
+// The words of a cases file, in either of their forms.
 #include "core/grading/gradecase.h"
 
 #include <cstring>
 
 #include "core/machine/telkstrc.h"
-
-namespace {
-
-struct THaltName {
-    THaltKind kind;
-    const char* name;
-};
-
-const THaltName kHaltNames[] = {
-    {THaltKind::Halt, "halt"},
-    {THaltKind::IllegalOperation, "illegal-operation"},
-    {THaltKind::DivisionByZero, "division-by-zero"},
-    {THaltKind::Past99, "past-99"},
-    {THaltKind::InstructionLimit, "instruction-limit"},
-    {THaltKind::PrintLimit, "print-limit"},
-    {THaltKind::InvalidRead, "invalid-read"},
-    {THaltKind::IllegalData, "illegal-data"},
-};
-
-} // namespace
-
-const char* HaltKindName(THaltKind kind)
-{
-    for (const THaltName& known : kHaltNames)
-        if (known.kind == kind)
-            return known.name;
-    return "";
-}
-
-bool ParseHaltKind(const std::string& name, THaltKind& kind)
-{
-    for (const THaltName& known : kHaltNames) {
-        if (name == known.name) {
-            kind = known.kind;
-            return true;
-        }
-    }
-    return false;
-}
 
 bool ParseCaseWord(const std::string& text, char word[kWordSize])
 {

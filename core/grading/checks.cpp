@@ -3,6 +3,7 @@
 #include "core/grading/checks.h"
 
 #include "core/machine/opcodes.h"
+#include "core/run/boundedrun.h"
 #include "core/machine/telkstrc.h"
 #include "core/machine/texts.h"
 
@@ -62,11 +63,12 @@ std::string HowItEnded(THaltKind kind, const TTelkStruct& m, const TRunRecord& r
             return "stopped: max_steps of " + std::to_string(maxSteps) + " instructions reached";
         return "ran past the limit: " + HaltText(m);
     case THaltKind::PrintLimit: return "ran past the limit: " + HaltText(m);
-    case THaltKind::Past99: return "halted: " + HaltText(m);
+    case THaltKind::PastLocation99: return "halted: " + HaltText(m);
     case THaltKind::IllegalOperation:
     case THaltKind::DivisionByZero:
     case THaltKind::InvalidRead:
-    case THaltKind::IllegalData: break;
+    case THaltKind::IllegalData:
+    case THaltKind::None: break;
     }
     const bool inMemory = m.current_instruct >= 0 && m.current_instruct < 100;
     return "halted: " + HaltText(m) + (inMemory ? std::string(" at ") + m.loc[m.current_instruct] : "");
@@ -75,8 +77,8 @@ std::string HowItEnded(THaltKind kind, const TTelkStruct& m, const TRunRecord& r
 std::string ExpectedKinds(THaltKinds kinds)
 {
     std::string names;
-    for (unsigned k = 0; k < 8; ++k) {
-        if (kinds & (1u << k))
+    for (unsigned k = 0; k < kHaltKindCount; ++k) {
+        if (kinds & HaltKindBit(static_cast<THaltKind>(k)))
             names += (names.empty() ? "" : " or ") + std::string(HaltKindName(static_cast<THaltKind>(k)));
     }
     return names;
@@ -236,17 +238,7 @@ std::string ShowWord(const std::string& word) { return !word.empty() && word[0] 
 
 THaltKind HaltKindOf(const TTelkStruct& m, const TRunRecord& run)
 {
-    if (run.stoppedAtMaxSteps)
-        return THaltKind::InstructionLimit;
-    if (!run.haltedByInstruction)
-        return m.current_instruct >= 0 && m.current_instruct < 100 ? THaltKind::InstructionLimit : THaltKind::Past99;
-    switch (run.haltCode) {
-    case static_cast<int>(TOpCode::HLT): return THaltKind::Halt;
-    case static_cast<int>(TOpCode::PRI): return THaltKind::PrintLimit;
-    case static_cast<int>(TOpCode::IDV): return THaltKind::DivisionByZero;
-    case static_cast<int>(TOpCode::RDI): return StartsWith(m.mesg, kIllegalDataText) ? THaltKind::IllegalData : THaltKind::InvalidRead;
-    default: return THaltKind::IllegalOperation;
-    }
+    return HaltKindOf(m, run.haltedByInstruction ? run.haltCode : kNoInstruction, run.stoppedAtMaxSteps);
 }
 
 TVerdict CheckRun(const TGradeCase& c, const TTelkStruct& m, const TRunRecord& run)

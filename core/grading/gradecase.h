@@ -7,31 +7,10 @@
 #include <vector>
 
 #include "core/machine/memoryword.h"
+#include "core/run/haltkind.h"
 
 // What grading knows of a case, however it was written: the start word and
 // data set a run is given, and what it must show.
-
-// The ways a run ends, as a case names them.
-enum class THaltKind {
-    Halt,             // "halt": a halt instruction (operation 00)
-    IllegalOperation, // "illegal-operation"
-    DivisionByZero,   // "division-by-zero"
-    Past99,           // "past-99": ran past location 99
-    InstructionLimit, // "instruction-limit": 9999 instructions, or the case's max_steps
-    PrintLimit,       // "print-limit"
-    InvalidRead,      // "invalid-read": a read found no number
-    IllegalData,      // "illegal-data": a data set line failed the word check
-};
-
-// The name a case gives kind ("division-by-zero").
-const char* HaltKindName(THaltKind kind);
-// The kind of a name; false for a name that is none ("any" is none).
-bool ParseHaltKind(const std::string& name, THaltKind& kind);
-
-// A set of halt kinds, one bit each.
-using THaltKinds = unsigned;
-inline constexpr THaltKinds HaltKindBit(THaltKind kind) { return 1u << static_cast<unsigned>(kind); }
-inline constexpr THaltKinds kAnyHalt = (1u << 8) - 1;
 
 enum : int { kMostSteps = 9999 };
 
@@ -54,7 +33,7 @@ struct TGradeCase {
     std::optional<std::string> expectA;
     std::optional<std::string> expectQ;
     std::vector<std::pair<int, std::string>> expectMemory; // by location
-    double points = 1;               // at most two decimals
+    double points = 1;               // at most two decimals: a whole number of hundredths
     std::string hint;                // empty: none
     bool hidden = false;
 };
@@ -62,6 +41,8 @@ struct TGradeCase {
 struct TCaseFile {
     std::string path;
     std::vector<TGradeCase> cases;
+    std::vector<std::string> warnings; // what the teacher should know, each naming the file and line
+    std::string sha256;                // of the file's bytes: which version of it graded
 };
 
 // A word as a case writes it: a data set line ("0006", "-012") or the

@@ -163,7 +163,7 @@ TProgramResult TGrader::GradeText(const std::string& program, const std::string&
         const int errors = AssembleDocument(*assembler_, *machine_, lines_, lines);
         listing = SplitTextLines(DrainLines(lines_));
         if (errors != 0) {
-            TProgramResult failed = FailEveryCase(program, cases, ErrorCount(errors), ListingErrorLines(listing));
+            TProgramResult failed = FailEveryCase(program, cases, ErrorCount(errors), ListingErrorLines(listing, text));
             failed.assembly = true;
             failed.listing = std::move(listing);
             return failed;

@@ -48,12 +48,64 @@ std::string LineNumber(const std::string& line)
     return number;
 }
 
+// A source line with what cannot be seen made visible: a tab as an arrow,
+// a byte-order mark as <BOM>, a lone carriage return as \r, any other
+// control byte as \xNN; a line that looks right while it fails shows why.
+std::string Visible(const std::string& source)
+{
+    std::string shown;
+    for (size_t i = 0; i < source.size(); ++i) {
+        const auto c = static_cast<unsigned char>(source[i]);
+        if (source.compare(i, 3, "\xEF\xBB\xBF") == 0) {
+            shown += "<BOM>";
+            i += 2;
+        } else if (c == '\t') {
+            shown += "\xE2\x86\x92"; // an arrow
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (c < 0x20 || c == 0x7f) {
+            const char digits[] = "0123456789ABCDEF";
+            shown += std::string("\\x") + digits[c >> 4] + digits[c & 15];
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return shown;
+}
+
 bool EndsTheRows(const std::string& line) { return line.find("exceeds maximum allowed") != std::string::npos; }
+
+// The document's lines as the editor holds them: split at each line feed,
+// a carriage return right before it dropped.
+std::vector<std::string> DocumentLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        const size_t length = end > at && text[end - 1] == '\r' && end < text.size() ? end - at - 1 : end - at;
+        lines.push_back(text.substr(at, length));
+        at = end + 1;
+    }
+    return lines;
+}
+
+// The source of a row: the document's own line when it has one.
+std::string SourceOf(const std::string& row, const std::string& number, const std::vector<std::string>& document)
+{
+    const size_t index = static_cast<size_t>(std::stoi(number));
+    if (index >= 1 && index <= document.size())
+        return Visible(TrimRight(document[index - 1]));
+    return Visible(TrimRight(row.substr(kSourceColumn)));
+}
 
 } // namespace
 
-std::vector<std::string> ListingErrorLines(const std::vector<std::string>& listing)
+std::vector<std::string> ListingErrorLines(const std::vector<std::string>& listing, const std::string& source)
 {
+    const std::vector<std::string> document = source.empty() ? std::vector<std::string>() : DocumentLines(source);
     std::vector<std::string> errors;
     bool inRows = false;
     for (const std::string& line : listing) {
@@ -70,7 +122,7 @@ std::vector<std::string> ListingErrorLines(const std::vector<std::string>& listi
         }
         const std::string letters = Trim(line.substr(0, kLettersWidth));
         if (!letters.empty())
-            errors.push_back("line " + number + ": \"" + TrimRight(line.substr(kSourceColumn)) + "\": "
+            errors.push_back("line " + number + ": \"" + SourceOf(line, number, document) + "\": "
                              + Letters(letters));
     }
     return errors;

@@ -405,6 +405,16 @@ const TBadInputRow kBadInputRows[] = {
     {"OutputNotArray", "[[case]]\nname = \"a\"\nexpect_output = \"(07) 0009\"\n",
      "3: expect_output: must be an array of strings"},
     {"NoCases", "fill = \"0000\"\n", "1: case: the file has no [[case]] tables"},
+    // Points are hundredths: more decimals would be rounded away unseen.
+    {"PointsThreeDecimals", "[[case]]\nname = \"a\"\npoints = 0.01\n[[case]]\nname = \"b\"\npoints = 0.005\n",
+     "6: points: at most two decimals (hundredths of a point)"},
+    {"PointsThreeDecimalsOfALargeNumber", "[[case]]\nname = \"a\"\npoints = 123456789.005\n",
+     "3: points: at most two decimals (hundredths of a point)"},
+    // A NUL would cut the path short, and the file "a" would be read.
+    {"DataFileWithNul", "[[case]]\nname = \"a\"\ndata_file = \"a\\u0000b.dat\"\n",
+     "3: data_file: a file name holds a control character (a\\x00b.dat)"},
+    {"DataFileWithLineBreak", "[[case]]\nname = \"a\"\ndata_file = \"a\\nb.dat\"\n",
+     "3: data_file: a file name holds a control character (a\\x0Ab.dat)"},
     {"CaseNotArray", "[case]\nname = \"a\"\n", "1: case: cases are [[case]] tables"},
 };
 
@@ -458,6 +468,74 @@ TEST(BadCaseFile, InputsOfOneMebibyteOrMoreAreTooLarge)
     const std::string cases = CasesFile(head + "data_file = \"" + data + "\"\n");
     EXPECT_FALSE(LoadCaseFile(cases, file, error));
     EXPECT_EQ(error, cases + ":3: data_file: " + data + ": too large (1 MiB at most)");
+}
+
+// A data set that a byte-order mark or lone carriage returns spoil is taken
+// as it is, with one warning naming the cases file's line and the data's;
+// CRLF line ends read as they should and bring none.
+TEST(CaseFile, SpoiledDataSetsAreTakenWithAWarning)
+{
+    const std::string bom = TempFile("\xEF\xBB\xBF" "0003\n0004\n", ".dat");
+    const std::string crOnly = TempFile("0003\r0004\r", ".dat");
+    const std::string crlf = TempFile("0003\r\n0004\r\n", ".dat");
+    const std::string path = CasesFile("data_file = \"" + bom + "\"\n[[case]]\nname = \"a\"\n[[case]]\nname = \"b\"\n"
+                                       "[[case]]\nname = \"c\"\ndata_file = \"" + crOnly + "\"\n"
+                                       "[[case]]\nname = \"d\"\ndata_file = \"" + crlf + "\"\n"
+                                       "[[case]]\nname = \"e\"\ndata = [\"0001\", \"\xEF\xBB\xBF" "0002\"]\n");
+    TCaseFile file;
+    std::string error;
+    ASSERT_TRUE(LoadCaseFile(path, file, error)) << error;
+    EXPECT_EQ(file.warnings,
+              (std::vector<std::string>{
+                  path + ":1: data_file: " + bom + " line 1 begins with a byte-order mark, so the machine reads it "
+                                                   "as illegal data",
+                  path + ":8: data_file: " + crOnly + " line 1 holds a carriage return that ends no line (CR line "
+                                                     "ends), so the machine reads it, and all up to the next line "
+                                                     "feed, as one line",
+                  path + ":14: data: line 2 of the data begins with a byte-order mark, so the machine reads it as "
+                         "illegal data"}));
+    ASSERT_EQ(file.cases.size(), 5u);
+    EXPECT_EQ(file.cases[0].data, "\xEF\xBB\xBF" "0003\n0004\n") << "taken as it is";
+    TGrader grader;
+    const TProgramResult result = GradeProgramFile(grader, TempFile(kReadPrintTlk, ".tlk"), file);
+    EXPECT_EQ(result.cases[0].reason, "halted: Illegal Data in Data File at (00)");
+    EXPECT_TRUE(result.cases[3].passed) << result.cases[3].reason;
+}
+
+// Feedback shows the program's own source line, with what cannot be seen
+// made visible: a line that looks right shows why it fails.
+TEST(Grade, FeedbackShowsTabsByteOrderMarksAndLoneCarriageReturns)
+{
+    TCaseFile file;
+    std::string error;
+    ASSERT_TRUE(LoadCaseFile(CasesFile("[[case]]\nname = \"c\"\n"), file, error)) << error;
+    TGrader grader;
+    const std::string program = "\xEF\xBB\xBF      RDI N\n\tPRI N\n      HLT   \r  x\nN     DEC 0000\x01\n      END\n";
+    const TCaseResult c = GradeProgramFile(grader, TempFile(program, ".asm"), file).cases[0];
+    EXPECT_EQ(c.feedback,
+              (std::vector<std::string>{
+                  "line 1: \"<BOM>      RDI N\": LOBA (L=Location Field, O=OpCode, B=Blank Field, A=Address)",
+                  "line 2: \"\xE2\x86\x92PRI N\": LBO (L=Location Field, B=Blank Field, O=OpCode)",
+                  "line 3: \"      HLT   \\r  x\": N (N=Number Field)",
+                  "line 4: \"N     DEC 0000\\x01\": S (S=Sign Field)"}));
+}
+
+// One table of the ways a run ends: every kind's name reads back as that
+// kind, and the message lists them all.
+TEST(HaltKinds, EveryNameReadsBackAsItsKind)
+{
+    for (unsigned k = 1; k < kHaltKindCount; ++k) {
+        const auto kind = static_cast<THaltKind>(k);
+        THaltKind parsed = THaltKind::None;
+        EXPECT_TRUE(ParseHaltKind(HaltKindName(kind), parsed)) << k;
+        EXPECT_EQ(parsed, kind);
+        EXPECT_NE(HaltKindChoices().find("\"" + HaltKindName(kind) + "\""), std::string::npos);
+        EXPECT_NE(kAnyHalt & HaltKindBit(kind), 0u);
+    }
+    THaltKind parsed = THaltKind::Halt;
+    EXPECT_FALSE(ParseHaltKind("", parsed));
+    EXPECT_FALSE(ParseHaltKind("any", parsed));
+    EXPECT_EQ(kAnyHalt & HaltKindBit(THaltKind::None), 0u);
 }
 
 TEST(CaseFile, DefaultsApplyAndCasesOverrideThem)

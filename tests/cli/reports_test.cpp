@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <random>
+
 #include "cli/reports/reports.h"
-#include "cli/roster.h"
+#include "grading/lookalike.h"
+#include "grading/roster.h"
+#include "grading/sha256.h"
 
 namespace {
 
@@ -43,6 +47,17 @@ TEST(DisplayWidth, CountsColumnsNotBytes)
     EXPECT_EQ(PadTo("zo\xC3\xAB", 6), "zo\xC3\xAB   ");
 }
 
+// The standard's own examples, one of them across a block boundary and one
+// of many blocks.
+TEST(Sha256, GivesTheStandardsDigests)
+{
+    EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    EXPECT_EQ(Sha256Hex(std::string(1000000, 'a')), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+}
+
 struct TRosterRow {
     const char* name;
     const char* csv;
@@ -58,10 +73,11 @@ TEST_P(RosterText, ReadsOrNamesTheLine)
     const bool read = roster.ReadText(GetParam().csv, "roster.csv", error);
     if (GetParam().error[0] == '\0') {
         ASSERT_TRUE(read) << error;
-        const TStudent* ada = roster.Find("submissions/ada.asm");
-        ASSERT_NE(ada, nullptr);
-        EXPECT_EQ(StudentText(*ada), "Lovelace, Ada (s1)");
-        EXPECT_EQ(roster.Find("nobody.asm"), nullptr);
+        TRosterMatch match;
+        ASSERT_TRUE(roster.Match({"submissions/ada.asm", "nobody.asm"}, "/home/t", match, error)) << error;
+        ASSERT_NE(match.studentOf[0], nullptr);
+        EXPECT_EQ(StudentText(*match.studentOf[0]), "Lovelace, Ada (s1)");
+        EXPECT_EQ(match.studentOf[1], nullptr);
     } else {
         EXPECT_FALSE(read);
         EXPECT_EQ(error, std::string("roster.csv:") + GetParam().error);
@@ -76,30 +92,152 @@ const TRosterRow kRosterRows[] = {
     {"ShortRow", "file,id,name\nada.asm,s1\n", "2: a row is a file, an id and a name"},
     {"Twice", "file,id,name\nada.asm,s1,Ada\nada.asm,s2,Bob\n", "3: ada.asm is named twice"},
     {"OpenQuote", "file,id,name\nada.asm,s1,\"Ada\n", "2: a quoted field is never closed"},
+    {"NameWithALineBreak", "file,id,name\nbob.asm,s2,Bob\nada.asm,s1,\"Ada\nLovelace\"\n",
+     "3: a field holds a line break or another control character"},
+    {"TwiceOnceWithDotSlash", "file,id,name\nada.asm,s1,Ada\n./ada.asm,s2,Bob\n", "3: ./ada.asm is named twice"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, RosterText, testing::ValuesIn(kRosterRows),
                          [](const testing::TestParamInfo<TRosterRow>& info) { return info.param.name; });
 
-TProgramSummary Loaded(const std::string& name, const std::vector<int>& changed)
+struct TMatchRow {
+    const char* name;
+    std::vector<std::string> programs;
+    const char* rows;                    // after the header row
+    std::vector<std::string> studentIds; // by program; "" for none
+    std::vector<std::string> missing;    // MissingText of each
+    std::vector<size_t> unmatched;
+    const char* error;                   // "" when it matches
+};
+
+class RosterMatch : public testing::TestWithParam<TMatchRow> {};
+
+// Both sides are normalised; a row's last-name match that names two
+// programs is refused; rows and programs left over are listed.
+TEST_P(RosterMatch, MatchesEachRowToOneProgram)
 {
-    TProgramSummary summary;
-    summary.program = name;
-    for (int at = 0; at < 100; ++at)
-        summary.loaded += std::find(changed.begin(), changed.end(), at) == changed.end() ? " 0000" : "-9999";
-    return summary;
+    const TMatchRow& row = GetParam();
+    TRoster roster;
+    std::string error;
+    ASSERT_TRUE(roster.ReadText(std::string("file,id,name\n") + row.rows, "roster.csv", error)) << error;
+    TRosterMatch match;
+    const bool matched = roster.Match(row.programs, "/home/t/class", match, error);
+    if (row.error[0] != '\0') {
+        EXPECT_FALSE(matched);
+        EXPECT_EQ(error, row.error);
+        return;
+    }
+    ASSERT_TRUE(matched) << error;
+    std::vector<std::string> ids;
+    for (const TStudent* student : match.studentOf)
+        ids.push_back(student ? student->id : "");
+    EXPECT_EQ(ids, row.studentIds);
+    std::vector<std::string> missing;
+    for (const TStudent* student : match.missing)
+        missing.push_back(MissingText(*student));
+    EXPECT_EQ(missing, row.missing);
+    EXPECT_EQ(match.unmatched, row.unmatched);
 }
 
-// Same words, or at most two different, link programs; a chain of such
-// links is one group; a program that loaded nothing is in none.
-TEST(LookAlikeGroups, LinkProgramsDifferingInAtMostTwoWords)
+const TMatchRow kMatchRows[] = {
+    {"LastNameOfTwoPrograms", {"sec1/hw.asm", "sec2/hw.asm"}, "hw.asm,s1,Ada\n", {}, {}, {},
+     "roster.csv:2: hw.asm matches two programs: sec1/hw.asm and sec2/hw.asm"},
+    {"FullPathTakesItsProgramFirst", {"sec1/hw.asm", "sec2/hw.asm"}, "hw.asm,s1,Ada\nsec1/hw.asm,s2,Bob\n",
+     {"s2", "s1"}, {}, {}, ""},
+    {"DotSlashAbsoluteAndDoubledSlashes",
+     {"./sec1/hw.asm", "/home/t/class/sec2/hw.asm", "sec3//hw.asm", "/elsewhere/hw.asm"},
+     "sec1/hw.asm,s1,Ada\n./sec2/hw.asm,s2,Bob\n/home/t/class/sec3/hw.asm,s3,Cy\n/elsewhere/hw.asm,s4,Di\n",
+     {"s1", "s2", "s3", "s4"}, {}, {}, ""},
+    {"MissingAndUnmatched", {"ada.asm", "eve.asm"}, "ada.asm,s1,Ada\nbob.asm,s2,Bob\nx.asm,,Cy\n",
+     {"s1", ""}, {"s2 Bob (bob.asm)", "Cy (x.asm)"}, {1}, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, RosterMatch, testing::ValuesIn(kMatchRows),
+                         [](const testing::TestParamInfo<TMatchRow>& info) { return info.param.name; });
+
+// 100 words, with the words at changed set to value.
+std::string Loaded(const std::vector<int>& changed, const char* value = "-9999")
 {
-    std::vector<TProgramSummary> programs = {
-        Loaded("a", {}), Loaded("b", {1, 2, 3, 4, 5}), Loaded("c", {7, 8}), Loaded("d", {1, 2, 3, 4, 5}),
-        Loaded("e", {7, 8, 9, 10}), Loaded("f", {50, 51, 52}), TProgramSummary(), TProgramSummary(),
-    };
-    const std::vector<std::vector<size_t>> groups = LookAlikeGroups(programs);
-    EXPECT_EQ(groups, (std::vector<std::vector<size_t>>{{0, 2, 4}, {1, 3}}));
+    std::string words;
+    for (int at = 0; at < 100; ++at)
+        words += std::find(changed.begin(), changed.end(), at) == changed.end() ? " 1234" : value;
+    return words;
+}
+
+TLookAlikes Find(const std::vector<std::string>& loaded)
+{
+    std::vector<const std::string*> pointers;
+    for (const std::string& words : loaded)
+        pointers.push_back(&words);
+    return FindLookAlikes(pointers);
+}
+
+std::vector<std::pair<size_t, size_t>> PairsOf(const TLookAlikes& found)
+{
+    std::vector<std::pair<size_t, size_t>> pairs;
+    for (const TNearPair& pair : found.near)
+        pairs.emplace_back(pair.first, pair.second);
+    return pairs;
+}
+
+// The class of the fault: copies, programs a word or three apart, empty
+// ones. Copies are one group; near pairs are pairs and never chain; a
+// program that loads nothing (no words, or only zeros) is in none.
+TEST(LookAlikes, CopiesGroupAndNearProgramsPairWithoutChaining)
+{
+    const std::string empty;
+    const std::string zeros(500, ' ');
+    std::string allZero;
+    for (int at = 0; at < 100; ++at)
+        allZero += " 0000";
+    const std::vector<std::string> loaded = {
+        Loaded({}), Loaded({5}), Loaded({}), Loaded({5, 6}), Loaded({5, 6, 7}), Loaded({50, 60, 70}), empty,
+        allZero,    Loaded({})};
+    const TLookAlikes found = Find(loaded);
+    EXPECT_EQ(found.same, (std::vector<std::vector<size_t>>{{0, 2, 8}}));
+    ASSERT_EQ(PairsOf(found), (std::vector<std::pair<size_t, size_t>>{{0, 1}, {0, 3}, {1, 3}, {1, 4}, {3, 4}}));
+    EXPECT_EQ(found.near[1].locations, (std::vector<int>{5, 6}));
+    std::string endWordOnly = allZero;
+    endWordOnly.replace(0, 5, " 9900"); // what an empty machine-code file loads
+    const TLookAlikes none = Find({allZero, allZero, empty, empty, endWordOnly, endWordOnly});
+    EXPECT_TRUE(none.same.empty());
+    EXPECT_TRUE(none.near.empty());
+}
+
+// The banded search finds exactly the pairs that comparing every pair
+// finds, for classes of many programs near a few common ones.
+TEST(LookAlikes, BandsFindWhatEveryPairFinds)
+{
+    std::mt19937 random(20270103);
+    for (int round = 0; round < 6; ++round) {
+        std::vector<std::string> bases(3);
+        for (std::string& base : bases)
+            for (int at = 0; at < 100; ++at)
+                base += at < 40 ? " 00" + std::to_string(10 + random() % 90) : " 0000";
+        std::vector<std::string> loaded;
+        for (int i = 0; i < 150; ++i) {
+            std::string words = bases[random() % bases.size()];
+            const int changes = static_cast<int>(random() % 5);
+            for (int k = 0; k < changes; ++k)
+                words.replace((random() % 100) * 5, 5, random() % 2 ? "-0001" : "-0002");
+            loaded.push_back(words);
+        }
+        std::vector<std::pair<size_t, size_t>> expected;
+        std::vector<bool> repeated(loaded.size(), false);
+        for (size_t a = 0; a < loaded.size(); ++a)
+            for (size_t b = a + 1; b < loaded.size(); ++b)
+                repeated[b] = repeated[b] || loaded[a] == loaded[b];
+        for (size_t a = 0; a < loaded.size(); ++a) {
+            for (size_t b = a + 1; b < loaded.size(); ++b) {
+                int different = 0;
+                for (size_t at = 0; at < 500; at += 5)
+                    different += loaded[a].compare(at, 5, loaded[b], at, 5) == 0 ? 0 : 1;
+                if (!repeated[a] && !repeated[b] && different >= 1 && different <= 2)
+                    expected.emplace_back(a, b);
+            }
+        }
+        EXPECT_EQ(PairsOf(Find(loaded)), expected) << "round " << round;
+    }
 }
 
 } // namespace

@@ -123,7 +123,7 @@ TEST(CliTest, TableListsEachFailingCaseWithItsReasonUnderItsProgram)
                      "        line 5: \"      PRI TOTL              a misspelt symbol\": U (U=Undefined Symbol)\n"
                      "        line 6: \"      PRI TOTAL             a symbol of five letters\": "
                      "SN (S=Sign Field, N=Number Field)\n"
-                     "        line 7: \" LDA FRST a line typed with tabs\": LBOASNB (L=Location Field, "
+                     "        line 7: \"\xE2\x86\x92LDA\xE2\x86\x92" "FRST\xE2\x86\x92" "a line typed with tabs\": LBOASNB (L=Location Field, "
                      "B=Blank Field, O=OpCode, A=Address, S=Sign Field, N=Number Field)\n"
                      "        line 8: \"      UNJ STRT-1            an address before 00\": "
                      "X (X=Address out of Range)\n"

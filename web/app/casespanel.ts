@@ -4,9 +4,27 @@
 import { Doc, KIND_EXTENSIONS } from './documents';
 import { $ } from './dom';
 import { fromBytes, theEngine, toBytes } from './engine';
-import { readDocument } from './files';
 
 interface CasesFiles { casesName: string; cases: string; files: Record<string, string> }
+
+// telk-cli's limit on a cases file and on each data file it names, and its
+// message for a file of that size or more, from the engine.
+interface CasesLimit { casesLimit(): number; casesTooLargeText(name: string): string }
+
+// The text of a cases or data file, or the message that refuses it: one of
+// telk-cli's limit or more, or one the browser cannot read. The bytes of a
+// file too large are never read.
+async function readCasesFile(file: File): Promise<{ text: string } | { refused: string }> {
+  const limit = theEngine() as unknown as CasesLimit;
+  if (file.size >= limit.casesLimit()) return { refused: limit.casesTooLargeText(file.name) };
+  try {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    if (bytes.length >= limit.casesLimit()) return { refused: limit.casesTooLargeText(file.name) };
+    return { text: byteString(bytes) };
+  } catch {
+    return { refused: theEngine().unableToReadText(file.name) };
+  }
+}
 
 function byteString(bytes: Uint8Array): string {
   let text = '';
@@ -16,6 +34,7 @@ function byteString(bytes: Uint8Array): string {
 
 export class CasesPanel {
   private chosen: CasesFiles | null = null;
+  private refused: string | null = null; // why the last choice was refused
   private readonly table = $('cases-table');
 
   constructor(private readonly currentDoc: () => Doc | null, private readonly textOf: (doc: Doc) => string) {
@@ -27,28 +46,25 @@ export class CasesPanel {
     const files = [...(list ?? [])];
     const casesFile = files.find((f) => f.name.toLowerCase().endsWith('.toml')) ?? files[0];
     if (!casesFile) return;
-    const read = async (file: File) => {
-      const bytes = await readDocument(file);
-      return bytes ? byteString(bytes) : null;
-    };
-    const cases = await read(casesFile);
-    if (cases === null) {
-      this.table.textContent = theEngine().unableToReadText(casesFile.name);
+    const read = await Promise.all([casesFile, ...files.filter((f) => f !== casesFile)].map(readCasesFile));
+    const refusal = read.find((r): r is { refused: string } => 'refused' in r);
+    if (refusal) {
+      this.table.textContent = refusal.refused;
       this.chosen = null;
+      this.refused = refusal.refused;
       return;
     }
+    const texts = read.map((r) => (r as { text: string }).text);
     const others: Record<string, string> = {};
-    for (const file of files.filter((f) => f !== casesFile)) {
-      const bytes = await read(file);
-      if (bytes !== null) others[file.name] = bytes;
-    }
-    this.chosen = { casesName: casesFile.name, cases, files: others };
+    files.filter((f) => f !== casesFile).forEach((file, i) => { others[file.name] = texts[i + 1]; });
+    this.chosen = { casesName: casesFile.name, cases: texts[0], files: others };
+    this.refused = null;
     this.table.textContent = '';
   }
 
   check(): void {
     const doc = this.currentDoc();
-    if (!this.chosen) { this.table.textContent = 'Choose a cases file first.'; return; }
+    if (!this.chosen) { this.table.textContent = this.refused ?? 'Choose a cases file first.'; return; }
     if (!doc || (doc.kind !== 'assembly' && doc.kind !== 'machineCode')) {
       this.table.textContent = 'Make a program the current document first.';
       return;

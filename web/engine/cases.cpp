@@ -1,41 +1,42 @@
-// The check against cases: telk-cli test's own reader, grader and table,
-// over files put in the engine's memory file system, so that a student
-// sees what the grader will report.
+// The check against cases: the grading library's cases reader, grader and
+// table, the same telk-cli test uses, over the texts the page holds, so that
+// a student sees what the grader will report. Every check reads only the
+// texts it is given: nothing is kept from one check to the next.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
+#include <map>
 #include <string>
 
-#include "cli/casefile.h"
-#include "cli/gradefile.h"
-#include "cli/reports/reports.h"
 #include "core/grading/grader.h"
+#include "grading/cases.h"
+#include "grading/gradetext.h"
+#include "grading/report.h"
 
 using emscripten::val;
 
 namespace {
 
-const char kFolder[] = "/telk-cases";
-
-// Only the last part of a name: the files all go in one folder.
+// The name a file is known by on the page: its last part alone, since the
+// page has no folders.
 std::string OwnName(const std::string& name)
 {
     const size_t slash = name.find_last_of('/');
-    const std::string own = slash == std::string::npos ? name : name.substr(slash + 1);
-    return own.empty() || own == "." || own == ".." ? std::string("program") : own;
+    return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-bool WriteFile(const std::string& name, const std::string& bytes)
+std::map<std::string, std::string> FilesOf(const val& files)
 {
-    FILE* file = std::fopen(name.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    std::map<std::string, std::string> texts;
+    if (files.isUndefined() || files.isNull())
+        return texts;
+    const val names = val::global("Object").call<val>("keys", files);
+    const int count = names["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const std::string name = names[i].as<std::string>();
+        texts[OwnName(name)] = files[name].as<std::string>();
+    }
+    return texts;
 }
 
 // The table telk-cli test prints for program alone.
@@ -49,41 +50,58 @@ std::string TableOf(const std::string& program, const TCaseFile& cases, const TP
     return table->Head(summary) + table->Program(0, graded) + table->Tail(summary);
 }
 
-// files: {name: bytes} of the cases file's data files, beside it.
+val Texts(const std::vector<std::string>& texts)
+{
+    val array = val::array();
+    for (const std::string& text : texts)
+        array.call<void>("push", text);
+    return array;
+}
+
+// files: {name: bytes} of the data files the cases name.
 val CheckCases(const std::string& casesName, const std::string& casesText, const std::string& programName,
                const std::string& programText, const val& files)
 {
     val result = val::object();
-    ::mkdir(kFolder, 0700);
-    if (::chdir(kFolder) != 0) {
-        result.set("error", std::string("no room for the cases"));
-        return result;
-    }
-    const val names = val::global("Object").call<val>("keys", files);
-    const int count = names["length"].as<int>();
-    for (int i = 0; i < count; ++i) {
-        const std::string name = names[i].as<std::string>();
-        WriteFile(OwnName(name), files[name].as<std::string>());
-    }
-    const std::string cases = OwnName(casesName);
-    const std::string program = OwnName(programName);
-    TCaseFile file;
+    const std::map<std::string, std::string> data = FilesOf(files);
+    const auto readData = [&data](const std::string& name, std::string& bytes, std::string& reason) {
+        const auto found = data.find(OwnName(name));
+        if (found == data.end()) {
+            reason = "cannot read " + name + ": choose it with the cases file";
+            return false;
+        }
+        if (found->second.size() >= kCasesFileLimit) {
+            reason = CasesTooLargeText(name);
+            return false;
+        }
+        bytes = found->second;
+        return true;
+    };
+    TCaseFile cases;
     std::string error;
-    if (!WriteFile(cases, casesText) || !WriteFile(program, programText) || !LoadCaseFile(cases, file, error)) {
+    if (!ReadCaseText(casesText, OwnName(casesName), readData, cases, error)) {
         result.set("error", error);
         return result;
     }
     TGrader grader;
-    const TProgramResult graded = GradeProgramFile(grader, program, file);
-    result.set("table", TableOf(program, file, graded));
+    const std::string program = OwnName(programName).empty() ? std::string("program") : OwnName(programName);
+    const TProgramResult graded = GradeText(grader, program, programText, cases);
+    result.set("table", TableOf(program, cases, graded));
     result.set("passed", graded.passed);
     result.set("total", static_cast<int>(graded.cases.size()));
+    result.set("warnings", Texts(cases.warnings));
     return result;
 }
+
+// The most a cases file or data file may hold, and the message for one
+// that holds more: telk-cli's.
+size_t CasesLimit() { return kCasesFileLimit; }
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(telk_cases)
 {
     emscripten::function("checkCases", &CheckCases);
+    emscripten::function("casesLimit", &CasesLimit);
+    emscripten::function("casesTooLargeText", &CasesTooLargeText);
 }

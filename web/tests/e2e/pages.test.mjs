@@ -175,6 +175,31 @@ test('a check against cases gives telk-cli test\'s table', async () => {
   });
 });
 
+// The Cases tab takes what telk-cli takes (up to 1 MiB less a byte) and
+// refuses more with telk-cli's message, which Check then repeats.
+test('the Cases tab has telk-cli\'s limit and says what it refused', () => scenario(async (page) => {
+  const { default: os } = await import('node:os');
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'telk-cases-'));
+  const cases = fs.readFileSync(path.join(examplesDir, 'average.toml'), 'utf8');
+  const long = path.join(folder, 'long.toml');
+  fs.writeFileSync(long, `# ${'x'.repeat(70000)}\n${cases}`);
+  const huge = path.join(folder, 'huge.toml');
+  fs.writeFileSync(huge, `# ${'x'.repeat(1 << 20)}\n${cases}`);
+  await openExample(page, 'The sum and the average of a data set');
+  await page.click('#tab-cases');
+  const input = await page.$('#cases-file');
+  await input.uploadFile(long, path.join(examplesDir, 'average.dat'));
+  await pause(300);
+  await page.click('#cases-check');
+  assert.match(await page.$eval('#cases-table', (t) => t.textContent), /^untitled\.asm  6\/6 cases/);
+  await input.uploadFile(huge);
+  await pause(300);
+  assert.equal(await page.$eval('#cases-table', (t) => t.textContent), 'huge.toml: too large (1 MiB at most)');
+  await page.click('#cases-check');
+  assert.equal(await page.$eval('#cases-table', (t) => t.textContent), 'huge.toml: too large (1 MiB at most)');
+  fs.rmSync(folder, { recursive: true, force: true });
+}));
+
 test('dropped files open as documents; a file too big to be one gets the desktop\'s text', () => scenario(async (page) => {
   await page.evaluate(() => {
     const transfer = new DataTransfer();

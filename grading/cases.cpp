@@ -1,12 +1,14 @@
-// The cases file of `telk-cli test`: TOML read with toml++, every key
+// The cases file of `telk-cli test` and the page: TOML read with toml++, every key
 // checked before anything runs, so that a mistake in the file costs the
 // teacher one message and not a class's worth of wrong grades.
 #define TOML_EXCEPTIONS 0
 #include <toml++/toml.h>
 
-#include "cli/cases.h"
+#include "grading/cases.h"
+#include "grading/sha256.h"
 #include "core/util/rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -27,8 +29,11 @@ const char kKnownKeys[] = "name, fill, data, data_file, expect_prints, expect_pr
                           "expect_halt, expect_steps_at_most, expect_warnings, max_steps, expect_A, expect_Q, "
                           "expect_memory, points, hint, hidden";
 
-const char kHaltChoices[] = "\"halt\", \"illegal-operation\", \"division-by-zero\", \"past-99\", "
-                            "\"instruction-limit\", \"print-limit\", \"invalid-read\", \"illegal-data\" or \"any\"";
+const std::string& HaltChoices()
+{
+    static const std::string choices = HaltKindChoices("any");
+    return choices;
+}
 
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
@@ -40,14 +45,63 @@ bool HasControl(const std::string& text)
     return false;
 }
 
+// text with its control characters shown as \xNN.
+std::string VisibleControls(const std::string& text)
+{
+    std::string shown;
+    for (const unsigned char c : text) {
+        if (c >= 0x20 && c != 0x7f) {
+            shown += static_cast<char>(c);
+            continue;
+        }
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+        shown += escaped;
+    }
+    return shown;
+}
+
+// The lines of a data set as the machine reads them.
+std::vector<std::string> DataSetLines(const std::string& data)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < data.size()) {
+        size_t end = data.find('\n', at);
+        const bool ended = end != std::string::npos;
+        end = ended ? end : data.size();
+        size_t length = end - at;
+        if (ended && length > 0 && data[end - 1] == '\r')
+            --length;
+        lines.push_back(data.substr(at, length));
+        at = ended ? end + 1 : end;
+    }
+    return lines;
+}
+
+// What is wrong with a data set line that a byte-order mark or a carriage
+// return spoils; nullptr for a line they do not spoil. The machine takes
+// only a line feed (with or without a CR before it) as a line end, and
+// reads a line's first five characters as its number.
+const char* SpoiledBecause(const std::string& line)
+{
+    if (line.find('\r') != std::string::npos)
+        return "holds a carriage return that ends no line (CR line ends), so the machine reads it, and all up to the "
+               "next line feed, as one line";
+    if (line.compare(0, 3, "\xEF\xBB\xBF") == 0 && !VerifyLine(line.substr(0, 5).c_str()))
+        return "begins with a byte-order mark, so the machine reads it as illegal data";
+    return nullptr;
+}
+
 int LineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
 
 // Reads the tables of one cases file into cases, stopping at the first
 // mistake with its message in error.
 class TCaseReader {
 public:
-    TCaseReader(const std::string& path, const TDataFileReader& readData, std::string& error)
-        : path_(path), readData_(readData), error_(error)
+    TCaseReader(const std::string& path, const TDataFileReader& readData, std::string& error,
+                std::vector<std::string>& warnings)
+        : path_(path), readData_(readData), error_(error), warnings_(warnings)
     {
     }
 
@@ -57,6 +111,8 @@ private:
     using TKeyReader = bool (TCaseReader::*)(const std::string&, const toml::node&, TGradeCase&);
 
     bool Fail(int line, const std::string& key, const std::string& what);
+    void Warn(int line, const std::string& key, const std::string& what);
+    void WarnOfUnreadableLines(int line, const std::string& key, const std::string& dataName, const std::string& data);
     bool ReadTable(const toml::table& table, TGradeCase& c, bool isCase);
     bool ReadCases(const toml::node& node, const TGradeCase& defaults, std::vector<TGradeCase>& cases);
     bool CheckUnique(const std::vector<TGradeCase>& cases);
@@ -91,6 +147,7 @@ private:
     std::string path_;
     const TDataFileReader& readData_;
     std::string& error_;
+    std::vector<std::string>& warnings_;
     bool inCase_ = false;
 };
 
@@ -98,6 +155,32 @@ bool TCaseReader::Fail(int line, const std::string& key, const std::string& what
 {
     error_ = path_ + ":" + std::to_string(line) + ": " + key + ": " + what;
     return false;
+}
+
+// Each warning once, however many cases take it from the defaults.
+void TCaseReader::Warn(int line, const std::string& key, const std::string& what)
+{
+    const std::string warning = path_ + ":" + std::to_string(line) + ": " + key + ": " + what;
+    if (std::find(warnings_.begin(), warnings_.end(), warning) == warnings_.end())
+        warnings_.push_back(warning);
+}
+
+// The first line of data that the machine reads as illegal data because of
+// a byte-order mark or a carriage return, split into lines as the machine
+// splits a data set (a CR right before a line feed is dropped).
+void TCaseReader::WarnOfUnreadableLines(int line, const std::string& key, const std::string& dataName,
+                                        const std::string& data)
+{
+    const std::vector<std::string> lines = DataSetLines(data);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const char* why = SpoiledBecause(lines[i]);
+        if (why == nullptr)
+            continue;
+        const std::string where = dataName.empty() ? "line " + std::to_string(i + 1) + " of the data"
+                                                   : dataName + " line " + std::to_string(i + 1);
+        Warn(line, key, where + " " + why);
+        return;
+    }
 }
 
 TCaseReader::TKeyReader TCaseReader::ReaderFor(const std::string& key) const
@@ -190,6 +273,7 @@ bool TCaseReader::ReadData(const std::string& key, const toml::node& node, TGrad
     for (const std::string& line : lines)
         c.data += line + "\n";
     c.hasData = true;
+    WarnOfUnreadableLines(LineOf(node), key, "", c.data);
     return true;
 }
 
@@ -200,10 +284,13 @@ bool TCaseReader::ReadDataFile(const std::string& key, const toml::node& node, T
         return false;
     if (name.empty())
         return Fail(LineOf(node), key, "must name a file");
+    if (HasControl(name))
+        return Fail(LineOf(node), key, "a file name holds a control character (" + VisibleControls(name) + ")");
     std::string reason;
     if (!readData_(name, c.data, reason))
         return Fail(LineOf(node), key, reason);
     c.hasData = true;
+    WarnOfUnreadableLines(LineOf(node), key, name, c.data);
     return true;
 }
 
@@ -320,7 +407,7 @@ bool TCaseReader::HaltKind(const std::string& key, const toml::node& node, THalt
 {
     std::string halt;
     if (!node.is_string())
-        return Fail(LineOf(node), key, std::string("must be a string or an array of strings: ") + kHaltChoices);
+        return Fail(LineOf(node), key, "must be a string or an array of strings: " + HaltChoices());
     String(key, node, halt);
     if (halt == "any") {
         kinds |= kAnyHalt;
@@ -331,7 +418,7 @@ bool TCaseReader::HaltKind(const std::string& key, const toml::node& node, THalt
         kinds |= HaltKindBit(kind);
         return true;
     }
-    return Fail(LineOf(node), key, std::string("must be ") + kHaltChoices + ", not \"" + halt + "\"");
+    return Fail(LineOf(node), key, "must be " + HaltChoices() + ", not \"" + halt + "\"");
 }
 
 bool TCaseReader::ReadHalt(const std::string& key, const toml::node& node, TGradeCase& c)
@@ -404,8 +491,13 @@ bool TCaseReader::ReadPoints(const std::string& key, const toml::node& node, TGr
         return Fail(LineOf(node), key, "must be a number of 0 or more");
     if (*points > kMostPoints)
         return Fail(LineOf(node), key, "too large (1000000000 at most)");
-    // Points count in cents, so that totals add up exactly.
-    c.points = RoundToWhole(*points * 100) / 100;
+    // Points count in hundredths, so that totals add up exactly; more
+    // decimals would be rounded away.
+    const double hundredths = RoundToWhole(*points * 100);
+    // The tolerance is what a decimal written in binary may be off by.
+    if (std::fabs(*points * 100 - hundredths) > 1e-6 + hundredths * 1e-12)
+        return Fail(LineOf(node), key, "at most two decimals (hundredths of a point)");
+    c.points = hundredths / 100;
     return true;
 }
 
@@ -474,6 +566,10 @@ bool TCaseReader::ReadFile(const toml::table& root, std::vector<TGradeCase>& cas
 bool ReadCaseText(const std::string& text, const std::string& path, const TDataFileReader& readData,
                   TCaseFile& file, std::string& error)
 {
+    if (text.size() >= kCasesFileLimit) {
+        error = CasesTooLargeText(path);
+        return false;
+    }
     toml::parse_result parsed = toml::parse(text, path);
     if (!parsed) {
         const toml::parse_error& e = parsed.error();
@@ -482,7 +578,11 @@ bool ReadCaseText(const std::string& text, const std::string& path, const TDataF
         return false;
     }
     file.path = path;
+    file.sha256 = Sha256Hex(text);
     file.cases.clear();
-    TCaseReader reader(path, readData, error);
+    file.warnings.clear();
+    TCaseReader reader(path, readData, error, file.warnings);
     return reader.ReadFile(parsed.table(), file.cases);
 }
+
+std::string CasesTooLargeText(const std::string& name) { return name + ": too large (1 MiB at most)"; }

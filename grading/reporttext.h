@@ -1,5 +1,5 @@
-#ifndef TELK_CLI_REPORTS_TEXT_H
-#define TELK_CLI_REPORTS_TEXT_H
+#ifndef TELK_GRADING_REPORTTEXT_H
+#define TELK_GRADING_REPORTTEXT_H
 
 #include <string>
 #include <vector>
@@ -30,5 +30,13 @@ std::vector<std::string> Explanation(const TCaseResult& c);
 
 // The lines of Explanation joined by line ends.
 std::string ExplanationText(const TCaseResult& c);
+
+// All that a student may see of a hidden case: "hidden case passed (1/1
+// points)" or "hidden case failed (0/2 points)".
+std::string HiddenCaseText(const TCaseResult& c);
+
+// The name a student sees for the case: its own, or "hidden case N" for
+// the N-th hidden case (from 1) of the cases file.
+std::string CaseNameForStudents(const TCaseResult& c, int hiddenNumber);
 
 #endif

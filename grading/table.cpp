@@ -1,6 +1,7 @@
 // The table on standard output: a line per program, its failing cases
-// under it with what explains them, and the look-alike programs.
-#include "cli/reports/reports.h"
+// under it with what explains them, then the look-alike programs and the
+// roster's rows and programs left over.
+#include "grading/report.h"
 
 #include <algorithm>
 
@@ -9,20 +10,26 @@ namespace {
 const char kCaseIndent[] = "    ";
 const char kFeedbackIndent[] = "        ";
 
+std::string Location(int location)
+{
+    const char digits[] = {static_cast<char>('0' + location / 10), static_cast<char>('0' + location % 10), '\0'};
+    return digits;
+}
+
 class TTableReport : public TReport {
 public:
     explicit TTableReport(const TReportContext& context) : context_(context)
     {
-        for (const std::string& program : context.programs) {
-            nameWidth_ = std::max(nameWidth_, DisplayWidth(program));
-            if (const TStudent* student = context.StudentOf(program))
+        for (size_t i = 0; i < context.programs.size(); ++i) {
+            nameWidth_ = std::max(nameWidth_, DisplayWidth(context.programs[i]));
+            if (const TStudent* student = context.StudentOf(i))
                 studentWidth_ = std::max(studentWidth_, DisplayWidth(StudentText(*student)));
         }
     }
 
-    std::string Program(size_t, const TProgramResult& r) const override
+    std::string Program(size_t index, const TProgramResult& r) const override
     {
-        std::string table = ProgramLine(r);
+        std::string table = ProgramLine(index, r);
         const std::vector<std::string>* shown = nullptr;
         for (const TCaseResult& c : r.cases) {
             if (c.passed)
@@ -39,21 +46,32 @@ public:
     std::string Tail(const TGradingSummary& summary) const override
     {
         std::string lines;
-        for (const std::vector<size_t>& group : summary.lookAlike) {
+        for (const std::vector<size_t>& group : summary.lookAlikes.same) {
             std::string names;
             for (const size_t i : group)
                 names += (names.empty() ? "" : ", ") + summary.programs[i].program;
             lines += "same loaded words: " + names + "\n";
         }
+        for (const TNearPair& pair : summary.lookAlikes.near) {
+            std::string locations;
+            for (const int at : pair.locations)
+                locations += (locations.empty() ? "" : ", ") + Location(at);
+            lines += "near: " + summary.programs[pair.first].program + " ~ " + summary.programs[pair.second].program
+                     + " (" + locations + ")\n";
+        }
+        for (const TStudent* row : context_.roster.missing)
+            lines += "missing: " + MissingText(*row) + "\n";
+        for (const size_t i : context_.roster.unmatched)
+            lines += "unmatched: " + context_.programs[i] + "\n";
         return lines;
     }
 
 private:
-    std::string ProgramLine(const TProgramResult& r) const
+    std::string ProgramLine(size_t index, const TProgramResult& r) const
     {
         std::string line = PadTo(r.program, nameWidth_);
-        if (context_.roster) {
-            const TStudent* student = context_.StudentOf(r.program);
+        if (context_.hasRoster) {
+            const TStudent* student = context_.StudentOf(index);
             line += "  " + PadTo(student ? StudentText(*student) : "", studentWidth_);
         }
         line += "  " + std::to_string(r.passed) + "/" + std::to_string(r.cases.size()) + " cases";
@@ -61,11 +79,12 @@ private:
         return line;
     }
 
-    // A hidden case tells students nothing but that it failed.
+    // A hidden case tells students nothing but that it failed, and its
+    // points.
     static std::string CaseLines(const TCaseResult& c, bool feedbackShownAbove)
     {
         if (c.hidden)
-            return std::string(kCaseIndent) + "hidden case failed\n";
+            return std::string(kCaseIndent) + HiddenCaseText(c) + "\n";
         std::string lines = kCaseIndent + c.name + ": " + c.reason + "\n";
         const std::vector<std::string> explained = Explanation(c);
         const size_t first = feedbackShownAbove ? 1 + c.feedback.size() : 1;

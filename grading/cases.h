@@ -1,6 +1,7 @@
-#ifndef TELK_CLI_CASES_H
-#define TELK_CLI_CASES_H
+#ifndef TELK_GRADING_CASES_H
+#define TELK_GRADING_CASES_H
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,10 +13,20 @@
 // cannot be read.
 using TDataFileReader = std::function<bool(const std::string& name, std::string& bytes, std::string& reason)>;
 
+// The most a cases file or a data file it names may hold: 1 MiB less a
+// byte.
+enum : size_t { kCasesFileLimit = size_t{1} << 20 };
+
+// "NAME: too large (1 MiB at most)": a cases file or data file of
+// kCasesFileLimit bytes or more.
+std::string CasesTooLargeText(const std::string& name);
+
 // Reads and checks the text of a cases file named path: top-level keys are
 // defaults, each [[case]] table one case. On bad input the result is false
 // and error holds one line naming the file, the line and the key
-// ("cases.toml:7: expect_A: ...").
+// ("cases.toml:7: expect_A: ..."). A data set that the machine would read
+// as illegal data because of a byte-order mark or a carriage return is
+// taken as it is, with a warning in file.warnings.
 bool ReadCaseText(const std::string& text, const std::string& path, const TDataFileReader& readData,
                   TCaseFile& file, std::string& error);
 

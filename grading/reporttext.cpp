@@ -1,4 +1,4 @@
-#include "cli/reports/text.h"
+#include "grading/reporttext.h"
 #include "core/util/rounding.h"
 
 #include <cstdio>
@@ -115,4 +115,15 @@ std::string ExplanationText(const TCaseResult& c)
     for (const std::string& line : Explanation(c))
         text += (text.empty() ? "" : "\n") + line;
     return text;
+}
+
+std::string HiddenCaseText(const TCaseResult& c)
+{
+    return std::string(c.passed ? "hidden case passed" : "hidden case failed") + " (" + FormatPoints(c.score) + "/"
+           + FormatPoints(c.maxScore) + " points)";
+}
+
+std::string CaseNameForStudents(const TCaseResult& c, int hiddenNumber)
+{
+    return c.hidden ? "hidden case " + std::to_string(hiddenNumber) : c.name;
 }

@@ -7,15 +7,11 @@ import { fromBytes, theEngine, toBytes } from './engine';
 
 interface CasesFiles { casesName: string; cases: string; files: Record<string, string> }
 
-// telk-cli's limit on a cases file and on each data file it names, and its
-// message for a file of that size or more, from the engine.
-interface CasesLimit { casesLimit(): number; casesTooLargeText(name: string): string }
-
 // The text of a cases or data file, or the message that refuses it: one of
 // telk-cli's limit or more, or one the browser cannot read. The bytes of a
 // file too large are never read.
 async function readCasesFile(file: File): Promise<{ text: string } | { refused: string }> {
-  const limit = theEngine() as unknown as CasesLimit;
+  const limit = theEngine();
   if (file.size >= limit.casesLimit()) return { refused: limit.casesTooLargeText(file.name) };
   try {
     const bytes = new Uint8Array(await file.arrayBuffer());

@@ -47,7 +47,11 @@ export interface Engine {
   unableToReadText(name: string): string;
   texts(): Texts;
   checkCases(casesName: string, cases: string, programName: string, program: string, files: Record<string, string>):
-    { error?: string; table?: string; passed?: number; total?: number };
+    { error?: string; table?: string; passed?: number; total?: number; warnings?: string[] };
+  // telk-cli's limit on a cases file (a file of this many bytes or more is
+  // refused) and its message for such a file.
+  casesLimit(): number;
+  casesTooLargeText(name: string): string;
   RunSession: new () => RunSession;
   DebugSession: new () => DebugSession;
 }

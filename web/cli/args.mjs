@@ -34,12 +34,14 @@ const GRAMMAR = {
     // Known by name, so that the command line reads as telk-cli's; the
     // grading itself is telk-cli's alone.
     { name: 'test', description: 'Grade PROGRAMs against the cases in CASES', options: [], unavailable: true },
+    { name: 'assignment', description: 'Pack an assignment for the page: statement, starters, visible cases', options: [],
+      unavailable: true },
   ],
 };
 
 export const USAGE_HINT = 'Run with --help for more information.\n';
 
-// What telk-cli.mjs says to a command line for `test`, which it lacks.
+// What telk-cli.mjs says to a command line for `test` or `assignment`, which it lacks.
 export const UNAVAILABLE = (command) =>
   `telk-cli.mjs: ${command} is not here; the native telk-cli has it\n`;
 

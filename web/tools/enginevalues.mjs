@@ -75,9 +75,22 @@ function readStructs(source) {
   return structs;
 }
 
+// The enums telk.h takes from a core header by an alias
+// (`using HaltKind = ::THaltKind;`), under the alias's name.
+function readAliasedEnums(source) {
+  const aliases = [...source.matchAll(/using (\w+) = ::(\w+);/g)];
+  if (aliases.length === 0) return {};
+  const included = [...source.matchAll(/#include "(core\/[\w/]+\.h)"/g)]
+    .map((match) => withoutBlockComments(fs.readFileSync(path.join(root, match[1]), 'utf8')));
+  const found = Object.assign({}, ...included.map(readEnums));
+  const enums = {};
+  for (const [, alias, target] of aliases) if (found[target]) enums[alias] = found[target];
+  return enums;
+}
+
 export function readDescription(header = fs.readFileSync(headerPath, 'utf8')) {
   const source = withoutBlockComments(header);
-  return { enums: readEnums(source), structs: readStructs(source) };
+  return { enums: { ...readAliasedEnums(source), ...readEnums(source) }, structs: readStructs(source) };
 }
 
 // The name JavaScript gives an enumerator: lower camel case.

@@ -2,6 +2,7 @@
 #include "cli/casefile.h"
 
 #include "core/util/regularfile.h"
+#include "core/util/sha256.h"
 #include "core/util/textlines.h"
 
 namespace {
@@ -24,6 +25,7 @@ bool LoadCaseFile(const std::string& path, TCaseFile& file, std::string& error)
         error = IsTooLarge(reason) ? path + ": " + reason : UnableToReadText(path);
         return false;
     }
+    file.sha256 = Sha256Hex(text);
     const std::string folder = FolderOf(path);
     const auto readData = [&folder](const std::string& name, std::string& bytes, std::string& why) {
         const std::string dataPath = name[0] == '/' ? name : folder + name;

@@ -22,7 +22,7 @@ bool IsAssemblyName(const std::string& name)
 
 bool IsSubcommandName(const char* word)
 {
-    for (const char* name : {"asm", "load", "run", "test"}) {
+    for (const char* name : {"asm", "load", "run", "test", "assignment"}) {
         if (std::strcmp(word, name) == 0)
             return true;
     }

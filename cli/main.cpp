@@ -1,7 +1,9 @@
 // telk-cli: assembles, loads and runs TELK programs from a terminal.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
+#include "cli/assignment/assignmentoptions.h"
 #include "cli/commandline.h"
 #include "cli/commands.h"
 #include "cli/output.h"
@@ -152,6 +154,11 @@ int RunCommand(int argc, char** argv)
         AddTest(*test, testOptions, testFiles);
     }
 
+    TAssignmentOptions assignmentOptions;
+    std::optional<TAssignmentCommandLine> assignment;
+    if (wanted("assignment"))
+        assignment.emplace(app, assignmentOptions);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -167,6 +174,10 @@ int RunCommand(int argc, char** argv)
     options.dataGiven = Given(data);
     if (Parsed(test))
         return CommandTest(testOptions);
+    if (assignment && assignment->Parsed()) {
+        assignment->Note(assignmentOptions);
+        return CommandAssignment(assignmentOptions);
+    }
     return RunSubcommand(Parsed(assemble) ? "asm" : Parsed(load) ? "load" : "run", options);
 }
 

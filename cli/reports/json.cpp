@@ -70,7 +70,8 @@ public:
 
     std::string Head(const TGradingSummary&) const override
     {
-        return "{\"cases\":" + Dump(Text(context_.cases->path)) + ",\"programs\":[";
+        return "{\"cases\":" + Dump(Text(context_.cases->path)) + ",\"cases_sha256\":" + Dump(context_.cases->sha256)
+               + ",\"programs\":[";
     }
 
     std::string Program(size_t index, const TProgramResult& r) const override

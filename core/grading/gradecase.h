@@ -61,6 +61,7 @@ struct TGradeCase {
 
 struct TCaseFile {
     std::string path;
+    std::string sha256;              // of the file's bytes as read, in lowercase hexadecimal
     std::vector<TGradeCase> cases;
 };
 

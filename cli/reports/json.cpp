@@ -62,8 +62,10 @@ json StudentJson(const TStudent* student)
     return student ? json{{"id", Text(student->id)}, {"name", Text(student->name)}} : json(nullptr);
 }
 
-// {"cases": CASES, "programs": [PROGRAM, ...], "look_alike": [[NAMES]]}, a
-// program at a time.
+// {"cases": CASES, "cases_sha256": DIGEST, "programs": [PROGRAM, ...],
+// "look_alike": [[NAMES]]}, a program at a time. DIGEST is the SHA-256 of
+// the cases file's bytes, so a grade can be matched to the cases a student
+// checked against.
 class TJsonReport : public TReport {
 public:
     explicit TJsonReport(const TReportContext& context) : context_(context) {}

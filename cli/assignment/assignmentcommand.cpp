@@ -91,9 +91,19 @@ std::string CheckOptions(const TAssignmentOptions& o)
     return "";
 }
 
-bool EndsWith(const std::string& text, const std::string& ending)
+// A file the page would not offer to open: a regular or new file whose
+// name does not end in .telk-assignment (a device or a pipe is no file to
+// open).
+bool NeedsNameWarning(const std::string& out)
 {
-    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+    std::string lower = out;
+    for (char& c : lower)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::string ending = kFileExtension;
+    if (lower.size() >= ending.size() && lower.compare(lower.size() - ending.size(), ending.size(), ending) == 0)
+        return false;
+    struct stat info;
+    return ::stat(out.c_str(), &info) != 0 || S_ISREG(info.st_mode);
 }
 
 int WriteAssignmentFile(const TAssignmentOptions& options, const TAssignment& assignment)
@@ -101,10 +111,7 @@ int WriteAssignmentFile(const TAssignmentOptions& options, const TAssignment& as
     const std::string text = AssignmentFileText(assignment);
     if (text.size() > kMostJsonBytes)
         return Refuse(DocumentTooLargeText(text.size()), kExitUsage);
-    std::string lower = options.out;
-    for (char& c : lower)
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    if (!EndsWith(lower, kFileExtension))
+    if (NeedsNameWarning(options.out))
         WriteText(stderr, OutNameWarningText(options.out) + "\n");
     std::string reason;
     if (!WriteWholeFile(options.out, text, reason))

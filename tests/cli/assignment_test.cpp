@@ -209,8 +209,10 @@ TEST(Assignment, LinkAndFileCarryTheWholeAssignmentAndItsCasesGradeAsTheTeachers
 
 TEST(Assignment, NothingOfAHiddenCaseReachesTheLink)
 {
-    // Hidden by the top-level default and by its own key; the comments, a
-    // data file only hidden cases take, and every value of theirs unique.
+    // Hidden by the top-level default and by its own key; the comments (one
+    // inside an array), a data file only hidden cases take, and every value
+    // of theirs unique. The visible case's values in other TOML forms come
+    // back in one form of each.
     WriteScratch("SECRET-TOP.dat", "SECRET-TOPLINE\n");
     WriteScratch("SECRET-FILE.dat", "SECRET-FILELINE\n");
     WriteScratch("shown.dat", "\xef\xbb\xbf" "0006\r\n-012\n");
@@ -223,10 +225,14 @@ data_file = "telk-assignment-)" + std::to_string(::getpid()) + R"(-SECRET-TOP.da
 name = "shown"   # SECRET-COMMENT-2
 hidden = false
 data_file = "telk-assignment-)" + std::to_string(::getpid()) + R"(-shown.dat"
-expect_memory = { "7" = "-012", 12 = " 0006" }
-expect_halt = ["illegal-data", "halt"]
+expect_memory."7" = "-012"
+expect_memory.12 = " 0006"
+expect_halt = [
+  "illegal-data",  # SECRET-ARRAY-COMMENT
+  "halt",
+]
 points = 1.50
-hint = "a \"quoted\" hint with a \\ backslash"
+hint = 'a "quoted" hint with a \ backslash'
 
 [[case]]
 name = "SECRET-NAME"

@@ -155,11 +155,11 @@ json GradeJson(const std::string& cases)
 TEST(Assignment, LinkAndFileCarryTheWholeAssignmentAndItsCasesGradeAsTheTeachersDo)
 {
     const std::string cases = Example("running-sum.toml");
-    const std::string statement = Example("statement.md");
-    const std::string starter = Example("starter/running-sum.asm");
+    const std::string statement = Example("assignment/statement.md");
+    const std::string starter = Example("assignment/starter.asm");
     // A starter written in Latin-1 travels as the same characters in UTF-8.
-    const std::string latin1 = WriteScratch("Extra.asm", "      HLT                 caf\xe9\n      END\n");
-    const std::string data = WriteScratch("Numbers.DAT", "0003\n-012\n0004\n");
+    const std::string latin1 = WriteScratch("Extra.ASM", "      HLT                 caf\xe9\n      END\n");
+    const std::string data = Example("assignment/three.dat");
     const std::string page = "https://telk.example.org/telk/";
     const std::vector<std::string> args = {"assignment", cases,   "--statement", statement, "--starter",
                                            starter,      "--data", data,          "--starter", latin1};
@@ -172,10 +172,11 @@ TEST(Assignment, LinkAndFileCarryTheWholeAssignmentAndItsCasesGradeAsTheTeachers
     EXPECT_EQ(link["title"], "The running sum");
     EXPECT_EQ(link["statement"], ReadFile(statement));
     const auto own = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
-    EXPECT_EQ(link["files"], json::array({{{"name", "running-sum.asm"}, {"text", ReadFile(starter)}},
+    EXPECT_EQ(link["files"], json::array({{{"name", "starter.asm"}, {"text", ReadFile(starter)}},
                                           {{"name", own(latin1)}, {"text", "      HLT                 caf\u00e9\n      END\n"}},
-                                          {{"name", own(data)}, {"text", "0003\n-012\n0004\n"}}}));
-    EXPECT_EQ(link["hand_in"], "running-sum.asm");
+                                          {{"name", "three.dat"}, {"text", ReadFile(data)}}}));
+    // No --hand-in: the first starter's name.
+    EXPECT_EQ(link["hand_in"], "starter.asm");
     EXPECT_EQ(link["hidden_cases"], 1);
     const json graded = GradeJson(cases);
     EXPECT_EQ(link["cases_sha256"], graded["cases_sha256"]);
@@ -246,7 +247,7 @@ points = 7.25
 name = "SECRET-DEFAULT"
 expect_prints = ["9876"]
 )");
-    const json link = DecodeLink(RunCli({"assignment", cases, "--statement", Example("statement.md")}), "");
+    const json link = DecodeLink(RunCli({"assignment", cases, "--statement", Example("assignment/statement.md")}), "");
     const std::string all = link.dump();
     for (const char* secret : {"SECRET", "9876", "7.25", "hidden = ", "data_file", "#"})
         EXPECT_EQ(link["cases"].get<std::string>().find(secret), std::string::npos) << secret;

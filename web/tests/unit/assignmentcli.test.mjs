@@ -44,7 +44,8 @@ test('telk-cli assignment makes what the page opens', { skip: notBuilt }, async 
   const checkCases = engine
     ? (cases) => engine.checkCases('cases.toml', engineText(cases), 'program.asm', '', {}).error ?? null
     : undefined;
-  const args = ['assignment', 'running-sum.toml', '--statement', 'statement.md', '--starter', 'starter/running-sum.asm'];
+  const args = ['assignment', 'running-sum.toml', '--statement', 'assignment/statement.md',
+    '--starter', 'assignment/starter.asm', '--data', 'assignment/three.dat', '--hand-in', 'running-sum.asm'];
 
   const link = telkCli([...args, '--page', PAGE]);
   assert.match(link, /^https:\/\/telk\.example\.org\/telk\/#assignment=[A-Za-z0-9_-]+\n$/);
@@ -54,8 +55,8 @@ test('telk-cli assignment makes what the page opens', { skip: notBuilt }, async 
   assert.deepEqual({ ...assignment, cases: undefined }, {
     format: 1,
     title: 'The running sum',
-    statement: read('statement.md'),
-    files: [{ name: 'running-sum.asm', text: read('starter/running-sum.asm') }],
+    statement: read('assignment/statement.md'),
+    files: [{ name: 'starter.asm', text: read('assignment/starter.asm') }, { name: 'three.dat', text: read('assignment/three.dat') }],
     hand_in: 'running-sum.asm',
     cases: undefined,
     hidden_cases: 1,

@@ -144,8 +144,12 @@ int CommandAssignment(const TAssignmentOptions& options)
     if (!wrong.empty())
         return Refuse(wrong, kExitUsage);
     TAssignment assignment;
+    std::vector<std::string> warnings;
     std::string error;
-    if (!PackAssignment(options, assignment, error))
+    const bool packed = PackAssignment(options, assignment, warnings, error);
+    for (const std::string& warning : warnings)
+        WriteText(stderr, warning + "\n");
+    if (!packed)
         return Refuse(error, kExitUsage);
     return options.outGiven ? WriteAssignmentFile(options, assignment) : PrintLink(options, assignment);
 }

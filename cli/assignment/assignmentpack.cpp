@@ -72,19 +72,24 @@ bool CheckFileName(const std::string& path, const char* kinds, std::string& erro
     return false;
 }
 
-// A starter or a data set: a good name of its kind, a document a student
-// can start from (it assembles, loads or reads without a fault).
-bool ReadStarter(const std::string& path, const char* kinds, TAssignment& assignment, std::string& error)
+// A starter or a data set: a good name of its kind, within a document's
+// size. A data set's every line is a word a read takes; a program the live
+// check marks is only noted, since a skeleton may be unfinished.
+bool ReadStarter(const std::string& path, const char* kinds, TAssignment& assignment,
+                 std::vector<std::string>& warnings, std::string& error)
 {
     std::string bytes;
     if (!CheckFileName(path, kinds, error) || !ReadInput(path, bytes, error))
         return false;
     const std::string name = OwnName(path);
-    const std::vector<telk::Diagnostic> faults = telk::Check(bytes, telk::DocumentKindOf(name));
-    if (!faults.empty()) {
-        error = StarterFaultText(path, faults.front().line, faults.front().message);
+    const telk::DocumentKind kind = telk::DocumentKindOf(name);
+    const std::vector<telk::Diagnostic> faults = telk::Check(bytes, kind);
+    if (!faults.empty() && kind == telk::DocumentKind::DataSet) {
+        error = DataSetFaultText(path, faults.front().line, faults.front().message);
         return false;
     }
+    if (!faults.empty())
+        warnings.push_back(StarterWarningText(path, faults.front().line, faults.front().message));
     const std::string text = DocumentText(bytes);
     if (text.size() > kMostTextBytes) {
         error = TextTooLargeText(path, text.size());
@@ -121,13 +126,14 @@ bool CheckSameNames(const std::vector<std::string>& paths, const TAssignment& as
     return true;
 }
 
-bool ReadFiles(const TAssignmentOptions& options, TAssignment& assignment, std::string& error)
+bool ReadFiles(const TAssignmentOptions& options, TAssignment& assignment, std::vector<std::string>& warnings,
+               std::string& error)
 {
     for (const std::string& path : options.starters)
-        if (!ReadStarter(path, kProgramKinds, assignment, error))
+        if (!ReadStarter(path, kProgramKinds, assignment, warnings, error))
             return false;
     for (const std::string& path : options.dataSets)
-        if (!ReadStarter(path, kDataSetKinds, assignment, error))
+        if (!ReadStarter(path, kDataSetKinds, assignment, warnings, error))
             return false;
     std::vector<std::string> paths = options.starters;
     paths.insert(paths.end(), options.dataSets.begin(), options.dataSets.end());
@@ -155,10 +161,11 @@ bool ChooseHandIn(const TAssignmentOptions& options, TAssignment& assignment, st
 
 } // namespace
 
-bool PackAssignment(const TAssignmentOptions& options, TAssignment& assignment, std::string& error)
+bool PackAssignment(const TAssignmentOptions& options, TAssignment& assignment, std::vector<std::string>& warnings,
+                    std::string& error)
 {
     if (!ReadCases(options.cases, assignment, error) || !ReadDocumentText(options.statement, assignment.statement, error)
-        || !ReadFiles(options, assignment, error) || !ChooseHandIn(options, assignment, error))
+        || !ReadFiles(options, assignment, warnings, error) || !ChooseHandIn(options, assignment, error))
         return false;
     assignment.title = options.titleGiven ? options.title : DefaultTitle(assignment.statement, assignment.handIn);
     return true;

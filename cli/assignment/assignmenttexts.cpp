@@ -17,9 +17,15 @@ std::string TextTooLargeText(const std::string& name, size_t bytes)
            + " at most)";
 }
 
-std::string StarterFaultText(const std::string& name, int line, const std::string& what)
+std::string DataSetFaultText(const std::string& name, int line, const std::string& what)
 {
-    return name + ":" + std::to_string(line) + ": " + what + "; a starter file must be one a student can start from";
+    return name + ":" + std::to_string(line) + ": " + what + "; a read would stop at this line";
+}
+
+std::string StarterWarningText(const std::string& name, int line, const std::string& what)
+{
+    return "telk-cli: warning: " + name + ":" + std::to_string(line) + ": " + what
+           + "; the starter goes in as it is, for the student to finish";
 }
 
 std::string NameFaultText(const std::string& path, const std::string& what)

@@ -20,7 +20,8 @@ enum : size_t {
 // Files.
 std::string FileTooLargeText(const std::string& name);
 std::string TextTooLargeText(const std::string& name, size_t bytes);
-std::string StarterFaultText(const std::string& name, int line, const std::string& what);
+std::string DataSetFaultText(const std::string& name, int line, const std::string& what);
+std::string StarterWarningText(const std::string& name, int line, const std::string& what);
 std::string NameFaultText(const std::string& path, const std::string& what);
 std::string SameNameText(const std::string& first, const std::string& second, const std::string& name);
 std::string TooManyFilesText(size_t count);

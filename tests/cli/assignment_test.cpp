@@ -315,9 +315,7 @@ public:
         WriteScratch("latin1data.toml", "[[case]]\nname = \"one\"\ndata_file = \"telk-assignment-" + std::to_string(::getpid())
                                             + "-latin1.dat\"\n");
         WriteScratch("latin1.dat", "0001\n\xe9\n");
-        WriteScratch("undefined.asm", "      LDA X\n      PRI TOTL\nX     DEC 0001\n      END\n");
         WriteScratch("hlt.asm", "      HLT\n      END\n");
-        WriteScratch("noend.tlk", "0100\n6600\n");
         WriteScratch("word.dat", "0003\nabc\n");
         WriteScratch("HLT.ASM", "      HLT\n      END\n");
     }
@@ -334,8 +332,6 @@ TEST_P(AssignmentRefusal, SaysWhichFileAndWhyAndWritesNothing)
     EXPECT_EQ(r.out, "") << row.what;
     EXPECT_EQ(r.err, Expanded(row.message) + "\n") << row.what;
 }
-
-const std::string kStartFrom = "; a starter file must be one a student can start from";
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, AssignmentRefusal,
@@ -358,12 +354,9 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusal{"a visible data file that is not UTF-8", {"@latin1data.toml", "--statement", "@s.md"},
                  "@latin1data.toml:3: data_file: telk-assignment-" + std::to_string(::getpid())
                      + "-latin1.dat is not UTF-8 text, so its lines cannot be written into the assignment's cases"},
-        TRefusal{"a starter that does not assemble", {"@c.toml", "--statement", "@s.md", "--starter", "@undefined.asm"},
-                 "@undefined.asm:2: TOTL is not defined" + kStartFrom},
-        TRefusal{"machine code without its end word", {"@c.toml", "--statement", "@s.md", "--starter", "@noend.tlk"},
-                 "@noend.tlk:2: no end word: the program ends with a word that begins with 99" + kStartFrom},
         TRefusal{"a data set line that is no word", {"@c.toml", "--statement", "@s.md", "--data", "@word.dat"},
-                 "@word.dat:2: abc: a word is four digits, or a minus sign and three digits" + kStartFrom},
+                 "@word.dat:2: abc: a word is four digits, or a minus sign and three digits; a read would stop at "
+                 "this line"},
         TRefusal{"a data set given as a starter", {"@c.toml", "--statement", "@s.md", "--starter", "@word.dat"},
                  "@word.dat: a starter is a program: its name must end in .asm or .tlk (give a data set with --data)"},
         TRefusal{"two names alike but for case",
@@ -389,6 +382,22 @@ INSTANTIATE_TEST_SUITE_P(
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
+
+TEST(Assignment, AnUnfinishedStarterGoesInWithAWarning)
+{
+    const std::string cases = WriteScratch("u.toml", "[[case]]\nname = \"one\"\n");
+    const std::string statement = WriteScratch("u.md", "# U\n");
+    const std::string undefined = WriteScratch("undefined.asm", "      LDA X\n      PRI TOTL\nX     DEC 0001\n      END\n");
+    const std::string noEnd = WriteScratch("noend.tlk", "0100\n6600\n");
+    TCliResult r = RunCli({"assignment", cases, "--statement", statement, "--starter", undefined, "--starter", noEnd});
+    const std::string tail = "; the starter goes in as it is, for the student to finish\n";
+    EXPECT_EQ(r.err, "telk-cli: warning: " + undefined + ":2: TOTL is not defined" + tail + "telk-cli: warning: "
+                         + noEnd + ":2: no end word: the program ends with a word that begins with 99" + tail);
+    r.err.clear();
+    const json link = DecodeLink(r, "");
+    EXPECT_EQ(link["files"][0]["text"], ReadFile(undefined));
+    EXPECT_EQ(link["files"][1]["text"], ReadFile(noEnd));
+}
 
 TEST(Assignment, ALinkTooLongIsRefusedAndTheFileTakesIt)
 {

@@ -19,8 +19,14 @@ const char kWrittenName[] = "the assignment's cases";
 
 int LineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
 
-// A case table that names no data of its own takes the top-level default.
-bool TakesDefaultData(const toml::table& table) { return !table.contains("data") && !table.contains("data_file"); }
+// A case table that does not set key takes the top-level default; a case's
+// data or data_file stands for both.
+bool TakesDefault(const toml::table& table, const std::string& key)
+{
+    if (key == "data" || key == "data_file")
+        return !table.contains("data") && !table.contains("data_file");
+    return !table.contains(key);
+}
 
 // Writes the tables of one cases file: each key and value as TOML text.
 class TCasesWriter {
@@ -30,7 +36,7 @@ public:
     bool Write(const toml::table& root, std::string& out);
 
 private:
-    bool Defaults(const toml::table& root, std::string& out);
+    bool Defaults(const toml::table& root, const toml::array& tables, std::string& out);
     bool Case(const toml::table& table, const TGradeCase& c, std::string& out);
     bool Entry(const std::string& key, const toml::node& value, std::string& out);
     bool Data(const toml::node& dataFile, const TGradeCase& user, std::string& out);
@@ -38,18 +44,16 @@ private:
     bool Array(const toml::array& array, std::string& out);
     bool InlineTable(const toml::table& table, std::string& out);
 
+    const TGradeCase* VisibleTaker(const toml::array& tables, const std::string& key) const;
+
     const TCaseFile& read_;
     std::string& error_;
-    const TGradeCase* defaultDataUser_ = nullptr; // a visible case that takes the top-level data
 };
 
 bool TCasesWriter::Write(const toml::table& root, std::string& out)
 {
     const toml::array& tables = *root.get("case")->as_array();
-    for (size_t i = 0; i < tables.size() && i < read_.cases.size(); ++i)
-        if (!read_.cases[i].hidden && TakesDefaultData(*tables.get(i)->as_table()) && !defaultDataUser_)
-            defaultDataUser_ = &read_.cases[i];
-    if (!Defaults(root, out))
+    if (!Defaults(root, tables, out))
         return false;
     for (size_t i = 0; i < tables.size() && i < read_.cases.size(); ++i)
         if (!read_.cases[i].hidden && !Case(*tables.get(i)->as_table(), read_.cases[i], out))
@@ -57,15 +61,26 @@ bool TCasesWriter::Write(const toml::table& root, std::string& out)
     return true;
 }
 
-// The top-level keys. A top-level data file no visible case takes is left
-// out: only hidden cases read it.
-bool TCasesWriter::Defaults(const toml::table& root, std::string& out)
+// The first visible case that takes the top-level key, or null.
+const TGradeCase* TCasesWriter::VisibleTaker(const toml::array& tables, const std::string& key) const
+{
+    for (size_t i = 0; i < tables.size() && i < read_.cases.size(); ++i)
+        if (!read_.cases[i].hidden && TakesDefault(*tables.get(i)->as_table(), key))
+            return &read_.cases[i];
+    return nullptr;
+}
+
+// The top-level keys that some visible case takes. A default that only
+// hidden cases take is theirs (their data, their expectations), and stays
+// out.
+bool TCasesWriter::Defaults(const toml::table& root, const toml::array& tables, std::string& out)
 {
     for (auto&& [name, value] : root) {
         const std::string key(name.str());
-        if (key == "case" || key == "hidden" || (key == "data_file" && !defaultDataUser_))
+        const TGradeCase* taker = key == "case" || key == "hidden" ? nullptr : VisibleTaker(tables, key);
+        if (!taker)
             continue;
-        if (key == "data_file" ? !Data(value, *defaultDataUser_, out) : !Entry(key, value, out))
+        if (key == "data_file" ? !Data(value, *taker, out) : !Entry(key, value, out))
             return false;
     }
     return true;

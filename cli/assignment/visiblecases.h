@@ -7,7 +7,8 @@
 
 // The visible cases of a cases file as the TOML text of a cases file of
 // their own, written anew and never cut out of the file: the top-level
-// defaults, then each case that is not hidden, in the file's order; no
+// defaults that a visible case takes (one that only hidden cases take is
+// theirs), then each case that is not hidden, in the file's order; no
 // comment, no `hidden` key, each `data_file` written as `data`, one string
 // a line; every other key with the value the file gives it.
 //

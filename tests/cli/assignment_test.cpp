@@ -211,8 +211,8 @@ TEST(Assignment, LinkAndFileCarryTheWholeAssignmentAndItsCasesGradeAsTheTeachers
 TEST(Assignment, NothingOfAHiddenCaseReachesTheLink)
 {
     // Hidden by the top-level default and by its own key; the comments (one
-    // inside an array), a data file only hidden cases take, and every value
-    // of theirs unique. The visible case's values in other TOML forms come
+    // inside an array), a data file and a hint only hidden cases take from
+    // the defaults, and every value of theirs unique. The visible case's values in other TOML forms come
     // back in one form of each.
     WriteScratch("SECRET-TOP.dat", "SECRET-TOPLINE\n");
     WriteScratch("SECRET-FILE.dat", "SECRET-FILELINE\n");
@@ -220,6 +220,7 @@ TEST(Assignment, NothingOfAHiddenCaseReachesTheLink)
     const std::string cases = WriteScratch("hidden.toml", R"(# SECRET-COMMENT: the last case checks the overflow
 fill = "-012"
 hidden = true
+hint = "SECRET-TOP-HINT"
 data_file = "telk-assignment-)" + std::to_string(::getpid()) + R"(-SECRET-TOP.dat"
 
 [[case]]

@@ -1,8 +1,9 @@
 // telk-cli: assembles, loads and runs TELK programs from a terminal.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
-#include "cli/assignmentcommand.h"
+#include "cli/assignment/assignmentoptions.h"
 #include "cli/commandline.h"
 #include "cli/commands.h"
 #include "cli/output.h"
@@ -174,13 +175,10 @@ int RunCommand(int argc, char** argv)
         AddTest(*test, testOptions, testFiles);
     }
 
-    CLI::App* assignment = nullptr;
     TAssignmentOptions assignmentOptions;
-    CLI::Option* assignmentOut = nullptr;
-    if (wanted("assignment")) {
-        assignment = app.add_subcommand("assignment", "Pack an assignment for the page: statement, starters, visible cases");
-        assignmentOut = AddAssignment(*assignment, assignmentOptions);
-    }
+    std::optional<TAssignmentCommandLine> assignment;
+    if (wanted("assignment"))
+        assignment.emplace(app, assignmentOptions);
 
     try {
         app.parse(argc, argv);
@@ -197,8 +195,8 @@ int RunCommand(int argc, char** argv)
     options.dataGiven = Given(data);
     if (Parsed(test))
         return CommandTest(testOptions);
-    if (Parsed(assignment)) {
-        assignmentOptions.outGiven = Given(assignmentOut);
+    if (assignment && assignment->Parsed()) {
+        assignment->Note(assignmentOptions);
         return CommandAssignment(assignmentOptions);
     }
     return RunSubcommand(Parsed(assemble) ? "asm" : Parsed(load) ? "load" : "run", options);

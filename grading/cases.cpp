@@ -5,7 +5,7 @@
 #include <toml++/toml.h>
 
 #include "grading/cases.h"
-#include "grading/sha256.h"
+#include "core/util/sha256.h"
 #include "core/util/rounding.h"
 
 #include <algorithm>

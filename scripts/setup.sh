@@ -6,7 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev libtomlplusplus-dev libxml2-utils zlib1g-dev
+  libcli11-dev nlohmann-json3-dev libtomlplusplus-dev libxml2-utils
+  # raw deflate for the links of telk-cli assignment
+  zlib1g-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-svg-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev libx11-dev
   fonts-liberation
   xvfb xauth x11-utils xdotool imagemagick

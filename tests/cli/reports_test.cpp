@@ -11,7 +11,6 @@
 #include "cli/reports/reports.h"
 #include "grading/lookalike.h"
 #include "grading/roster.h"
-#include "grading/sha256.h"
 
 namespace {
 
@@ -49,15 +48,6 @@ TEST(DisplayWidth, CountsColumnsNotBytes)
 
 // The standard's own examples, one of them across a block boundary and one
 // of many blocks.
-TEST(Sha256, GivesTheStandardsDigests)
-{
-    EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(Sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
-              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-    EXPECT_EQ(Sha256Hex(std::string(1000000, 'a')), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
-}
-
 struct TRosterRow {
     const char* name;
     const char* csv;

@@ -34,7 +34,7 @@ const GRAMMAR = {
     // Known by name, so that the command line reads as telk-cli's; the
     // grading itself is telk-cli's alone.
     { name: 'test', description: 'Grade PROGRAMs against the cases in CASES', options: [], unavailable: true },
-    { name: 'assignment', description: 'Pack an assignment for the page: statement, starters, visible cases', options: [],
+    { name: 'assignment', description: 'Pack an assignment for the page: its link, or a file with --out', options: [],
       unavailable: true },
   ],
 };

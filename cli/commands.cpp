@@ -148,9 +148,22 @@ int CommandRun(const TCliOptions& options)
     const std::string loadReport = TerminalText(loaded.loadReport);
     WriteText(stderr, loadReport);
 
-    TTerminalInput input(stdin, stderr);
+    // The lines printed before a question go out before it is asked, so a
+    // terminal shows the run in the order it happened (JSON waits for the halt).
+    std::size_t shown = 0;
+    auto showPrinted = [&session, &shown, &options] {
+        if (options.json)
+            return;
+        const std::string text = session.OutputSoFar();
+        if (text.size() == shown)
+            return;
+        WriteText(stdout, TerminalText(text.substr(shown)));
+        std::fflush(stdout);
+        shown = text.size();
+    };
+    TTerminalInput input(stdin, stderr, showPrinted);
     TTraceWriter trace;
     const telk::RunResult result = session.RunWith(input, options.trace ? &trace : nullptr);
-    WriteRunResult(result, loadReport, options.memory, options.json);
+    WriteRunResult(result, loadReport, options.memory, options.json, shown);
     return kExitDone;
 }

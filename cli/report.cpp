@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -85,13 +86,17 @@ void WriteErrorJson(const std::string& message, int status)
     WriteJson({{"error", text}, {"status", status}});
 }
 
-void WriteRunResult(const telk::RunResult& run, const std::string& loadReport, bool withMemory, bool asJson)
+void WriteRunResult(const telk::RunResult& run, const std::string& loadReport, bool withMemory, bool asJson,
+                    std::size_t shown)
 {
     if (asJson) {
         WriteJson(RunJson(run.machine, run.outputText, loadReport));
         return;
     }
-    WriteText(stdout, TerminalText(run.outputText));
+    // What a question let out already is not written again; an output view
+    // with no lines still gets its one empty line.
+    if (shown == 0 || shown < run.outputText.size())
+        WriteText(stdout, TerminalText(run.outputText.substr(std::min(shown, run.outputText.size()))));
     if (withMemory)
         WriteMemoryAndRegisters(run.memoryDump, run.machine);
 }

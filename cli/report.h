@@ -10,7 +10,10 @@
 void WriteLoadText(const telk::LoadResult& load);
 
 // run: the output view's text (or the JSON object) on standard output.
-void WriteRunResult(const telk::RunResult& run, const std::string& loadReport, bool withMemory, bool asJson);
+// shown: how many bytes of the output text standard output already has
+// (the lines printed before a question).
+void WriteRunResult(const telk::RunResult& run, const std::string& loadReport, bool withMemory, bool asJson,
+                    std::size_t shown = 0);
 
 // asm: the whole listing on standard output.
 void WriteListing(const telk::AssemblyResult& assembly);

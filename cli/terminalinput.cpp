@@ -39,6 +39,8 @@ bool TTerminalInput::ReadLine(char* text, int size, bool& tooLong)
 
 bool TTerminalInput::AskNumber(TTelkStruct& machine)
 {
+    if (beforeAsking_)
+        beforeAsking_();
     for (int refused = 0; refused < kRefusalsBeforeCancel; ++refused) {
         WriteText(prompts_, kTerminalPromptText);
         std::fflush(prompts_);

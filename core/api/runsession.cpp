@@ -139,4 +139,6 @@ RunResult RunSession::RunWith(TNumberSource& input, TRunObserver* observer)
 
 RunResult RunSession::Result() const { return impl_->result; }
 
+std::string RunSession::OutputSoFar() const { return impl_->log.outputText; }
+
 } // namespace telk

@@ -223,6 +223,11 @@ public:
     // The result as it stands.
     RunResult Result() const;
 
+    // The output view's text so far ("\r\n" line ends), also while RunWith
+    // runs: a number source may show the lines printed before it asks, as a
+    // terminal does.
+    std::string OutputSoFar() const;
+
     struct Impl;
 
 private:

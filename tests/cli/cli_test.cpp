@@ -114,6 +114,24 @@ TEST(CliRun, InteractiveInputAsksAgainOnBadLinesAndCancelsAtEnd)
                          + refusal + prompt + prompt);
 }
 
+TEST(CliRun, LinesPrintedBeforeAQuestionComeBeforeIt)
+{
+    // Both streams into one file, in the order a terminal shows them.
+    const std::string program = WriteTemp("printread.tlk", "6510\n6610\n6511\n6611\n0000\n9900\n");
+    const std::string in = WriteTemp("printread-in", "0001\n0002\n");
+    const std::string both = WriteTemp("printread-both", "");
+    const std::string command = std::string(TELK_CLI_PATH) + " run " + program + " --fill 0000 <" + in + " >" + both
+                                + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string prompt = "Input A Number Between 9999 and -999: ";
+    EXPECT_EQ(ReadFile(both), "Load Successful\n99 at (05)\nBegin Execution At Loc (00)\n" + prompt
+                                  + "(10) 0001\n" + prompt + "(11) 0002\nHalt 0000 Encountered at Loc (04)\n"
+                                  + "5 Instructions Executed\n");
+    // Written to a file alone, standard output is the same bytes as ever.
+    const CliResult r = RunCli("run " + program + " --fill 0000", "0001\n0002\n");
+    EXPECT_EQ(r.out, "(10) 0001\n(11) 0002\nHalt 0000 Encountered at Loc (04)\n5 Instructions Executed\n");
+}
+
 TEST(CliRun, DataSetFeedsReadsAndAMissingOneStopsEverything)
 {
     const std::string program = WriteTemp("data.tlk", "6510\n6610\n6510\n6610\n0000\n9900\n");

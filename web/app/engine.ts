@@ -22,6 +22,8 @@ export interface RunSession {
   answer(number: string): RunResult;
   cancel(): RunResult;
   result(): RunResult;
+  // The output view's text so far, also while runWith asks for a number.
+  outputSoFar(): string;
   delete(): void;
 }
 export interface DebugSession {

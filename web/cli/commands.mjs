@@ -83,7 +83,8 @@ export function commandLoad(engine, io, options) {
 
 // Asks on the terminal as telk-cli does, for the core's ask(refused): the
 // answer, or null for Cancel (the end of input, or too many refusals).
-function terminalAsker(engine, io) {
+// beforeAsking is called before a read's first question.
+function terminalAsker(engine, io, beforeAsking) {
   let refusals = 0;
   const refuse = () => {
     io.err(engine.terminalText(engine.texts().incorrectData));
@@ -91,7 +92,7 @@ function terminalAsker(engine, io) {
   };
   return (refused) => {
     if (refused) refuse();
-    else refusals = 0;
+    else { refusals = 0; beforeAsking(); }
     while (refusals < REFUSALS_BEFORE_CANCEL) {
       io.err(engine.texts().terminalPrompt);
       const read = io.readLine();
@@ -129,11 +130,20 @@ export function commandRun(engine, io, options) {
     io.err(loadReport);
     const trace = options.flags.has('--trace')
       ? (label, word, a, q) => io.err(`${label}${word}  A=${a}  Q=${q}\n`) : null;
-    const result = session.runWith(terminalAsker(engine, io), trace);
+    // The lines printed before a question go out before it is asked, as
+    // telk-cli writes them (JSON waits for the halt).
+    let shown = 0;
+    const showPrinted = () => {
+      const text = session.outputSoFar();
+      if (asJson || text.length === shown) return;
+      io.out(engine.terminalText(text.slice(shown)));
+      shown = text.length;
+    };
+    const result = session.runWith(terminalAsker(engine, io, showPrinted), trace);
     if (asJson) {
       io.out(jsonLine(runJson(engine, result, loadReport)));
     } else {
-      io.out(engine.terminalText(result.outputText));
+      if (shown === 0 || shown < result.outputText.length) io.out(engine.terminalText(result.outputText.slice(shown)));
       if (options.flags.has('--memory')) writeMemoryAndRegisters(engine, io, result.memoryDump, result.machine);
     }
     return EXIT.done;

@@ -96,6 +96,7 @@ public:
         return web::ValueOf(session_.RunWith(source, &tracer));
     }
     val Result() const { return web::ValueOf(session_.Result()); }
+    std::string OutputSoFar() const { return session_.OutputSoFar(); }
 
 private:
     telk::RunSession session_;
@@ -165,7 +166,8 @@ EMSCRIPTEN_BINDINGS(telk_engine)
         .function("answer", &TRunHandle::Answer)
         .function("cancel", &TRunHandle::Cancel)
         .function("runWith", &TRunHandle::RunWith)
-        .function("result", &TRunHandle::Result);
+        .function("result", &TRunHandle::Result)
+        .function("outputSoFar", &TRunHandle::OutputSoFar);
     emscripten::class_<TDebugHandle>("DebugSession")
         .constructor<>()
         .function("start", &TDebugHandle::Start)

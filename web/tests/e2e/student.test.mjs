@@ -140,10 +140,12 @@ function terminalTranscript(example) {
   // The native telk-cli where it is built, else the engine's.
   const native = path.join(root, 'build/cli/telk-cli');
   const [command, commandArgs] = fs.existsSync(native) ? [native, args] : [process.execPath, [path.join(webDir, 'telk-cli.mjs'), ...args]];
-  const run = spawnSync(command, commandArgs, { cwd: examplesDir, input: answers.map((a) => `${a}\n`).join(''), encoding: 'latin1' });
+  // Both streams into one pipe, in the order a terminal shows them; the
+  // terminal's echo of each typed answer follows its question.
+  const run = spawnSync('/bin/sh', ['-c', '"$0" "$@" 2>&1', command, ...commandArgs],
+    { cwd: examplesDir, input: answers.map((a) => `${a}\n`).join(''), encoding: 'latin1' });
   let at = 0;
-  const prompts = run.stderr.replace(/Input A Number Between 9999 and -999: /g, (prompt) => `${prompt}${answers[at++]}\n`);
-  return prompts + run.stdout;
+  return run.stdout.replace(/Input A Number Between 9999 and -999: /g, (prompt) => `${prompt}${answers[at++]}\n`);
 }
 
 test('the console shows a run and a debug session as telk-cli run shows them on a terminal', () => scenario(async (page) => {

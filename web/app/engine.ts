@@ -58,6 +58,12 @@ export interface Texts {
   cannotOpenDataSet: string; incorrectData: string; incorrectDataCaption: string;
   haltedCaption: string; dataSetCaptionRun: string; dataSetCaptionDebug: string;
 }
+// One case of a check: its points in telk-cli's form ("1.5"), and the lines
+// telk-cli test's table gives it (none when it passed).
+export interface CaseRow { name: string; passed: boolean; hidden: boolean; points: string; maxPoints: string; lines: string }
+export interface CasesCheck {
+  error?: string; table?: string; passed?: number; total?: number; points?: string; maxPoints?: string; cases?: CaseRow[];
+}
 export interface Engine {
   documentKindOf(name: string, untitled: DocumentKind): DocumentKind;
   assemble(text: string): AssemblyResult;
@@ -70,7 +76,7 @@ export interface Engine {
   unableToReadText(name: string): string;
   texts(): Texts;
   checkCases(casesName: string, cases: string, programName: string, program: string, files: Record<string, string>):
-    { error?: string; table?: string; passed?: number; total?: number };
+    CasesCheck;
   RunSession: new () => RunSession;
   DebugSession: new () => DebugSession;
 }

@@ -7,12 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "cli/casefile.h"
 #include "cli/gradefile.h"
 #include "cli/reports/reports.h"
+#include "cli/reports/text.h"
 #include "core/grading/grader.h"
 
 using emscripten::val;
@@ -49,6 +52,44 @@ std::string TableOf(const std::string& program, const TCaseFile& cases, const TP
     return table->Head(summary) + table->Program(0, graded) + table->Tail(summary);
 }
 
+// The table's lines below its first, for the first count cases only.
+std::string TableBody(const TReport& table, const TProgramResult& graded, size_t count)
+{
+    TProgramResult first = graded;
+    first.cases.resize(count);
+    const std::string lines = table.Program(0, first);
+    const size_t end = lines.find('\n');
+    return end == std::string::npos ? std::string() : lines.substr(end + 1);
+}
+
+// Each case as a student's Check shows it: its name, whether it passed, its
+// points, and the table's own lines for it (none when it passed). A case's
+// lines are what the table adds for it after the cases before it, so they
+// are telk-cli's bytes, an explanation already shown above left out too.
+val CaseRows(const std::string& program, const TCaseFile& cases, const TProgramResult& graded)
+{
+    TReportContext context;
+    context.cases = &cases;
+    context.programs = {program};
+    const std::unique_ptr<TReport> table = MakeTableReport(context);
+    val rows = val::array();
+    std::string before;
+    for (size_t i = 0; i < graded.cases.size(); ++i) {
+        const TCaseResult& c = graded.cases[i];
+        const std::string body = TableBody(*table, graded, i + 1);
+        val row = val::object();
+        row.set("name", c.name);
+        row.set("passed", c.passed);
+        row.set("hidden", c.hidden);
+        row.set("points", FormatPoints(c.score));
+        row.set("maxPoints", FormatPoints(c.maxScore));
+        row.set("lines", body.substr(std::min(before.size(), body.size())));
+        rows.call<void>("push", row);
+        before = body;
+    }
+    return rows;
+}
+
 // files: {name: bytes} of the cases file's data files, beside it.
 val CheckCases(const std::string& casesName, const std::string& casesText, const std::string& programName,
                const std::string& programText, const val& files)
@@ -78,6 +119,9 @@ val CheckCases(const std::string& casesName, const std::string& casesText, const
     result.set("table", TableOf(program, file, graded));
     result.set("passed", graded.passed);
     result.set("total", static_cast<int>(graded.cases.size()));
+    result.set("points", FormatPoints(graded.score));
+    result.set("maxPoints", FormatPoints(graded.maxScore));
+    result.set("cases", CaseRows(program, file, graded));
     return result;
 }
 

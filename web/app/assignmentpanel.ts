@@ -4,7 +4,7 @@
 // to hand in and the workspace's data sets as they stand; each case shows
 // the table's own lines for it, byte for byte.
 import { renderStatement } from './assignment';
-import { Doc } from './documents';
+import { Doc, KIND_EXTENSIONS } from './documents';
 import { el, within } from './dom';
 import { CaseRow, CasesCheck, fromBytes, theEngine, toBytes } from './engine';
 import { bytesOf, download } from './files';
@@ -20,7 +20,7 @@ export const assignmentTexts = {
     ? 'There are no hidden cases: Check runs every case.'
     : count === 1 ? '1 hidden case is checked when you hand in.' : `${count} hidden cases are checked when you hand in.`,
   handInTitle: (name: string) => `Download ${name} to hand it in`,
-  noProgram: (name: string) => `The program to hand in, ${name}, is not open in this workspace. Make a document of that name, or open it.`,
+  noProgram: (name: string) => `The program to hand in, ${name}, is not open in this workspace: open it, or make a program the current document.`,
   sofar: (check: CasesCheck) => `Points so far: ${check.points} of ${check.maxPoints}, ${check.passed} of ${check.total} cases passed.`,
   verdict: (row: CaseRow) => (row.passed ? 'passed' : 'failed'),
   points: (row: CaseRow) => `${row.points}/${row.maxPoints} ${row.maxPoints === '1' ? 'point' : 'points'}`,
@@ -54,10 +54,13 @@ export class AssignmentPanel {
     this.part('assignment-statement').replaceChildren(renderStatement(assignment.statement, document));
   }
 
-  // The program to hand in: the workspace's document of the hand-in name.
+  // The program to hand in: the workspace's document of the hand-in name,
+  // or, once that is closed, the program in the editor.
   private program(): Doc | null {
     const name = this.store.assignment?.assignment.hand_in;
-    return this.store.state.docs.find((doc) => doc.name === name && doc.kind !== 'dataSet') ?? null;
+    const isProgram = (doc: Doc | null) => doc !== null && doc.kind !== 'dataSet';
+    const named = this.store.state.docs.find((doc) => doc.name === name && isProgram(doc));
+    return named ?? (isProgram(this.store.active) ? this.store.active : null);
   }
 
   async check(): Promise<void> {
@@ -73,7 +76,7 @@ export class AssignmentPanel {
     for (const data of this.store.state.docs.filter((d) => d.kind === 'dataSet' && d.name)) {
       files[toBytes(data.name, 'utf-8')] = toBytes(this.actions.textOf(data), data.encoding);
     }
-    const check = theEngine().checkCases(CASES_NAME, toBytes(kept.assignment.cases, 'utf-8'), toBytes(doc.name, 'utf-8'),
+    const check = theEngine().checkCases(CASES_NAME, toBytes(kept.assignment.cases, 'utf-8'), toBytes(doc.name || `untitled${KIND_EXTENSIONS[doc.kind]}`, 'utf-8'),
       toBytes(this.actions.textOf(doc), doc.encoding), files);
     this.showCheck(check, doc);
   }

@@ -22,6 +22,7 @@ export const assignmentTexts = {
   handInTitle: (name: string) => `Download ${name} to hand it in`,
   noProgram: (name: string) => `The program to hand in, ${name}, is not open in this workspace: open it, or make a program the current document.`,
   sofar: (check: CasesCheck) => `Points so far: ${check.points} of ${check.maxPoints}, ${check.passed} of ${check.total} cases passed.`,
+  hiddenCase: 'a hidden case', // a hand-made assignment may keep one in its cases: its name stays hidden
   verdict: (row: CaseRow) => (row.passed ? 'passed' : 'failed'),
   points: (row: CaseRow) => `${row.points}/${row.maxPoints} ${row.maxPoints === '1' ? 'point' : 'points'}`,
   opened: (title: string) => `Opened the assignment ${title}: the task, Check and Hand in are in the Assignment tab.`,
@@ -89,7 +90,7 @@ export class AssignmentPanel {
     const rows = check.cases.map((row) => {
       const item = el('li', { className: row.passed ? 'passed' : 'failed' },
         el('span', { className: 'verdict' }, assignmentTexts.verdict(row)), ' ',
-        el('span', { className: 'case-name' }, fromBytes(row.name, 'utf-8')), ' ',
+        el('span', { className: 'case-name' }, row.hidden ? assignmentTexts.hiddenCase : fromBytes(row.name, 'utf-8')), ' ',
         el('span', { className: 'points' }, assignmentTexts.points(row)));
       if (row.lines) item.append(el('pre', {}, fromBytes(row.lines, doc.encoding)));
       return item;

@@ -271,7 +271,7 @@ test('a bad link is refused with the reader\'s message and keeps nothing; on a f
   });
 });
 
-test('a .telk-assignment file opens by Open; a damaged one is refused by its name', () => scenario(server.url, async (page) => {
+test('a .telk-assignment file opens by Open or a drop; a damaged one is refused by its name', () => scenario(server.url, async (page) => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'telk-assignment-'));
   const good = path.join(folder, 'running-sum.telk-assignment');
   const damaged = path.join(folder, 'cut.telk-assignment');
@@ -289,4 +289,12 @@ test('a .telk-assignment file opens by Open; a damaged one is refused by its nam
   await open(good);
   await page.waitForSelector('#tab-assignment:not([hidden])[aria-selected=true]');
   assert.deepEqual(await tabNames(page), ['running-sum.asm', 'numbers.dat']);
+  // One dropped opens the same way.
+  await page.evaluate((text) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([text], 'Largest.TELK-ASSIGNMENT'));
+    document.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, A.assignmentFileText(assignmentOf({ title: 'Largest' })));
+  await page.waitForFunction(() => document.querySelector('#assignment-title').textContent === 'Largest');
+  assert.deepEqual(await workspaceChoices(page), ['My documents', 'Assignment: Running sum', 'Assignment: Largest']);
 }));

@@ -48,6 +48,12 @@ async function engineScript() {
   return result.code;
 }
 
+// markdown-it for the statement without what it never uses there (linkify
+// is off) or what the browser has of its own (HTML's named characters,
+// Unicode's punctuation): app/assignment/markdown/.
+const leanMarkdown = Object.fromEntries([['entities', 'entities'], ['linkify-it', 'linkify'], ['uc.micro', 'ucmicro'], ['punycode.js', 'punycode']]
+  .map(([name, file]) => [name, path.join(here, 'app/assignment/markdown', `${file}.ts`)]));
+
 const noScriptEnd = (code) => code.replace(/<\/script/gi, '<\\/script');
 
 async function buildPage() {
@@ -58,7 +64,7 @@ async function buildPage() {
     format: 'iife',
     target: 'es2020',
     minify: true,
-    alias: { 'telk-engine': path.join(here, 'app/enginescript.ts') },
+    alias: { 'telk-engine': path.join(here, 'app/enginescript.ts'), ...leanMarkdown },
     plugins: [contentPlugin],
     write: false,
     logLevel: 'warning',

@@ -21,6 +21,7 @@ export interface Doc {
   breakLines: number[];
   options: RunOptions;
   handle?: FileSystemFileHandle;
+  workspace?: string;      // the assignment workspace it belongs to; none (or ''): the plain documents
 }
 
 // The kind of a file by its name, as the core decides it; a file of another

@@ -37,6 +37,13 @@ export interface DebugSession {
   nextInstruction(): string; decodedNext(): string; state(): MachineState; memoryDump(): string;
   output(): string[]; symbols(): Symbol[]; delete(): void;
 }
+// One case of a check: its points in telk-cli's form ("1.5"), and the lines
+// telk-cli test's table gives it (none when it passed).
+export interface CaseRow { name: string; passed: boolean; hidden: boolean; points: string; maxPoints: string; lines: string }
+export interface CasesCheck {
+  error?: string; table?: string; passed?: number; total?: number; points?: string; maxPoints?: string; cases?: CaseRow[];
+  warnings?: string[];
+}
 export interface Engine {
   documentKindOf(name: string, untitled: DocumentKind): DocumentKind;
   assemble(text: string): AssemblyResult;
@@ -49,7 +56,7 @@ export interface Engine {
   unableToReadText(name: string): string;
   texts(): Texts;
   checkCases(casesName: string, cases: string, programName: string, program: string, files: Record<string, string>):
-    { error?: string; table?: string; passed?: number; total?: number; warnings?: string[] };
+    CasesCheck;
   // telk-cli's limit on a cases file (a file of this many bytes or more is
   // refused) and its message for such a file.
   casesLimit(): number;

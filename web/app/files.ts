@@ -1,13 +1,18 @@
 // Documents from disk and back: the file picker, drag and drop, Save where
 // the browser allows writing a file (File System Access), else a download.
+import { isAssignmentFileName } from './assignment';
 
 // A file of this many bytes or more cannot be a document.
 export const DOCUMENT_LIMIT = 65535;
 
-// bytes null: unreadable, or tooLarge to be a document.
-export interface OpenedFile { name: string; bytes: Uint8Array | null; tooLarge?: boolean; handle?: FileSystemFileHandle }
+// bytes null: unreadable, or tooLarge to be a document. An assignment
+// file is not read here: file is what the assignment reader reads.
+export interface OpenedFile {
+  name: string; bytes: Uint8Array | null; tooLarge?: boolean; handle?: FileSystemFileHandle; file?: File;
+}
 
 async function openedFile(file: File, handle?: FileSystemFileHandle): Promise<OpenedFile> {
+  if (isAssignmentFileName(file.name)) return { name: file.name, bytes: null, file, handle };
   return { name: file.name, bytes: await readDocument(file), tooLarge: file.size >= DOCUMENT_LIMIT, handle };
 }
 
@@ -28,7 +33,7 @@ export async function readDocument(file: File): Promise<Uint8Array | null> {
   }
 }
 
-const TYPES = [{ description: 'TELK documents', accept: { 'text/plain': ['.tlk', '.asm', '.dat', '.txt'] } }];
+const TYPES = [{ description: 'TELK documents', accept: { 'text/plain': ['.tlk', '.asm', '.dat', '.txt', '.telk-assignment'] } }];
 
 export async function pickFiles(fallbackInput: HTMLInputElement): Promise<OpenedFile[]> {
   const w = window as PickerWindow;

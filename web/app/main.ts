@@ -1,12 +1,14 @@
 // The page: the documents, the editor and the panels wired to the engine.
 import content from 'telk-content';
 import { nextDiagnostic, previousDiagnostic } from '@codemirror/lint';
+import { type Opened, isAssignmentFileName, openAssignmentFile, openAssignmentFragment } from './assignment';
+import { AssignmentPanel, CASES_NAME, assignmentTexts } from './assignmentpanel';
 import { CasesPanel } from './casespanel';
 import { ConsolePanel } from './consolepanel';
 import { Doc, KIND_TITLES } from './documents';
 import { $, el } from './dom';
 import { Kind, liveCheck } from './editor';
-import { decodeFile, loadEngine } from './engine';
+import { decodeFile, loadEngine, theEngine, toBytes } from './engine';
 import { OpenedFile, droppedFiles, pickFiles, readDocument } from './files';
 import { bindPageKeys } from './keyhandler';
 import { Action } from './keys';
@@ -21,6 +23,8 @@ import { Tabs } from './tabs';
 import { Toolbar } from './toolbar';
 import { Welcome } from './welcome';
 import { Workspace } from './workspace';
+import { WorkspaceChooser } from './workspacechooser';
+import { Workspaces } from './workspaces';
 
 // The example a first visit opens.
 const FIRST_EXAMPLE = 'sum.asm';
@@ -66,6 +70,13 @@ async function boot(): Promise<void> {
   runner = theRunner;
   consolePanel.onQuestionEnd = () => workspace.focusEditor();
   new CasesPanel(() => workspace.active, (doc) => workspace.textOf(doc));
+  const workspaces = new Workspaces(store, storage, workspace, () => theRunner.stopAll());
+  new WorkspaceChooser(store, (id) => workspaces.switchTo(id));
+  new AssignmentPanel(store, { textOf: (doc) => workspace.textOf(doc), engineStarted });
+  store.on(['workspace'], (state) => {
+    side.offer('assignment', state.workspace !== '');
+    if (state.workspace !== '') side.select('assignment');
+  });
 
   // A program command waits for the engine.
   const withProgram = (run: (doc: Doc) => void, kinds: Kind[] = ['assembly', 'machineCode']) => async () => {
@@ -175,11 +186,41 @@ async function boot(): Promise<void> {
   }
 
   const fileInput = $('file-input') as HTMLInputElement;
-  // A file's kind is the core's to tell: files wait for the engine.
+  // A file's kind is the core's to tell: files wait for the engine. An
+  // assignment file opens a workspace of its own.
   const openFiles = async (files: OpenedFile[]) => {
     await engineStarted();
-    workspace.openFiles(files);
+    for (const file of files.filter((f) => f.file && isAssignmentFileName(f.name))) {
+      await openAssignment(await openAssignmentFile(file.name, file.file!, { checkCases: casesRefusal }));
+    }
+    workspace.openFiles(files.filter((f) => !(f.file && isAssignmentFileName(f.name))));
   };
+
+  // The engine's cases reader on an assignment's visible cases: null when
+  // it reads them, else its reason.
+  const casesRefusal = (cases: string) => theEngine().checkCases(CASES_NAME, toBytes(cases, 'utf-8'), 'check.asm', '', {}).error ?? null;
+
+  // An assignment read from a link or a file: its workspace, or the
+  // reason it was refused (nothing of it is kept then).
+  async function openAssignment(opened: Opened): Promise<boolean> {
+    if (!opened.ok) {
+      consolePanel.write(opened.refusal.message, 'refused');
+      return false;
+    }
+    const title = opened.assignment.title;
+    const how = await workspaces.open(opened.assignment);
+    consolePanel.write(how === 'new' ? assignmentTexts.opened(title) : assignmentTexts.openedAgain(title), 'report');
+    return true;
+  }
+
+  // The assignment of an #assignment= link; false when the page's address carries none.
+  async function openAssignmentLink(): Promise<boolean> {
+    if (!location.hash.startsWith('#assignment=')) return false;
+    await engineStarted();
+    const opened = await openAssignmentFragment(location.hash, { checkCases: casesRefusal });
+    history.replaceState(null, '', location.pathname + location.search);
+    return opened !== null && openAssignment(opened);
+  }
   const open = async () => openFiles(await pickFiles(fileInput));
 
   async function share(): Promise<void> {
@@ -247,13 +288,14 @@ async function boot(): Promise<void> {
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') storage.flush(workspace.docs).catch(() => undefined);
   });
-  window.addEventListener('hashchange', () => { openShared(); });
+  window.addEventListener('hashchange', () => { openShared(); openAssignmentLink(); });
 
   // A first visit opens a short program that reads two numbers and prints
   // their sum, with the first steps above it.
-  const restored = await workspace.restore();
+  const restored = await workspaces.restore();
   const shared = await openShared();
-  if (!restored && !shared) {
+  const assigned = await openAssignmentLink();
+  if (!restored && !shared && !assigned) {
     const first = content.examples.find((e) => e.file === FIRST_EXAMPLE);
     if (first) openExample(first); else workspace.newOfKind('assembly');
   }

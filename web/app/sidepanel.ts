@@ -3,13 +3,13 @@
 import content from 'telk-content';
 import { el, within } from './dom';
 
-type SideTab = 'listing' | 'examples' | 'cases' | 'help';
-const TABS: SideTab[] = ['listing', 'examples', 'cases', 'help'];
+export type SideTab = 'assignment' | 'listing' | 'examples' | 'cases' | 'help';
+const TABS: SideTab[] = ['assignment', 'listing', 'examples', 'cases', 'help'];
 export type ExampleChoice = (typeof content.examples)[number];
 
 // The help pages in the order of their list; any other page follows.
 const HELP_ORDER = ['start.html', 'page.html', 'editor.html', 'running.html', 'console.html', 'debugger.html', 'datasets.html',
-  'cases.html', 'storage.html', 'keys.html', 'machine.html', 'machinecode.html', 'assembly.html', 'errors.html', 'cli.html'];
+  'cases.html', 'assignments.html', 'storage.html', 'keys.html', 'machine.html', 'machinecode.html', 'assembly.html', 'errors.html', 'cli.html'];
 
 export function helpPageNames(): string[] {
   const names = Object.keys(content.help);
@@ -26,10 +26,11 @@ export class SidePanel {
       this.part(`tab-${tab}`).addEventListener('click', () => this.select(tab));
     }
     this.part('side-tabs').addEventListener('keydown', (event) => {
-      const current = TABS.findIndex((t) => this.part(`tab-${t}`).getAttribute('aria-selected') === 'true');
+      const tabs = TABS.filter((t) => !this.part(`tab-${t}`).hidden);
+      const current = tabs.findIndex((t) => this.part(`tab-${t}`).getAttribute('aria-selected') === 'true');
       const step = event.key === 'ArrowRight' ? 1 : event.key === 'ArrowLeft' ? -1 : 0;
       if (!step) return;
-      const next = TABS[(current + step + TABS.length) % TABS.length];
+      const next = tabs[(current + step + tabs.length) % tabs.length];
       this.select(next);
       this.part(`tab-${next}`).focus();
     });
@@ -45,6 +46,14 @@ export class SidePanel {
       (this.part(`tab-${other}`) as HTMLButtonElement).tabIndex = other === tab ? 0 : -1;
       this.part(other).hidden = other !== tab;
     }
+  }
+
+  // Shows or hides a tab that only some workspaces have (the assignment's);
+  // a tab hidden while selected gives way to the listing.
+  offer(tab: SideTab, offered: boolean): void {
+    const button = this.part(`tab-${tab}`);
+    button.hidden = !offered;
+    if (!offered && button.getAttribute('aria-selected') === 'true') this.select('listing');
   }
 
   private fillExamples(): void {

@@ -1,5 +1,6 @@
 // Every open document kept in the browser's IndexedDB as it is typed, and
 // a small manifest of the tabs, so that a reload or a crash gives all back.
+import type { Assignment } from './assignment';
 import type { Doc } from './documents';
 
 const DB_NAME = 'telk';
@@ -7,6 +8,25 @@ const DOCS = 'documents';
 const STATE = 'state';
 
 export interface Manifest { order: string[]; active: string }
+
+// An assignment workspace as kept: the assignment as it was opened, and
+// when, so the workspaces are listed in the order they came.
+export interface KeptAssignment { id: string; opened: number; assignment: Assignment }
+
+// What the browser keeps: the documents of every workspace, each
+// workspace's manifest ('' is the plain documents'), the assignments, and
+// the workspace shown last.
+export interface Kept {
+  docs: Doc[];
+  manifests: Map<string, Manifest>;
+  assignments: KeptAssignment[];
+  current: string;
+}
+
+// The plain documents' manifest keeps the key it always had.
+const manifestKey = (workspace: string) => (workspace ? `manifest:${workspace}` : 'manifest');
+const ASSIGNMENT_KEY = 'assignment:';
+const CURRENT_KEY = 'workspace';
 
 function open(): Promise<IDBDatabase> {
   return new Promise((resolve, reject) => {
@@ -51,7 +71,7 @@ export class DocumentStorage {
     return this.db;
   }
 
-  private loading: Promise<{ docs: Doc[]; manifest: Manifest | null }> | null = null;
+  private loading: Promise<Kept> | null = null;
 
   // Starts reading the kept documents (while the engine starts, say); load
   // then gives what was read.
@@ -60,18 +80,27 @@ export class DocumentStorage {
     this.loading.catch(() => undefined);
   }
 
-  load(): Promise<{ docs: Doc[]; manifest: Manifest | null }> {
+  load(): Promise<Kept> {
     const loading = this.loading ?? this.read();
     this.loading = null;
     return loading;
   }
 
-  private async read(): Promise<{ docs: Doc[]; manifest: Manifest | null }> {
+  private async read(): Promise<Kept> {
     const db = await this.database();
     const tx = db.transaction([DOCS, STATE], 'readonly');
     const docs = await result(tx.objectStore(DOCS).getAll() as IDBRequest<Doc[]>);
-    const manifest = await result(tx.objectStore(STATE).get('manifest') as IDBRequest<Manifest | undefined>);
-    return { docs, manifest: manifest ?? null };
+    const keys = await result(tx.objectStore(STATE).getAllKeys());
+    const values = await result(tx.objectStore(STATE).getAll());
+    const kept: Kept = { docs, manifests: new Map(), assignments: [], current: '' };
+    keys.forEach((key, i) => {
+      const name = String(key);
+      if (name === 'manifest' || name.startsWith('manifest:')) kept.manifests.set(name.slice('manifest:'.length), values[i] as Manifest);
+      else if (name.startsWith(ASSIGNMENT_KEY)) kept.assignments.push(values[i] as KeptAssignment);
+      else if (name === CURRENT_KEY) kept.current = String(values[i]);
+    });
+    kept.assignments.sort((a, b) => a.opened - b.opened);
+    return kept;
   }
 
   // Writes doc a moment after the last change, so typing is never held up.
@@ -103,10 +132,29 @@ export class DocumentStorage {
     await done(tx);
   }
 
-  async saveManifest(manifest: Manifest): Promise<void> {
+  async saveManifest(manifest: Manifest, workspace = ''): Promise<void> {
     const db = await this.database();
     const tx = db.transaction(STATE, 'readwrite');
-    tx.objectStore(STATE).put(manifest, 'manifest');
+    tx.objectStore(STATE).put(manifest, manifestKey(workspace));
+    await done(tx);
+  }
+
+  async saveCurrent(workspace: string): Promise<void> {
+    const db = await this.database();
+    const tx = db.transaction(STATE, 'readwrite');
+    tx.objectStore(STATE).put(workspace, CURRENT_KEY);
+    await done(tx);
+  }
+
+  // A new assignment workspace, its documents and manifest, in one
+  // transaction: all of it is kept, or none.
+  async addWorkspace(kept: KeptAssignment, docs: Doc[], manifest: Manifest): Promise<void> {
+    const db = await this.database();
+    const tx = db.transaction([DOCS, STATE], 'readwrite');
+    for (const doc of docs) tx.objectStore(DOCS).put(record(doc));
+    tx.objectStore(STATE).put(kept, ASSIGNMENT_KEY + kept.id);
+    tx.objectStore(STATE).put(manifest, manifestKey(kept.id));
+    tx.objectStore(STATE).put(kept.id, CURRENT_KEY);
     await done(tx);
   }
 

@@ -4,6 +4,7 @@
 // views that listen to the parts that changed.
 import type { Doc } from './documents';
 import type { MachineState } from './engine';
+import type { KeptAssignment } from './storage';
 
 export type RunMode = 'idle' | 'running' | 'debugging';
 
@@ -36,8 +37,10 @@ export interface Settings {
 }
 
 export interface PageState {
-  docs: Doc[];
+  docs: Doc[];                     // the documents of the workspace shown
   activeId: string | null;
+  workspace: string;               // the assignment workspace shown; '' for the plain documents
+  assignments: KeptAssignment[];   // every assignment workspace, in the order they were opened
   run: RunState;
   settings: Settings;
 }
@@ -69,7 +72,9 @@ function keptSettings(): Settings {
 }
 
 export class PageStore {
-  private current: PageState = { docs: [], activeId: null, run: idleRun(), settings: keptSettings() };
+  private current: PageState = {
+    docs: [], activeId: null, workspace: '', assignments: [], run: idleRun(), settings: keptSettings(),
+  };
   private readonly listeners = new Map<Part, Listener[]>();
 
   get state(): Readonly<PageState> {
@@ -78,6 +83,11 @@ export class PageStore {
 
   get active(): Doc | null {
     return this.current.docs.find((doc) => doc.id === this.current.activeId) ?? null;
+  }
+
+  // The assignment of the workspace shown; null for the plain documents.
+  get assignment(): KeptAssignment | null {
+    return this.current.assignments.find((kept) => kept.id === this.current.workspace) ?? null;
   }
 
   // Listens to the parts named; listener runs after each change of one.

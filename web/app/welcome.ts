@@ -1,5 +1,6 @@
 // The first steps (#welcome): a strip above the first program that names
-// Run, Debug, Examples and Help. Closed once, it stays closed.
+// Run, Debug, Examples and Help. Closed once, it stays closed; it is not
+// shown in an assignment's workspace.
 import { within } from './dom';
 import { PageStore } from './store';
 
@@ -15,14 +16,15 @@ export class Welcome {
     this.part('welcome-examples').addEventListener('click', actions.examples);
     this.part('welcome-help').addEventListener('click', actions.help);
     this.part('welcome-close').addEventListener('click', () => store.updateSettings({ welcomeClosed: true }));
-    store.on(['settings'], () => this.render());
+    store.on(['settings', 'workspace'], () => this.render());
     this.render();
   }
 
   private render(): void {
     const strip = this.root;
     const closing = !strip.hidden && this.store.state.settings.welcomeClosed;
-    strip.hidden = this.store.state.settings.welcomeClosed;
+    // The first steps name the first program; an assignment has its own.
+    strip.hidden = this.store.state.settings.welcomeClosed || this.store.state.workspace !== '';
     if (closing) this.actions.closed();
   }
 }

@@ -107,6 +107,7 @@ export class Workspace {
   }
 
   add(doc: Doc, activate = true): Doc {
+    doc.workspace = this.page.state.workspace;
     this.page.update({ docs: [...this.docs, doc] });
     this.store.saveSoon(doc, 0);
     if (activate) this.activate(doc);
@@ -127,8 +128,14 @@ export class Workspace {
     return this.add(newDoc(kind, skeleton));
   }
 
-  activate(doc: Doc | null): void {
+  // The editor's state of the document in view goes back to its own, with
+  // its text, caret and undo history, before another takes the view.
+  private keepEditorState(): void {
     if (this.active && this.states.has(this.active.id)) this.states.set(this.active.id, this.view.state);
+  }
+
+  activate(doc: Doc | null): void {
+    this.keepEditorState();
     if (doc) {
       this.view.setState(this.stateOf(doc));
       this.shownLine = 0;
@@ -308,29 +315,29 @@ export class Workspace {
     return this.docs.some((doc) => isModified({ ...doc, text: this.textOf(doc) }));
   }
 
-  saveManifest(): void {
-    const manifest: Manifest = { order: this.docs.map((d) => d.id), active: this.active?.id ?? '' };
-    this.store.saveManifest(manifest).catch(() => undefined);
+  manifest(): Manifest {
+    return { order: this.docs.map((d) => d.id), active: this.active?.id ?? '' };
   }
 
-  async restore(): Promise<boolean> {
-    let loaded;
-    try {
-      loaded = await this.store.load();
-    } catch {
-      return false;
-    }
-    const byId = new Map(loaded.docs.map((d) => [d.id, d]));
-    const order = loaded.manifest?.order ?? loaded.docs.map((d) => d.id);
+  saveManifest(): void {
+    this.store.saveManifest(this.manifest(), this.page.state.workspace).catch(() => undefined);
+  }
+
+  // Shows the documents of a workspace, in order, the one named active
+  // (else the first) in the editor; false when none can be shown.
+  // Without a manifest, every kept document of the workspace is shown.
+  show(kept: Doc[], order: string[] | null, activeId: string): boolean {
+    const byId = new Map(kept.map((d) => [d.id, d]));
     const docs: Doc[] = [];
-    for (const id of order) {
+    for (const id of new Set(order ?? kept.map((d) => d.id))) {
       const doc = byId.get(id);
+      if (!doc) continue;
       // A kept document past the limit stays in storage, but is not opened.
-      if (doc && this.fits(doc.text, doc.encoding, titleOf(doc, STRINGS.kUntitled))) docs.push(doc);
+      if (this.fits(doc.text, doc.encoding, titleOf(doc, STRINGS.kUntitled))) docs.push(doc);
     }
-    if (docs.length === 0) return false;
-    this.page.update({ docs });
-    this.activate(docs.find((d) => d.id === loaded.manifest?.active) ?? docs[0]);
-    return true;
+    this.keepEditorState();
+    this.page.update({ docs, activeId: null });
+    this.activate(docs.find((d) => d.id === activeId) ?? docs[0] ?? null);
+    return docs.length > 0;
   }
 }

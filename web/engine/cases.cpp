@@ -5,13 +5,16 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/grading/grader.h"
 #include "grading/cases.h"
 #include "grading/gradetext.h"
 #include "grading/report.h"
+#include "grading/reporttext.h"
 
 using emscripten::val;
 
@@ -58,6 +61,44 @@ val Texts(const std::vector<std::string>& texts)
     return array;
 }
 
+// The table's lines below its first, for the first count cases only.
+std::string TableBody(const TReport& table, const TProgramResult& graded, size_t count)
+{
+    TProgramResult first = graded;
+    first.cases.resize(count);
+    const std::string lines = table.Program(0, first);
+    const size_t end = lines.find('\n');
+    return end == std::string::npos ? std::string() : lines.substr(end + 1);
+}
+
+// Each case as a student's Check shows it: its name, whether it passed, its
+// points, and the table's own lines for it (none when it passed). A case's
+// lines are what the table adds for it after the cases before it, so they
+// are telk-cli's bytes, an explanation already shown above left out too.
+val CaseRows(const std::string& program, const TCaseFile& cases, const TProgramResult& graded)
+{
+    TReportContext context;
+    context.cases = &cases;
+    context.programs = {program};
+    const std::unique_ptr<TReport> table = MakeTableReport(context);
+    val rows = val::array();
+    std::string before;
+    for (size_t i = 0; i < graded.cases.size(); ++i) {
+        const TCaseResult& c = graded.cases[i];
+        const std::string body = TableBody(*table, graded, i + 1);
+        val row = val::object();
+        row.set("name", c.name);
+        row.set("passed", c.passed);
+        row.set("hidden", c.hidden);
+        row.set("points", FormatPoints(c.score));
+        row.set("maxPoints", FormatPoints(c.maxScore));
+        row.set("lines", body.substr(std::min(before.size(), body.size())));
+        rows.call<void>("push", row);
+        before = body;
+    }
+    return rows;
+}
+
 // files: {name: bytes} of the data files the cases name.
 val CheckCases(const std::string& casesName, const std::string& casesText, const std::string& programName,
                const std::string& programText, const val& files)
@@ -90,6 +131,9 @@ val CheckCases(const std::string& casesName, const std::string& casesText, const
     result.set("passed", graded.passed);
     result.set("total", static_cast<int>(graded.cases.size()));
     result.set("warnings", Texts(cases.warnings));
+    result.set("points", FormatPoints(graded.score));
+    result.set("maxPoints", FormatPoints(graded.maxScore));
+    result.set("cases", CaseRows(program, cases, graded));
     return result;
 }
 

@@ -16,6 +16,7 @@ export const helpPageList = [
   { file: 'debugger.html' },
   { file: 'datasets.html' },
   { file: 'cases.html' },
+  { file: 'assignments.html' },
   { file: 'storage.html' },
   { file: 'keys.html' },
   {

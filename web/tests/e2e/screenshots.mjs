@@ -2,7 +2,10 @@
 // zoom. node web/tests/e2e/screenshots.mjs [OUTDIR]
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { answer, freshPage, launch, openExample, pause, ready, webDir } from './browser.mjs';
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import { answer, examplesDir, freshPage, launch, openExample, pause, ready, setEditorText, webDir } from './browser.mjs';
+import { loadTs } from '../unit/loadts.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 const outDir = path.resolve(process.argv[2] ?? path.join(root, 'docs'));
@@ -48,6 +51,36 @@ async function firstScreen(browser, dark) {
   await context.close();
 }
 
+// An assignment's workspace: the running sum's statement, its program with
+// the sum printed only at the end, and what Check says of it.
+async function assignmentWorkspace(browser, dark) {
+  const { assignmentFragment } = await loadTs('app/assignment/index.ts');
+  const folder = path.join(examplesDir, 'grading/running-sum');
+  const cases = fs.readFileSync(path.join(folder, 'running-sum.toml'), 'utf8');
+  const fragment = await assignmentFragment({
+    format: 1,
+    title: 'Running sum',
+    statement: '# Running sum\n\nRead a count, then that many numbers, and print the sum **after each number**.\n\n'
+      + '| data set | prints |\n|---|---|\n| `0003 0004 0005 0006` | `0004 0009 0015` |\n\n'
+      + '- Read the count first.\n- A count of zero prints nothing.\n- Stop with `HLT`.\n',
+    files: [{ name: 'running-sum.asm', text: '* running sum\n      HLT\n      END\n' }, { name: 'numbers.dat', text: '0003\n0004\n0005\n0006\n' }],
+    hand_in: 'running-sum.asm',
+    cases: cases.slice(0, cases.lastIndexOf('[[case]]')),
+    hidden_cases: 1,
+    cases_sha256: crypto.createHash('sha256').update(cases).digest('hex'),
+  });
+  const { context, page } = await freshPage(browser);
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: dark ? 'dark' : 'light' }]);
+  await ready(page, `file://${path.join(webDir, 'telk.html')}${fragment}`);
+  await page.waitForSelector('#tab-assignment:not([hidden])');
+  await setEditorText(page, fs.readFileSync(path.join(folder, 'sum-at-end.asm'), 'utf8'));
+  await page.click('#assignment-check');
+  await page.waitForSelector('#assignment-results li');
+  await pause(300);
+  await page.screenshot({ path: path.join(outDir, `web-assignment${dark ? '-dark' : ''}.png`) });
+  await context.close();
+}
+
 const browser = await launch();
 try {
   await firstScreen(browser, false);
@@ -55,6 +88,8 @@ try {
   await picture(browser, 'web-light.png');
   await picture(browser, 'web-dark.png', { dark: true });
   await picture(browser, 'web-zoom200.png', { scale: 2 });
+  await assignmentWorkspace(browser, false);
+  await assignmentWorkspace(browser, true);
 } finally {
   await browser.close();
 }

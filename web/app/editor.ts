@@ -57,7 +57,7 @@ function liveMarks(hooks: EditorHooks): Extension {
   return linter((view) => {
     const bytes = toBytes(view.state.doc.toString(), hooks.encoding());
     return diagnosticsOf(view.state, liveCheck(hooks.kind, bytes), hooks.encoding());
-  }, { delay: 150 });
+  }, { delay: 50 });
 }
 
 // Breakpoints by line (from 1), kept with the document.

@@ -21,10 +21,9 @@ if [ ! -f "${base}/web/telk.html" ]; then
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
   git archive "${base_rev}" | tar -x -C "$scratch"
-  # The npm packages of this checkout (a superset of the older ones).
-  ln -s "$PWD/web/node_modules" "$scratch/web/node_modules"
   (
     cd "$scratch"
+    (cd web && npm ci --prefer-offline --no-audit --no-fund --loglevel=error > /dev/null)
     emcmake cmake -S web/engine -B build/web-engine -DCMAKE_BUILD_TYPE=Release > /dev/null
     cmake --build build/web-engine -j 6 > /dev/null
     node web/build.mjs build/web-engine/telk-engine.js build/web > /dev/null

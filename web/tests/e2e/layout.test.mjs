@@ -51,6 +51,11 @@ for (const { name, viewport } of SCREENS) {
         assert.ok(machine.left >= editor.right && machine.top < editor.bottom, 'the debugger is beside the editor');
         assert.ok(side.left >= consolePanel.right && consolePanel.top >= editor.bottom, 'the console and the side panel below them');
       }
+      // Help, the longest text of the side panel, keeps the rules too.
+      await page.click('#tab-help');
+      await page.waitForFunction(() => document.getElementById('help').textContent.length > 0);
+      const help = await layoutFacts(page);
+      assert.deepEqual([help.sideways, help.unreachable, help.cutOff], [false, [], []], 'with help shown');
     } finally {
       await context.close();
     }

@@ -19,8 +19,11 @@ export const STACKED_WIDTH = 900;
 export const PANELS = ['editor-panel', 'machine-panel', 'console-panel', 'side-panel'];
 
 // The boxes that may scroll their own text; nothing else may scroll or cut
-// off its content. The ruler is the editor's decoration, cut at its edge.
-export const TEXT_BOXES = ['.cm-scroller', '#console', '#listing', '#examples', '#help', '#cases-table', '#debug-output', '#ruler'];
+// off its content. The ruler is the editor's decoration, cut at its edge;
+// a preformatted block of help keeps its lines and scrolls sideways. Wide, the side panel shares its row with the console, so its examples,
+// help and the check's table scroll in it; stacked, they go on down the page.
+export const TEXT_BOXES = ['.cm-scroller', '#console', '#listing', '#debug-output', '#ruler', '#help pre'];
+export const WIDE_TEXT_BOXES = [...TEXT_BOXES, '#examples', '#help', '#cases-table'];
 
 // What the page's layout gives, in the page: each panel's box in the
 // document's coordinates, whether the page scrolls sideways, every element
@@ -28,8 +31,9 @@ export const TEXT_BOXES = ['.cm-scroller', '#console', '#listing', '#examples', 
 // seen by scrolling the page to them (behind an inner scroll box, cut off
 // or covered), and how many lines of the editor the first screen shows.
 export function layoutFacts(page) {
-  return page.evaluate((panels, textBoxes) => {
+  return page.evaluate((panels, stackedWidth, stackedBoxes, wideBoxes) => {
     const html = document.documentElement;
+    const textBoxes = html.clientWidth <= stackedWidth ? stackedBoxes : wideBoxes;
     const inDocument = (element) => {
       const r = element.getBoundingClientRect();
       return { left: r.left + scrollX, top: r.top + scrollY, right: r.right + scrollX, bottom: r.bottom + scrollY, width: r.width, height: r.height };
@@ -98,5 +102,5 @@ export function layoutFacts(page) {
       pageScrolls: html.scrollHeight > innerHeight,
       width: html.clientWidth,
     };
-  }, PANELS, TEXT_BOXES);
+  }, PANELS, STACKED_WIDTH, TEXT_BOXES, WIDE_TEXT_BOXES);
 }

@@ -1,9 +1,9 @@
 // Builds build/web/ from the engine (built by scripts/web.sh with em++):
 //   telk.html      the page, one file with the engine, script and styles
 //   sw.js, telk.webmanifest, icon.svg   offline cache and install, when served
+//   telk-cli.mjs   telk-cli's asm, load and run in node
 // The page's head carries its Content-Security-Policy with the hashes of
 // the inline blocks as built, and its icon as a data: URL.
-//   telk-cli.mjs   telk-cli's asm, load and run in node
 // node web/build.mjs ENGINE.js OUTDIR
 import * as esbuild from 'esbuild';
 import crypto from 'node:crypto';
@@ -78,7 +78,12 @@ function iconLink() {
   return `data:image/svg+xml;base64,${svg.toString('base64')}`;
 }
 
-const sha256 = (text) => `'sha256-${crypto.createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+// A block's hash as the policy names it, over its text as the browser reads
+// it (the HTML parser makes every CR LF and lone CR a LF).
+const sha256 = (text) => {
+  const digest = crypto.createHash('sha256').update(text.replace(/\r\n?/g, '\n'), 'utf8').digest('base64');
+  return `'sha256-${digest}'`;
+};
 
 // Every inline block of the page, by its element: the page's script, the
 // engine's inert block (app/enginescript.ts runs a script made from its

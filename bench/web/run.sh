@@ -1,11 +1,37 @@
 #!/usr/bin/env bash
-# The page's figures: the engine's ns per instruction in node against the
-# native core in the same run, the page's ready time and a live check per
-# keystroke in headless chromium, and the gzipped size of the wasm and
-# script. Builds build/web/ first (scripts/web.sh build).
+# The page's figures, this build side by side with another (BASE, a git
+# revision, main unless given), in one run:
+#   - the engine's ns per instruction in node against the native core, in
+#     turns (ROUNDS, 5 unless given), for both builds' engines;
+#   - the page from file:// in headless chromium: editor and engine ready,
+#     a key's time to the marks, a key's work in a 2,000-line program, the
+#     live check (page_speed.mjs, in turns);
+#   - the gzipped size of telk.html.
+# Builds build/web/ first (scripts/web.sh build), and BASE's page and
+# engine from its own files, unpacked in a scratch folder (kept in
+# build/bench-web/base-REV/ for the next run).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/web.sh build > /dev/null
+export NODE_PATH=/usr/share/nodejs
+
+base_rev=$(git rev-parse --short "${BASE:-main}")
+base="build/bench-web/base-${base_rev}"
+if [ ! -f "${base}/web/telk.html" ]; then
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  git archive "${base_rev}" | tar -x -C "$scratch"
+  (
+    cd "$scratch"
+    (cd web && npm ci --prefer-offline --no-audit --no-fund --loglevel=error > /dev/null)
+    emcmake cmake -S web/engine -B build/web-engine -DCMAKE_BUILD_TYPE=Release > /dev/null
+    cmake --build build/web-engine -j 6 > /dev/null
+    node web/build.mjs build/web-engine/telk-engine.js build/web > /dev/null
+  )
+  mkdir -p "${base}"
+  cp -r "$scratch/build/web" "${base}/web"
+  cp "$scratch/build/web-engine/telk-engine.js" "${base}/telk-engine.js"
+fi
 
 native="build/bench-web/native_run"
 mkdir -p build/bench-web
@@ -13,13 +39,15 @@ mkdir -p build/bench-web
 # makes no difference here), and link-time optimisation as the native build.
 g++ -std=c++17 -O3 -flto=4 -DNDEBUG -I. core/*/*.cpp bench/web/native_run.cpp -o "$native"
 
-# Node and the native core take turns, ROUNDS times (5 unless given), so
-# that both see the same load; the medians are printed, and their ratio.
+# This engine, BASE's and the native core take turns, so that all see the
+# same load; the medians are printed, and the ratios to native.
 rounds="${ROUNDS:-5}"
-node_rows=()
+this_rows=()
+base_rows=()
 native_rows=()
 for ((round = 0; round < rounds; round++)); do
-  node_rows+=("$(node bench/web/engine_speed.mjs build/web-engine/telk-engine.js)")
+  this_rows+=("$(node bench/web/engine_speed.mjs build/web-engine/telk-engine.js)")
+  base_rows+=("$(node bench/web/engine_speed.mjs "${base}/telk-engine.js")")
   native_rows+=("$("$native")")
 done
 # The median of column $1 of the rows given after it.
@@ -28,12 +56,17 @@ median() {
   shift
   printf '%s\n' "$@" | awk -v c="$column" '{print $c}' | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'
 }
-node_ns=$(median 2 "${node_rows[@]}")
 native_ns=$(median 2 "${native_rows[@]}")
-echo "engine ns/instruction (median of ${rounds}): node ${node_ns} (its first batch $(median 3 "${node_rows[@]}")), native ${native_ns} (ratio $(echo "scale=2; ${node_ns} / ${native_ns}" | bc))"
-echo "engine load us: node $(median 1 "${node_rows[@]}"), native $(median 1 "${native_rows[@]}")"
-echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-node bench/web/page_speed.mjs
-for file in telk.html telk-cli.mjs; do
-  echo "${file}: $(wc -c < "build/web/${file}") bytes, $(gzip -9c "build/web/${file}" | wc -c) gzipped"
+for side in this base; do
+  if [ "$side" = this ]; then rows=("${this_rows[@]}"); else rows=("${base_rows[@]}"); fi
+  ns=$(median 2 "${rows[@]}")
+  echo "engine ns/instruction, ${side} (median of ${rounds}): node ${ns} (its first batch $(median 3 "${rows[@]}")), native ${native_ns} (ratio $(echo "scale=2; ${ns} / ${native_ns}" | bc)); load us $(median 1 "${rows[@]}")"
 done
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "base: ${base_rev}"
+node bench/web/page_speed.mjs "base=${base}/web" this=build/web
+for side in "base=${base}/web" this=build/web; do
+  dir=${side#*=}
+  echo "telk.html, ${side%%=*}: $(wc -c < "${dir}/telk.html") bytes, $(gzip -9c "${dir}/telk.html" | wc -c) gzipped"
+done
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

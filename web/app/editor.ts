@@ -80,7 +80,7 @@ function liveMarks(hooks: EditorHooks): Extension {
   return linter((view) => {
     const bytes = toBytes(view.state.doc.toString(), hooks.encoding());
     return diagnosticsOf(view.state, liveCheck(hooks.kind, bytes), hooks.encoding());
-  }, { delay: 150 });
+  }, { delay: 50 });
 }
 
 // Breakpoints by line (from 1), kept with the document.
@@ -332,7 +332,9 @@ export function editorExtensions(hooks: EditorHooks): Extension[] {
         hooks.onCaret(update.state.doc.lineAt(head).number, caretColumn(update.state));
       }
     }),
-    EditorView.contentAttributes.of({ 'aria-label': 'Document text', spellcheck: 'false' }),
+    // tabindex makes the text's scrolling box reachable for a screen reader's
+    // user too: its one focusable part is this content.
+    EditorView.contentAttributes.of({ 'aria-label': 'Document text', spellcheck: 'false', tabindex: '0' }),
   ];
   if (hooks.kind === 'assembly') extensions.push(fieldColours, columnGuides, pendingPad, typeOverPad);
   if (hooks.kind === 'machineCode') extensions.push(wordTip);

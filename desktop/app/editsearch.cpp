@@ -41,8 +41,8 @@ void TEditSearch::OpenSearchDialog(TSearchDlg::TKind kind)
     connect(searchDialog_, &TSearchDlg::findNext, this, &TEditSearch::CmEditFindNext);
     connect(searchDialog_, &TSearchDlg::replaceOne, this, &TEditSearch::ReplaceOne);
     connect(searchDialog_, &TSearchDlg::replaceAll, this, &TEditSearch::ReplaceAll);
-    searchDialog_->show();
     searchData_.findWhat = start.findWhat;
+    searchDialog_->TakeKeyboard();
 }
 
 bool TEditSearch::DoSearch()

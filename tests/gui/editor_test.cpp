@@ -125,6 +125,51 @@ private slots:
         QVERIFY(TNextAnswer::Misses().isEmpty());
     }
 
+    // Ctrl+F, Search > Find... and Search > Replace... put the keyboard in
+    // the dialog's search text: what the student types next is searched
+    // for, never typed into the program.
+    void searchDialogsTakeTheKeyboard_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Ctrl+F") << int(CM_EDITFIND) << true;
+        QTest::newRow("Find...") << int(CM_EDITFIND) << false;
+        QTest::newRow("Replace...") << int(CM_EDITREPLACE) << false;
+    }
+
+    void searchDialogsTakeTheKeyboard()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, byKey);
+        TAppFixture fx;
+        TMyEditFile* edit = fx.New()->tedit;
+        edit->SetText(QStringLiteral("LDA 12\nSTA 13\n"));
+        edit->ClearModify();
+        edit->moveCursor(QTextCursor::Start);
+        if (byKey)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        else
+            QVERIFY(fx.Trigger(command));
+        TSearchDlg* search = edit->SearchDialog();
+        QVERIFY(search != nullptr);
+        QTRY_COMPARE(QApplication::focusWidget(), search->LineEdit(IDC_FINDWHAT));
+        QTest::keyClicks(QApplication::focusWidget(), "QQZZ");
+        QCOMPARE(search->LineEdit(IDC_FINDWHAT)->text(), QStringLiteral("QQZZ"));
+        // Back in the program, Ctrl+F takes the keyboard to the open dialog again.
+        fx.app->Frame->activateWindow();
+        edit->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClick(edit, Qt::Key_F, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), search->LineEdit(IDC_FINDWHAT));
+        QTest::keyClicks(QApplication::focusWidget(), "LDA");
+        QCOMPARE(search->LineEdit(IDC_FINDWHAT)->text(), QStringLiteral("LDA"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(edit->SearchDialog() == nullptr);
+        QCOMPARE(edit->GetText(), QStringLiteral("LDA 12\nSTA 13\n"));
+        QVERIFY(!edit->IsModified());
+        QVERIFY(TNextAnswer::Misses().isEmpty());
+    }
+
     void replaceChangesOneOrAll()
     {
         TAppFixture fx;

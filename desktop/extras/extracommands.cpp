@@ -60,6 +60,18 @@ telk::DocumentKind KindOfRecoveryNumber(int number)
                          : telk::DocumentKind::Other;
 }
 
+// An untitled document takes kind: its menus and checks follow it, and
+// every way to a name (Save, Save As, the save that closing asks for)
+// offers the kind's filter of filterList first and adds its extension.
+void GiveUntitledKind(TMyMDIChild& child, telk::DocumentKind kind, const QString& filterList)
+{
+    child.SetUntitledKind(kind);
+    if (kind == telk::DocumentKind::Other)
+        return;
+    child.tedit->SetFilter(filterList);
+    child.tedit->SetOfferedFilter(ProgramKindInfo(kind).saveFilter);
+}
+
 } // namespace
 
 TExtraCommands::TExtraCommands(TSelvoApp& app)
@@ -146,7 +158,7 @@ TMyMDIChild* TExtraCommands::OpenRecovered(const TRecoveredDocument& document)
     if (child == nullptr)
         child = app_.OpenDocument(QString());
     TMyEditFile* editor = child->tedit;
-    child->SetUntitledKind(KindOfRecoveryNumber(document.untitledKind));
+    GiveUntitledKind(*child, KindOfRecoveryNumber(document.untitledKind), app_.FileData.Filter);
     if (!document.fileName.isEmpty() && editor->FileName().isEmpty())
         editor->AdoptFileName(document.fileName);
     editor->SetText(document.text);
@@ -238,10 +250,7 @@ TMyMDIChild* TExtraCommands::NewOfKind(telk::DocumentKind kind, const QString& t
         return nullptr;
     const TProgramKindInfo& info = ProgramKindInfo(kind);
     TMyMDIChild* child = app_.OpenDocument(QString());
-    child->SetUntitledKind(info.documentKind);
-    // Even the save that closing asks for offers the kind's filter.
-    child->tedit->SetFilter(app_.FileData.Filter);
-    child->tedit->SetOfferedFilter(info.saveFilter);
+    GiveUntitledKind(*child, info.documentKind, app_.FileData.Filter);
     child->tedit->SetText(text);
     child->tedit->ClearModify();
     child->CheckMenuOptions();

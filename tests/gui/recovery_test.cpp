@@ -127,6 +127,22 @@ private slots:
             next.app->Client->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(named->parentWidget()));
             QVERIFY(next.Trigger(CM_FILESAVE));
             QCOMPARE(ReadFile(program_), QByteArray("1203\n6603\n0000 typed before the crash\n"));
+            // The recovered assembly stays assembly on every way to a name:
+            // Ctrl+S offers the assembler's filter, and so does the save that
+            // closing asks for, which adds the assembler's extension.
+            auto* untitledWindow = qobject_cast<QMdiSubWindow*>(untitled->parentWidget());
+            next.app->Client->setActiveSubWindow(untitledWindow);
+            TNextAnswer::CancelFile();
+            QTest::keyClick(untitled, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(TNextAnswer::LastFileFilterOffered(), 1);
+            QCOMPARE(static_cast<TMyMDIChild*>(untitledWindow)->Kind(), telk::DocumentKind::Assembly);
+            TNextAnswer::Box(TBoxAnswer::Yes);
+            TNextAnswer::File(home_.filePath("recov"));
+            untitledWindow->close();
+            QCOMPARE(TNextAnswer::LastFileFilter(), next.app->FileData.Filter);
+            QCOMPARE(TNextAnswer::LastFileFilterOffered(), 1);
+            QVERIFY(ReadFile(home_.filePath("recov.asm")).endsWith("X     DEC 0001\n"));
+            QVERIFY(TNextAnswer::Misses().isEmpty());
             // The crashed run's folder is gone; this run keeps the recovered work.
             QVERIFY(FilesUnder(state_).filter(".telk-recovery").size() <= 1);
         }

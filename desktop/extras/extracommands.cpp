@@ -12,6 +12,7 @@
 #include "desktop/extras/editorkeys.h"
 #include "desktop/extras/examplesdlg.h"
 #include "desktop/extras/helpwindow.h"
+#include "desktop/app/lineends.h"
 #include "desktop/app/mainframe.h"
 #include "desktop/extras/recentfiles.h"
 #include "desktop/extras/recovery.h"
@@ -85,7 +86,8 @@ TExtraCommands::TExtraCommands(TSelvoApp& app)
                   continue;
               TMyEditFile* editor = child->tedit;
               documents.push_back({quintptr(child), editor->FileName(), RecoveryNumberOf(child->UntitledKind),
-                                   editor->IsModified(), [editor] { return editor->GetText(); }});
+                                   editor->IsModified(), [editor] { return editor->GetText(); },
+                                   [editor] { return LineEndsOf(*editor->document(), editor->Format().newLineEnd); }});
           }
           return documents;
       }))
@@ -162,6 +164,8 @@ TMyMDIChild* TExtraCommands::OpenRecovered(const TRecoveredDocument& document)
     if (!document.fileName.isEmpty() && editor->FileName().isEmpty())
         editor->AdoptFileName(document.fileName);
     editor->SetText(document.text);
+    // Each line ends as it did; a copy without ends leaves the file's first.
+    ApplyLineEnds(*editor->document(), document.lineEnds, editor->Format().newLineEnd);
     editor->document()->setModified(true);
     child->CheckMenuOptions();
     app_.Frame->MergeMenu(&child->GetMenuDescr());

@@ -90,7 +90,11 @@ void TTELKDebugDlg::HighlightNext(const char* next)
     const QString entry = QString::fromLatin1(next);
     const int at = entry.isEmpty() ? -1 : edit_mem->GetText().indexOf(entry);
     if (at >= 0) {
+        // The entry's start first, so that a box too narrow for its rows
+        // shows the entry's label as well as its end.
         cursor.setPosition(at);
+        edit_mem->setTextCursor(cursor);
+        edit_mem->ensureCursorVisible();
         cursor.setPosition(at + static_cast<int>(entry.size()) + 1, QTextCursor::KeepAnchor);
     }
     edit_mem->setTextCursor(cursor);

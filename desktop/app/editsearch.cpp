@@ -108,7 +108,9 @@ void TEditSearch::ReplaceAll()
 
 void TEditSearch::CeEditUndo(TCommandEnabler& enabler)
 {
-    enabler.Enable(IsModified());
+    // The undo history, not the modified flag: Ctrl+Z still takes back an
+    // edit made before the last save, so the command offers it too.
+    enabler.Enable(document()->isUndoAvailable());
 }
 
 void TEditSearch::CeSelectionEnable(TCommandEnabler& enabler)

@@ -93,6 +93,29 @@ private slots:
         QCOMPARE(fx.CaretField(), QStringLiteral("  1:4"));
     }
 
+    // Undo is offered exactly while there is an edit to take back: after a
+    // save as before it, and no longer once everything is taken back.
+    void undoFollowsTheEditsNotTheSave()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sum.tlk"));
+        QVERIFY(WriteFile(path, "1203\n"));
+        TAppFixture fx;
+        TMyEditFile* edit = fx.Open(path)->tedit;
+        QVERIFY(!fx.Enabled(CM_EDITUNDO));
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClicks(edit, "6603");
+        QVERIFY(fx.Enabled(CM_EDITUNDO));
+        QVERIFY(fx.Trigger(CM_FILESAVE));
+        QVERIFY(!edit->IsModified());
+        QVERIFY(fx.Enabled(CM_EDITUNDO));
+        QVERIFY(fx.Trigger(CM_EDITUNDO));
+        QCOMPARE(edit->GetText(), QStringLiteral("1203\n"));
+        QVERIFY(edit->IsModified());
+        QVERIFY(!fx.Enabled(CM_EDITUNDO));
+        QVERIFY(TNextAnswer::Misses().isEmpty());
+    }
+
     void findSelectsTheNextMatchAndSaysWhenThereIsNone()
     {
         TAppFixture fx;

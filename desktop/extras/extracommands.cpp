@@ -207,9 +207,11 @@ TMyMDIChild* TExtraCommands::OpenAsOpenWould(const QString& path, bool* declined
     return app_.OpenDocument(path);
 }
 
-bool TExtraCommands::MayOpenAnother()
+bool TExtraCommands::MayOpenAnother(int windows)
 {
-    return !(app_.Client->NumChildren() > kWindowsBeforeWarning && app_.CheckNumFile());
+    // Asked as if before the last of them, which New or Open would ask about.
+    const int before = app_.Client->NumChildren() + windows - 1;
+    return !(before > kWindowsBeforeWarning && app_.CheckNumFile());
 }
 
 void TExtraCommands::OpenAtStart(const QStringList& files)
@@ -250,8 +252,11 @@ void TExtraCommands::OpenRecent(const QString& path)
 
 TMyMDIChild* TExtraCommands::NewOfKind(telk::DocumentKind kind, const QString& text)
 {
-    if (!MayOpenAnother())
-        return nullptr;
+    return MayOpenAnother() ? MakeOfKind(kind, text) : nullptr;
+}
+
+TMyMDIChild* TExtraCommands::MakeOfKind(telk::DocumentKind kind, const QString& text)
+{
     const TProgramKindInfo& info = ProgramKindInfo(kind);
     TMyMDIChild* child = app_.OpenDocument(QString());
     GiveUntitledKind(*child, info.documentKind, app_.FileData.Filter);
@@ -265,18 +270,25 @@ TMyMDIChild* TExtraCommands::NewOfKind(telk::DocumentKind kind, const QString& t
 
 TMyMDIChild* TExtraCommands::NewCopy(const QString& exampleName, const QString& text)
 {
-    TMyMDIChild* child = NewOfKind(DocumentKindOf(exampleName), text);
-    if (child != nullptr)
-        child->SetSuggestedName(exampleName);
+    return MayOpenAnother() ? MakeCopy(exampleName, text) : nullptr;
+}
+
+TMyMDIChild* TExtraCommands::MakeCopy(const QString& exampleName, const QString& text)
+{
+    TMyMDIChild* child = MakeOfKind(DocumentKindOf(exampleName), text);
+    child->SetSuggestedName(exampleName);
     return child;
 }
 
 TMyMDIChild* TExtraCommands::OpenExample(const TExample& example)
 {
-    if (!example.dataSet.isEmpty() && NewCopy(example.dataSet, ExampleText(example.dataSet)) == nullptr)
+    const bool withData = !example.dataSet.isEmpty();
+    if (!MayOpenAnother(withData ? 2 : 1))
         return nullptr;
-    TMyMDIChild* program = NewCopy(example.file, ExampleText(example.file));
-    if (program == nullptr || example.dataSet.isEmpty())
+    if (withData)
+        MakeCopy(example.dataSet, ExampleText(example.dataSet));
+    TMyMDIChild* program = MakeCopy(example.file, ExampleText(example.file));
+    if (!withData)
         return program;
     // Run reads the data set's copy at once, by its name.
     program->Options.DataSet = 1;

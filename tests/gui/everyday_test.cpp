@@ -31,6 +31,8 @@
 #include "desktop/views/outputdlg.h"
 #include "desktop/views/tmyedi.h"
 
+Q_DECLARE_METATYPE(TBoxAnswer)
+
 namespace {
 
 const QStringList kOtherBar = {"&File", "&Edit", "&Search", "&View", "&MemDump", "&Window", "A&bout", "&Help"};
@@ -399,6 +401,46 @@ private slots:
         TNextAnswer::CancelFile();
         QVERIFY(run.Trigger(CM_FILESAVEAS));
         QCOMPARE(TNextAnswer::LastFileFilterOffered(), 1);
+        QCOMPARE(TNextAnswer::Misses(), QStringList());
+    }
+
+    // An example with a data set opens whole or not at all, however many
+    // windows are open: the warning comes once, before either copy.
+    void anExampleOpensWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<int>("open");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<TBoxAnswer>("answer");
+        QTest::addColumn<int>("after");
+        QTest::newRow("four open: no question") << 4 << 0 << TBoxAnswer::Ok << 6;
+        QTest::newRow("five open, Yes: neither") << 5 << 1 << TBoxAnswer::Yes << 5;
+        QTest::newRow("five open, No: both") << 5 << 1 << TBoxAnswer::No << 7;
+        QTest::newRow("six open, No: both") << 6 << 1 << TBoxAnswer::No << 8;
+    }
+
+    void anExampleOpensWholeOrNotAtAll()
+    {
+        QFETCH(int, open);
+        QFETCH(int, questions);
+        QFETCH(TBoxAnswer, answer);
+        QFETCH(int, after);
+        TAppFixture run;
+        for (int i = 0; i < open; ++i)
+            QVERIFY(run.New() != nullptr);
+        const TExample* example = nullptr;
+        for (const TExample& candidate : Examples())
+            if (candidate.file == "runsum.asm" && !candidate.dataSet.isEmpty())
+                example = &candidate;
+        QVERIFY(example != nullptr);
+        if (questions > 0)
+            TNextAnswer::Box(answer);
+        TMyMDIChild* program = run.app->Extras()->OpenExample(*example);
+        QCOMPARE(int(TNextAnswer::Shown().size()), questions);
+        if (questions > 0)
+            QCOMPARE(TNextAnswer::Shown()[0].caption, QStringLiteral("Warning"));
+        QCOMPARE(run.Documents(), after);
+        QCOMPARE(program != nullptr, after > open);
+        QCOMPARE(run.app->Client->UntitledCopy(example->dataSet) != nullptr, after > open);
         QCOMPARE(TNextAnswer::Misses(), QStringList());
     }
 

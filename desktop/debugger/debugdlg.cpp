@@ -53,6 +53,7 @@ void TTELKDebugDlg::LoadDebugMem()
     else
         machine_.LoadMem();
     session_.Loaded();
+    selectionByStoreOrRead_ = false;
     TakeShownState(shown_, machine_);
     changes_ = TShownChanges();
     MessageBox(this, Caption::Load, QString::fromLatin1(machine_.mesg));
@@ -109,6 +110,8 @@ void TTELKDebugDlg::MyStep()
     if (step.boxFirst)
         ShowStepBox(step);
     Refresh(step);
+    if (step.refresh & kShowAll)
+        selectionByStoreOrRead_ = true;
     TakeChanges();
     ShowMarks();
     UpdateButtons();

@@ -40,6 +40,7 @@ bool TMyMDIChild::SetupWindow()
     // A file opened again runs as it ran last time.
     KeptRunOptions(tedit->FileName(), Options);
     setUp_ = true;
+    emit setUpDone(read);
     return read;
 }
 

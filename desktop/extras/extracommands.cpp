@@ -177,7 +177,16 @@ void TExtraCommands::Watch(TMyMDIChild* child)
     if (child->property(kWatchedProperty).toBool())
         return;
     child->setProperty(kWatchedProperty, true);
-    recent_->Add(child->tedit->FileName());
+    // Only a file the document has read goes on the list: a window made
+    // active while its file is still being read (its read error on the
+    // screen) waits for the read.
+    if (child->IsSetUp())
+        recent_->Add(child->tedit->FileName());
+    else
+        connect(child, &TMyMDIChild::setUpDone, recent_.get(), [this, child](bool read) {
+            if (read)
+                recent_->Add(child->tedit->FileName());
+        });
     modified_->Watch(child);
     connect(child->tedit, &TMyEditFile::fileNameChanged, recent_.get(), &TRecentFiles::Add);
     const quintptr id = quintptr(child);

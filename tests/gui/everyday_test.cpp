@@ -264,6 +264,40 @@ private slots:
         QVERIFY(recent.Files().isEmpty());
     }
 
+    // A file that could not be read stays off the list; a file read joins
+    // it. When the program opens the files of its command line as its frame
+    // first shows, the client activates the window still reading its file
+    // while the read's message is up (seen on X11); the test gives that
+    // activation itself, as the offscreen platform does not.
+    void onlyAFileReadJoinsTheRecentList()
+    {
+        TKeptRuns kept;
+        TAppFixture run;
+        QVERIFY(WriteFile(Path("big.tlk"), QByteArray(70000, '1')));
+        QVERIFY(WriteFile(Path("small.tlk"), "9900\n"));
+        TNextAnswer::SetUnattended(false);
+        bool activated = false;
+        QTimer::singleShot(0, [&run, &activated] {
+            for (QMdiSubWindow* window : run.app->Client->subWindowList()) {
+                auto* child = qobject_cast<TMyMDIChild*>(window);
+                if (child != nullptr && !child->IsSetUp()) {
+                    emit run.app->Client->subWindowActivated(child);
+                    activated = true;
+                }
+            }
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        run.app->Extras()->OpenFiles({Path("big.tlk")});
+        TNextAnswer::SetUnattended(true);
+        QVERIFY(activated);
+        QCOMPARE(run.Documents(), 0);
+        TRecentFiles& recent = run.app->Extras()->Recent();
+        QVERIFY2(!recent.Files().contains(Path("big.tlk")), qPrintable(recent.Files().join(' ')));
+        run.app->Extras()->OpenFiles({Path("small.tlk")});
+        QCOMPARE(recent.Files().front(), Path("small.tlk"));
+    }
+
     void settingsSurviveARestart()
     {
         TKeptRuns kept;

@@ -35,6 +35,7 @@ TDiskStamp StampOf(const struct stat& info)
     stamp.exists = true;
     stamp.size = info.st_size;
     stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.changedNs = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
     stamp.inode = info.st_ino;
     stamp.device = info.st_dev;
     return stamp;

@@ -21,12 +21,15 @@ struct TDiskStamp {
     bool exists = false;
     qint64 size = 0;
     qint64 modifiedNs = 0;
+    // The inode's change time: every write moves it, and unlike the
+    // modification time no program can put it back.
+    qint64 changedNs = 0;
     quint64 inode = 0;
     quint64 device = 0;
     bool operator==(const TDiskStamp& o) const
     {
-        return exists == o.exists && size == o.size && modifiedNs == o.modifiedNs && inode == o.inode &&
-               device == o.device;
+        return exists == o.exists && size == o.size && modifiedNs == o.modifiedNs && changedNs == o.changedNs &&
+               inode == o.inode && device == o.device;
     }
     bool operator!=(const TDiskStamp& o) const { return !(*this == o); }
 };

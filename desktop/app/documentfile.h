@@ -72,8 +72,10 @@ TDocumentFile DecodeDocument(const QByteArray& bytes);
 // a power cut. Where the folder refuses a new file (EACCES or EPERM) but the
 // file itself may be written, the file is written in place, and a failure
 // there puts its old bytes back. Either way the size written is checked;
-// stamp is the file as written.
-bool WriteDocumentFile(const QString& path, const QByteArray& bytes, TDiskStamp* stamp = nullptr);
+// stamp is the file as written. A failure gives the system's reason
+// ("No space left on device") in reason.
+bool WriteDocumentFile(const QString& path, const QByteArray& bytes, TDiskStamp* stamp = nullptr,
+                       QString* reason = nullptr);
 
 // A write beyond the file-size limit (ulimit -f) then fails with its
 // message instead of ending the program, and every other window's work with

@@ -405,7 +405,6 @@ void TDialog::showEvent(QShowEvent* event)
         return;
     // The frame is known now: the room is what the screen really gives.
     ApplyGrowth();
-    KeepOnScreen();
 }
 
 void TDialog::KeepOnScreen()

@@ -42,6 +42,14 @@ void Report(TTelkStruct& m, const char* format, const char* label, const char* t
 
 } // namespace
 
+int LoadedLineCount(const TDocumentLines& doc)
+{
+    // The scan of a load, into memory of its own.
+    TTelkStruct scratch(0u);
+    const TLoadScan scan = ScanLines(scratch, doc);
+    return scan.bad >= 0 ? scan.bad + 1 : scan.taken;
+}
+
 void TTelkStruct::LoadMem()
 {
     TLoadScan scan;

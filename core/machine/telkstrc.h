@@ -83,6 +83,11 @@ void FillMachine(TTelkStruct& machine, const char* word);
 // digit, three digits, then a space character or the end of the text.
 int VerifyLine(const char* text);
 
+// How many lines of a machine-code document LoadMem() takes, line k into
+// location k: up to the end word or the first line it refuses (each taken
+// as well), at most 100. A location from this count on has no line.
+int LoadedLineCount(const TDocumentLines& doc);
+
 // The value of a valid word field (its first four characters) as a word:
 // "-000" gives " 0000", "0012" gives " 0012".
 void FieldToWord(char* word, const char* field);

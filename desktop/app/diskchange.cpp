@@ -10,6 +10,23 @@
 #include "desktop/resources/strings.h"
 #include "desktop/app/tmyeditf.h"
 
+bool TMyEditFile::ChangedSinceRead(const TDiskStamp& now)
+{
+    if (now == diskStamp_)
+        return false;
+    TDiskStamp otherwiseSame = now;
+    otherwiseSame.changedNs = diskStamp_.changedNs;
+    if (otherwiseSame != diskStamp_)
+        return true;
+    // Only the change time moved: a new mode or link, or a write of as many
+    // bytes that put the modification time back. The bytes tell which.
+    TDocumentFile onDisk;
+    if (!ReadDocumentFile(fileName_, onDisk) || onDisk.bytes != storedBytes_)
+        return true;
+    diskStamp_ = now;
+    return false;
+}
+
 bool TMyEditFile::MayOverwrite(const QString& path)
 {
     if (fileName_.isEmpty() || !diskStamp_.exists)
@@ -21,7 +38,7 @@ bool TMyEditFile::MayOverwrite(const QString& path)
         return true;
     // A file that is gone loses nothing when it is written anew.
     const TDiskStamp now = DiskStampOf(path);
-    if (!now.exists || now == diskStamp_)
+    if (!now.exists || !ChangedSinceRead(now))
         return true;
     return MessageBox(window(), Caption::Application, FormatText(kChangedOnDiskText, fileName_),
                       TBoxButtons::YesNo, TBoxIcon::Warning) == TBoxAnswer::Yes;
@@ -32,7 +49,7 @@ void TMyEditFile::CheckDiskChange()
     if (fileName_.isEmpty() || !diskStamp_.exists)
         return;
     const TDiskStamp now = DiskStampOf(fileName_);
-    if (!now.exists || now == diskStamp_ || now == keptOverStamp_)
+    if (!now.exists || now == keptOverStamp_ || !ChangedSinceRead(now))
         return;
     keptOverStamp_ = now;
     if (IsModified() &&

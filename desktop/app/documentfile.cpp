@@ -35,6 +35,7 @@ TDiskStamp StampOf(const struct stat& info)
     stamp.exists = true;
     stamp.size = info.st_size;
     stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.changedNs = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
     stamp.inode = info.st_ino;
     stamp.device = info.st_dev;
     return stamp;
@@ -68,20 +69,49 @@ bool SyncFolderOf(const QString& path)
     return synced;
 }
 
+// Why a save file for path did not open, in the system's words: Qt refuses
+// a folder or a file without write permission itself, before any call
+// that would set errno.
+QString OpenFailureReason(const QString& path, int error, const QSaveFile& file)
+{
+    const QFileInfo target(path);
+    if (target.isDir())
+        return qt_error_string(EISDIR);
+    if (target.exists() && !target.isWritable())
+        return qt_error_string(EACCES);
+    return error != 0 ? qt_error_string(error) : file.errorString();
+}
+
 // Writes bytes to a new file beside path, synced and renamed over it, then
-// syncs the folder. False, with path untouched, when any step fails.
-bool WriteThroughNewFile(const QString& path, const QByteArray& bytes)
+// syncs the folder. False, with path untouched and the system's reason in
+// reason, when any step fails.
+bool WriteThroughNewFile(const QString& path, const QByteArray& bytes, QString& reason)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = OpenFailureReason(path, errno, file);
         return false;
+    }
     // A disk that takes only part of the bytes reports no error on the way,
-    // so the size is checked before the file is committed.
+    // so the size is checked before the file is committed: a short write
+    // is a full disk.
+    errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+        reason = errno != 0 || file.error() == QFileDevice::NoError ? qt_error_string(errno != 0 ? errno : ENOSPC)
+                                                                    : file.errorString();
         file.cancelWriting();
         return false;
     }
-    return file.commit() && SyncFolderOf(path);
+    if (!file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    if (!SyncFolderOf(path)) {
+        reason = qt_error_string(errno);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -159,13 +189,21 @@ QByteArray EncodeDocument(const QString& text, TDocumentFormat& format)
     return bytes;
 }
 
-bool WriteDocumentFile(const QString& path, const QByteArray& bytes, TDiskStamp* stamp)
+bool WriteDocumentFile(const QString& path, const QByteArray& bytes, TDiskStamp* stamp, QString* reason)
 {
-    if (!WriteThroughNewFile(path, bytes)) {
+    QString why;
+    if (!WriteThroughNewFile(path, bytes, why)) {
         // A folder that refuses a new file (no write permission, or an
         // immutable folder) leaves only the file itself to write.
-        if (!QFileInfo::exists(path) || !FolderRefusesNewFile(path) || !WriteFileInPlace(path, bytes))
+        const bool inPlace = QFileInfo::exists(path) && FolderRefusesNewFile(path);
+        if (!inPlace || !WriteFileInPlace(path, bytes)) {
+            // The in-place write's own reason where it was tried.
+            if (inPlace)
+                why = qt_error_string(errno);
+            if (reason != nullptr)
+                *reason = why;
             return false;
+        }
     }
     if (stamp != nullptr)
         *stamp = DiskStampOf(path);

@@ -21,12 +21,15 @@ struct TDiskStamp {
     bool exists = false;
     qint64 size = 0;
     qint64 modifiedNs = 0;
+    // The inode's change time: every write moves it, and unlike the
+    // modification time no program can put it back.
+    qint64 changedNs = 0;
     quint64 inode = 0;
     quint64 device = 0;
     bool operator==(const TDiskStamp& o) const
     {
-        return exists == o.exists && size == o.size && modifiedNs == o.modifiedNs && inode == o.inode &&
-               device == o.device;
+        return exists == o.exists && size == o.size && modifiedNs == o.modifiedNs && changedNs == o.changedNs &&
+               inode == o.inode && device == o.device;
     }
     bool operator!=(const TDiskStamp& o) const { return !(*this == o); }
 };
@@ -69,8 +72,10 @@ TDocumentFile DecodeDocument(const QByteArray& bytes);
 // a power cut. Where the folder refuses a new file (EACCES or EPERM) but the
 // file itself may be written, the file is written in place, and a failure
 // there puts its old bytes back. Either way the size written is checked;
-// stamp is the file as written.
-bool WriteDocumentFile(const QString& path, const QByteArray& bytes, TDiskStamp* stamp = nullptr);
+// stamp is the file as written. A failure gives the system's reason
+// ("No space left on device") in reason.
+bool WriteDocumentFile(const QString& path, const QByteArray& bytes, TDiskStamp* stamp = nullptr,
+                       QString* reason = nullptr);
 
 // A write beyond the file-size limit (ulimit -f) then fails with its
 // message instead of ending the program, and every other window's work with

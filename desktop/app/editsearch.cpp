@@ -41,8 +41,8 @@ void TEditSearch::OpenSearchDialog(TSearchDlg::TKind kind)
     connect(searchDialog_, &TSearchDlg::findNext, this, &TEditSearch::CmEditFindNext);
     connect(searchDialog_, &TSearchDlg::replaceOne, this, &TEditSearch::ReplaceOne);
     connect(searchDialog_, &TSearchDlg::replaceAll, this, &TEditSearch::ReplaceAll);
-    searchDialog_->show();
     searchData_.findWhat = start.findWhat;
+    searchDialog_->TakeKeyboard();
 }
 
 bool TEditSearch::DoSearch()
@@ -108,7 +108,9 @@ void TEditSearch::ReplaceAll()
 
 void TEditSearch::CeEditUndo(TCommandEnabler& enabler)
 {
-    enabler.Enable(IsModified());
+    // The undo history, not the modified flag: Ctrl+Z still takes back an
+    // edit made before the last save, so the command offers it too.
+    enabler.Enable(document()->isUndoAvailable());
 }
 
 void TEditSearch::CeSelectionEnable(TCommandEnabler& enabler)

@@ -21,7 +21,7 @@ public:
     void CmEditReplace();
     void CmEditFindNext();
 
-    // Undo while the text has unsaved changes.
+    // Undo while the document has an edit to take back, saved or not.
     void CeEditUndo(TCommandEnabler& enabler);
     // Cut, Copy and Delete while the selection is not empty.
     void CeSelectionEnable(TCommandEnabler& enabler);

@@ -84,7 +84,10 @@ bool Overwrite(int fd, const QByteArray& old, const QByteArray& bytes, qint64 fa
         return false;
     if (WriteAllAt(fd, bytes, failAtByte) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0)
         return true;
+    // The reason of the failure, not of putting the old bytes back.
+    const int error = errno;
     PutBack(fd, old);
+    errno = error;
     return false;
 }
 

@@ -13,7 +13,8 @@
 // write that still fails puts the old bytes back and syncs them. A file
 // that cannot be read back (no read permission) is not written at all.
 // failAtByte (tests only, -1 for none): the write fails, as a full disk
-// would, once that many bytes were written.
+// would, once that many bytes were written. A failure leaves its reason in
+// errno.
 bool WriteFileInPlace(const QString& path, const QByteArray& bytes, qint64 failAtByte = -1);
 
 // True when the folder that holds path refuses a new file (EACCES or EPERM),

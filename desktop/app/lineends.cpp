@@ -193,6 +193,14 @@ QString LineEndOf(const QTextBlock& block, const QString& defaultEnd)
     return own.isNull() ? defaultEnd : own;
 }
 
+QStringList LineEndsOf(const QTextDocument& document, const QString& defaultEnd)
+{
+    QStringList ends;
+    for (QTextBlock block = document.firstBlock(); block.next().isValid(); block = block.next())
+        ends << LineEndOf(block, defaultEnd);
+    return ends;
+}
+
 QString TextWithLineEnds(const QTextDocument& document, const QString& defaultEnd)
 {
     QString text;

@@ -86,6 +86,9 @@ void KeepLineEnds(QTextDocument& document, TEdit&& edit, bool group = true)
 // The line end of block: its own, or defaultEnd.
 QString LineEndOf(const QTextBlock& block, const QString& defaultEnd);
 
+// The end of every line but the last: its own, or defaultEnd.
+QStringList LineEndsOf(const QTextDocument& document, const QString& defaultEnd);
+
 // The whole text with every line's own line end; the last line has none.
 QString TextWithLineEnds(const QTextDocument& document, const QString& defaultEnd);
 

@@ -45,6 +45,16 @@ void TSearchDlg::SetupWindow()
     }
 }
 
+void TSearchDlg::TakeKeyboard()
+{
+    show();
+    raise();
+    activateWindow();
+    QLineEdit* findWhat = LineEdit(IDC_FINDWHAT);
+    findWhat->selectAll();
+    findWhat->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 TSearchData TSearchDlg::Data()
 {
     TSearchData data;

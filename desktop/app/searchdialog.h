@@ -31,6 +31,11 @@ public:
 
     TKind Kind() const { return kind_; }
     TSearchData Data();
+    // Shows the dialog in front with the keyboard in its search text, all of
+    // it selected, so that what the student types next is what is searched
+    // for. A window manager may leave a new modeless window inactive, and
+    // there may be none at all, so the dialog asks for the keyboard itself.
+    void TakeKeyboard();
 
 signals:
     void searchTextChanged(const QString& text);

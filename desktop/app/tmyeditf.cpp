@@ -4,7 +4,9 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTextBlock>
 
 #include "desktop/platform/filedialog.h"
@@ -91,7 +93,11 @@ bool TMyEditFile::Write(const QString& path)
     const QString text = TextWithLineEnds(*document(), format.newLineEnd);
     const QByteArray bytes = SavedBytes(format);
     TDiskStamp written;
-    if (!WriteDocumentFile(path, bytes, &written)) {
+    QString reason;
+    if (!WriteDocumentFile(path, bytes, &written, &reason)) {
+        // The specified box, and beside it the system's reason.
+        if (auto* frame = qobject_cast<QMainWindow*>(window()); frame != nullptr && !reason.isEmpty())
+            frame->statusBar()->showMessage(FormatText(kNotSavedReasonText, reason));
         MessageBox(window(), Caption::Application, FormatText(kUnableToWriteText, path),
                    TBoxButtons::Ok, TBoxIcon::Warning);
         return false;

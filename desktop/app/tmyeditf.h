@@ -137,6 +137,10 @@ private:
     // False when path is the document's own file, changed on disk since it
     // was read or saved, and the user chose not to overwrite it.
     bool MayOverwrite(const QString& path);
+    // True when the document's file, stamped now, is not the one last read
+    // or written; a stamp that differs only in its change time is compared
+    // by the bytes.
+    bool ChangedSinceRead(const TDiskStamp& now);
     // The bytes a save would write now.
     QByteArray SavedBytes(TDocumentFormat& format) const;
     // True (after telling the user) when putting inserted in place of the

@@ -40,6 +40,7 @@ bool TMyMDIChild::SetupWindow()
     // A file opened again runs as it ran last time.
     KeptRunOptions(tedit->FileName(), Options);
     setUp_ = true;
+    emit setUpDone(read);
     return read;
 }
 
@@ -119,7 +120,9 @@ int TMyMDIChild::LineOfLocation(int location) const
 {
     switch (Kind()) {
     case telk::DocumentKind::Assembly: return AssembledLines.LineOf(location);
-    case telk::DocumentKind::MachineCode: return location + 1;
+    // Past the end word (or a refused line) a location has no line of the
+    // document: the empty line after the last one is none either.
+    case telk::DocumentKind::MachineCode: return location < LoadedLineCount(*tedit) ? location + 1 : 0;
     case telk::DocumentKind::DataSet:
     case telk::DocumentKind::Other: break;
     }

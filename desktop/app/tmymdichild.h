@@ -30,6 +30,9 @@ public:
     // Sets the editor up (it reads its file) and gives it the window's font.
     // False when the file could not be read (the document is then empty and untitled).
     bool SetupWindow();
+    // SetupWindow has finished. A window system may activate the window
+    // before (while the read's message is up, say).
+    bool IsSetUp() const { return setUp_; }
     // Chooses the window's menu by the kind of its document.
     void CheckMenuOptions();
     // The window became active: the caret field, the menu and the machine's
@@ -72,6 +75,10 @@ public:
     void SetSuggestedName(const QString& name);
     // What the document holds: by its name, or while untitled its UntitledKind.
     telk::DocumentKind Kind() const;
+
+signals:
+    // SetupWindow finished; read: the file (if any) was read.
+    void setUpDone(bool read);
 
 private:
     // The caption and the options' folder follow the file name.

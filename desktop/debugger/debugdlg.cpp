@@ -53,6 +53,7 @@ void TTELKDebugDlg::LoadDebugMem()
     else
         machine_.LoadMem();
     session_.Loaded();
+    selectionByStoreOrRead_ = false;
     TakeShownState(shown_, machine_);
     changes_ = TShownChanges();
     MessageBox(this, Caption::Load, QString::fromLatin1(machine_.mesg));
@@ -90,7 +91,11 @@ void TTELKDebugDlg::HighlightNext(const char* next)
     const QString entry = QString::fromLatin1(next);
     const int at = entry.isEmpty() ? -1 : edit_mem->GetText().indexOf(entry);
     if (at >= 0) {
+        // The entry's start first, so that a box too narrow for its rows
+        // shows the entry's label as well as its end.
         cursor.setPosition(at);
+        edit_mem->setTextCursor(cursor);
+        edit_mem->ensureCursorVisible();
         cursor.setPosition(at + static_cast<int>(entry.size()) + 1, QTextCursor::KeepAnchor);
     }
     edit_mem->setTextCursor(cursor);
@@ -105,6 +110,8 @@ void TTELKDebugDlg::MyStep()
     if (step.boxFirst)
         ShowStepBox(step);
     Refresh(step);
+    if (step.refresh & kShowAll)
+        selectionByStoreOrRead_ = true;
     TakeChanges();
     ShowMarks();
     UpdateButtons();

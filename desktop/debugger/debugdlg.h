@@ -115,6 +115,9 @@ private:
     TDebugSource source_;
     QTimer animateTimer_;
     bool animating_ = false;
+    // The memory box's selection was put where it is by a stepped store or
+    // read (not by a load, Go, Back, Set Word or Animate).
+    bool selectionByStoreOrRead_ = false;
 };
 
 #endif

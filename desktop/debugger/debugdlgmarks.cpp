@@ -169,7 +169,7 @@ TSelectionOutline::TSelectionOutline(QPlainTextEdit& box) : TMemoryOverlay(box)
     connect(&box, &QPlainTextEdit::cursorPositionChanged, this, [this] { update(); });
 }
 
-void TSelectionOutline::SetMuted(bool muted, int next, const QColor& color)
+void TSelectionOutline::SetMuted(bool muted, int next, const QColor& color, bool byStoreOrRead)
 {
     if (muted != muted_) {
         // Only the selection's two roles are set; the rest follows the dialog.
@@ -184,6 +184,7 @@ void TSelectionOutline::SetMuted(bool muted, int next, const QColor& color)
         box_.setPalette(palette);
     }
     muted_ = muted;
+    byStoreOrRead_ = byStoreOrRead;
     next_ = next;
     color_ = color;
     update();
@@ -192,7 +193,7 @@ void TSelectionOutline::SetMuted(bool muted, int next, const QColor& color)
 QRect TSelectionOutline::OutlineRect() const
 {
     const QTextCursor selection = box_.textCursor();
-    if (!muted_ || !selection.hasSelection())
+    if (!muted_ || !byStoreOrRead_ || !selection.hasSelection())
         return QRect();
     const QString text = box_.toPlainText();
     const int start = selection.selectionStart();

@@ -84,7 +84,8 @@ private:
 
 // The specified selection of the memory box, muted: drawn in no colour of
 // its own, with an outline round it where it stands on another entry than
-// the next word's. The selection itself (its place and text) is untouched.
+// the next word's and the last store or read left it there. The selection
+// itself (its place and text) is untouched.
 class TSelectionOutline : public TMemoryOverlay {
     Q_OBJECT
 
@@ -93,7 +94,9 @@ public:
 
     // Mutes the box's selection (or gives it its colours back) and names
     // the next word's location (-1 for none), which needs no outline.
-    void SetMuted(bool muted, int next, const QColor& color);
+    // byStoreOrRead: the last store or read put the selection where it is;
+    // left by anything else (a load, Go, Back, Set Word), it gets no outline.
+    void SetMuted(bool muted, int next, const QColor& color, bool byStoreOrRead);
     bool Muted() const { return muted_; }
     // The outline's rectangle in the viewport; empty when none is drawn.
     QRect OutlineRect() const;
@@ -103,6 +106,7 @@ protected:
 
 private:
     bool muted_ = false;
+    bool byStoreOrRead_ = false;
     int next_ = -1;
     QColor color_;
 };

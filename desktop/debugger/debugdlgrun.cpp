@@ -123,6 +123,7 @@ void TTELKDebugDlg::SyncOutput()
 void TTELKDebugDlg::RefreshAll(const TDebugStep* last)
 {
     WriteMem3();
+    selectionByStoreOrRead_ = false;
     SyncOutput();
     if (last != nullptr && (last->refresh & kClearNext)) {
         edit_next->clear();
@@ -148,7 +149,7 @@ void TTELKDebugDlg::ShowMarks()
     marks.breakpoints = breakpoints_;
     marks.strongNext = TEditorSettings::Instance().IsOn(TEditorSettings::DebugWordMark);
     MarkMemory(*edit_mem, marks, colors_);
-    outline_->SetMuted(marks.strongNext, marks.next, colors_.outline);
+    outline_->SetMuted(marks.strongNext, marks.next, colors_.outline, selectionByStoreOrRead_);
     bars_->SetLocations(breakpoints_->Locations(), colors_.breakpoint);
     MarkRegister(*edit_areg, changes_.a, colors_);
     MarkRegister(*edit_qreg, changes_.q, colors_);

@@ -1,6 +1,7 @@
 #include "desktop/extras/editorkeys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QStatusBar>
@@ -14,6 +15,15 @@
 namespace {
 
 const char kModifiedText[] = "Modified";
+
+// Ctrl+F while the active editor's find or replace dialog is open already:
+// the keyboard goes back to it, not into the program.
+void ReturnToOpenSearch(int command)
+{
+    auto* editor = qobject_cast<TEditSearch*>(QApplication::focusWidget());
+    if (command == CM_EDITFIND && editor != nullptr && editor->SearchDialog() != nullptr)
+        editor->SearchDialog()->TakeKeyboard();
+}
 
 } // namespace
 
@@ -39,6 +49,8 @@ void CreateEditorKeys(TCommandRouter& router, QWidget* frame)
             QAction* action = router.Action(command);
             if (action->isEnabled())
                 action->trigger();
+            else
+                ReturnToOpenSearch(command);
         });
         frame->addAction(key);
     }

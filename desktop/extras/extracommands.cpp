@@ -12,6 +12,7 @@
 #include "desktop/extras/editorkeys.h"
 #include "desktop/extras/examplesdlg.h"
 #include "desktop/extras/helpwindow.h"
+#include "desktop/app/lineends.h"
 #include "desktop/app/mainframe.h"
 #include "desktop/extras/recentfiles.h"
 #include "desktop/extras/recovery.h"
@@ -60,6 +61,18 @@ telk::DocumentKind KindOfRecoveryNumber(int number)
                          : telk::DocumentKind::Other;
 }
 
+// An untitled document takes kind: its menus and checks follow it, and
+// every way to a name (Save, Save As, the save that closing asks for)
+// offers the kind's filter of filterList first and adds its extension.
+void GiveUntitledKind(TMyMDIChild& child, telk::DocumentKind kind, const QString& filterList)
+{
+    child.SetUntitledKind(kind);
+    if (kind == telk::DocumentKind::Other)
+        return;
+    child.tedit->SetFilter(filterList);
+    child.tedit->SetOfferedFilter(ProgramKindInfo(kind).saveFilter);
+}
+
 } // namespace
 
 TExtraCommands::TExtraCommands(TSelvoApp& app)
@@ -73,7 +86,8 @@ TExtraCommands::TExtraCommands(TSelvoApp& app)
                   continue;
               TMyEditFile* editor = child->tedit;
               documents.push_back({quintptr(child), editor->FileName(), RecoveryNumberOf(child->UntitledKind),
-                                   editor->IsModified(), [editor] { return editor->GetText(); }});
+                                   editor->IsModified(), [editor] { return editor->GetText(); },
+                                   [editor] { return LineEndsOf(*editor->document(), editor->Format().newLineEnd); }});
           }
           return documents;
       }))
@@ -146,10 +160,12 @@ TMyMDIChild* TExtraCommands::OpenRecovered(const TRecoveredDocument& document)
     if (child == nullptr)
         child = app_.OpenDocument(QString());
     TMyEditFile* editor = child->tedit;
-    child->SetUntitledKind(KindOfRecoveryNumber(document.untitledKind));
+    GiveUntitledKind(*child, KindOfRecoveryNumber(document.untitledKind), app_.FileData.Filter);
     if (!document.fileName.isEmpty() && editor->FileName().isEmpty())
         editor->AdoptFileName(document.fileName);
     editor->SetText(document.text);
+    // Each line ends as it did; a copy without ends leaves the file's first.
+    ApplyLineEnds(*editor->document(), document.lineEnds, editor->Format().newLineEnd);
     editor->document()->setModified(true);
     child->CheckMenuOptions();
     app_.Frame->MergeMenu(&child->GetMenuDescr());
@@ -161,7 +177,16 @@ void TExtraCommands::Watch(TMyMDIChild* child)
     if (child->property(kWatchedProperty).toBool())
         return;
     child->setProperty(kWatchedProperty, true);
-    recent_->Add(child->tedit->FileName());
+    // Only a file the document has read goes on the list: a window made
+    // active while its file is still being read (its read error on the
+    // screen) waits for the read.
+    if (child->IsSetUp())
+        recent_->Add(child->tedit->FileName());
+    else
+        connect(child, &TMyMDIChild::setUpDone, recent_.get(), [this, child](bool read) {
+            if (read)
+                recent_->Add(child->tedit->FileName());
+        });
     modified_->Watch(child);
     connect(child->tedit, &TMyEditFile::fileNameChanged, recent_.get(), &TRecentFiles::Add);
     const quintptr id = quintptr(child);
@@ -191,9 +216,11 @@ TMyMDIChild* TExtraCommands::OpenAsOpenWould(const QString& path, bool* declined
     return app_.OpenDocument(path);
 }
 
-bool TExtraCommands::MayOpenAnother()
+bool TExtraCommands::MayOpenAnother(int windows)
 {
-    return !(app_.Client->NumChildren() > kWindowsBeforeWarning && app_.CheckNumFile());
+    // Asked as if before the last of them, which New or Open would ask about.
+    const int before = app_.Client->NumChildren() + windows - 1;
+    return !(before > kWindowsBeforeWarning && app_.CheckNumFile());
 }
 
 void TExtraCommands::OpenAtStart(const QStringList& files)
@@ -234,14 +261,14 @@ void TExtraCommands::OpenRecent(const QString& path)
 
 TMyMDIChild* TExtraCommands::NewOfKind(telk::DocumentKind kind, const QString& text)
 {
-    if (!MayOpenAnother())
-        return nullptr;
+    return MayOpenAnother() ? MakeOfKind(kind, text) : nullptr;
+}
+
+TMyMDIChild* TExtraCommands::MakeOfKind(telk::DocumentKind kind, const QString& text)
+{
     const TProgramKindInfo& info = ProgramKindInfo(kind);
     TMyMDIChild* child = app_.OpenDocument(QString());
-    child->SetUntitledKind(info.documentKind);
-    // Even the save that closing asks for offers the kind's filter.
-    child->tedit->SetFilter(app_.FileData.Filter);
-    child->tedit->SetOfferedFilter(info.saveFilter);
+    GiveUntitledKind(*child, info.documentKind, app_.FileData.Filter);
     child->tedit->SetText(text);
     child->tedit->ClearModify();
     child->CheckMenuOptions();
@@ -252,18 +279,25 @@ TMyMDIChild* TExtraCommands::NewOfKind(telk::DocumentKind kind, const QString& t
 
 TMyMDIChild* TExtraCommands::NewCopy(const QString& exampleName, const QString& text)
 {
-    TMyMDIChild* child = NewOfKind(DocumentKindOf(exampleName), text);
-    if (child != nullptr)
-        child->SetSuggestedName(exampleName);
+    return MayOpenAnother() ? MakeCopy(exampleName, text) : nullptr;
+}
+
+TMyMDIChild* TExtraCommands::MakeCopy(const QString& exampleName, const QString& text)
+{
+    TMyMDIChild* child = MakeOfKind(DocumentKindOf(exampleName), text);
+    child->SetSuggestedName(exampleName);
     return child;
 }
 
 TMyMDIChild* TExtraCommands::OpenExample(const TExample& example)
 {
-    if (!example.dataSet.isEmpty() && NewCopy(example.dataSet, ExampleText(example.dataSet)) == nullptr)
+    const bool withData = !example.dataSet.isEmpty();
+    if (!MayOpenAnother(withData ? 2 : 1))
         return nullptr;
-    TMyMDIChild* program = NewCopy(example.file, ExampleText(example.file));
-    if (program == nullptr || example.dataSet.isEmpty())
+    if (withData)
+        MakeCopy(example.dataSet, ExampleText(example.dataSet));
+    TMyMDIChild* program = MakeCopy(example.file, ExampleText(example.file));
+    if (!withData)
         return program;
     // Run reads the data set's copy at once, by its name.
     program->Options.DataSet = 1;

@@ -53,7 +53,9 @@ public:
     // going by the example's name until it is saved.
     TMyMDIChild* NewCopy(const QString& exampleName, const QString& text);
     // Help > Examples' choice: its copy, and its data set's copy first with
-    // the program's run options set to read it.
+    // the program's run options set to read it. The example opens whole or
+    // not at all: the warning about too many windows comes once, before
+    // either copy opens, and Yes opens neither.
     TMyMDIChild* OpenExample(const TExample& example);
 
     void CmNewMachineCode();
@@ -75,9 +77,14 @@ public:
 private:
     void Watch(TMyMDIChild* child);
     TMyMDIChild* NewOfKind(telk::DocumentKind kind, const QString& text);
+    // As NewOfKind and NewCopy, without the warning about too many windows.
+    TMyMDIChild* MakeOfKind(telk::DocumentKind kind, const QString& text);
+    TMyMDIChild* MakeCopy(const QString& exampleName, const QString& text);
     void OfferRecovered(const std::vector<TRecoveredDocument>& documents);
     TMyMDIChild* OpenRecovered(const TRecoveredDocument& document);
-    bool MayOpenAnother();
+    // False when the user, warned that too many windows are open, chose to
+    // close some first; windows: how many the command is about to open.
+    bool MayOpenAnother(int windows = 1);
     // Activates the window that holds path, or opens it. Null when it was
     // not opened: declined says whether the user declined another window
     // (otherwise the file could not be read).

@@ -26,7 +26,10 @@ bool WriteCopy(const QString& path, const TDocumentSnapshot& document)
         return false;
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_6_0);
-    out << kCopyMagic << kCopyVersion << document.fileName << qint32(document.untitledKind) << document.text();
+    // The line ends come last: a run that knows only the fields before
+    // them still reads the copy.
+    out << kCopyMagic << kCopyVersion << document.fileName << qint32(document.untitledKind) << document.text()
+        << document.lineEnds();
     if (out.status() != QDataStream::Ok) {
         file.cancelWriting();
         return false;
@@ -49,6 +52,11 @@ bool ReadCopy(const QString& path, TRecoveredDocument& document)
     qint32 kind = 0;
     in >> document.fileName >> kind >> document.text;
     document.untitledKind = kind;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    // A copy written before the line ends were kept ends here.
+    if (!in.atEnd())
+        in >> document.lineEnds;
     return in.status() == QDataStream::Ok;
 }
 

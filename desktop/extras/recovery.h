@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -15,9 +16,15 @@ class QLockFile;
 struct TRecoveredDocument {
     // The document's file name; empty for one that was never saved.
     QString fileName;
+    // Its lines separated by "\n".
     QString text;
     // The kind an untitled document had, as RecoveryNumberOf writes it.
     int untitledKind = 0;
+    // The end of each line but the last ("\r\n", "\n", a lone "\r"), so
+    // that saving the recovered work changes only the lines that were
+    // edited; empty from a copy that kept none (the document's own file,
+    // when there is one, then gives them).
+    QStringList lineEnds;
 };
 
 // A snapshot of one open document, as the recovery copies it.
@@ -27,8 +34,10 @@ struct TDocumentSnapshot {
     QString fileName;
     int untitledKind;
     bool modified;
-    // Called only for a modified document.
+    // Called only for a modified document: the text, lines separated by
+    // "\n", and the end of each line but the last.
     std::function<QString()> text;
+    std::function<QStringList()> lineEnds;
 };
 
 // Copies of unsaved work, so that a run that ends unexpectedly (a crash, a

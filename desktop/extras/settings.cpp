@@ -10,6 +10,7 @@
 
 #include <cstring>
 
+#include "desktop/platform/dialog.h"
 #include "desktop/app/mainframe.h"
 #include "desktop/app/selvo.h"
 
@@ -129,12 +130,19 @@ bool TResultWindowSizes::eventFilter(QObject* watched, QEvent* event)
         auto* window = static_cast<QWidget*>(watched);
         const QString key = QLatin1String(kWindowSizes) + QLatin1String(watched->metaObject()->className());
         QSettings settings;
+        auto* dialog = qobject_cast<TDialog*>(window);
         if (!Resizable(window)) {
             // A window of fixed size keeps the size its layout gives it.
         } else if (type == QEvent::Hide) {
-            settings.setValue(key, window->size());
+            // What the zoom added goes with the zoom: kept is the size the
+            // user gave the window at its own scale.
+            const QSize growth = dialog != nullptr && dialog->Growth().isValid() ? dialog->Growth() : QSize(0, 0);
+            settings.setValue(key, window->size() - growth);
         } else if (const QSize size = settings.value(key).toSize(); size.isValid()) {
-            window->resize(size.boundedTo(window->screen()->availableGeometry().size()));
+            // Fitted to the screen it opens on, which need not be the one
+            // it was left on; a dialog moves itself wholly onto it as it shows.
+            const QSize room = dialog != nullptr ? dialog->ScreenRoom() : window->screen()->availableGeometry().size();
+            window->resize(size.boundedTo(room));
         }
     }
     return QObject::eventFilter(watched, event);

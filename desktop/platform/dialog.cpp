@@ -11,7 +11,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
+#include <QStyle>
 
 #include <algorithm>
 #include <cstring>
@@ -228,19 +230,30 @@ Qt::Alignment TextAlignment(unsigned style)
     return Qt::AlignLeft;
 }
 
+// The template's scroll bars and alignment. Held (smaller than it asks
+// for), a view without scroll bars gets them as it needs them, and its text
+// starts at the left: centred lines wider than the view would reach out of
+// it on the left, where no scroll bar goes.
+void SetScrollAndAlignment(QPlainTextEdit* edit, unsigned style, bool held)
+{
+    const Qt::ScrollBarPolicy without = held ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    edit->setVerticalScrollBarPolicy((style & csVScroll) ? Qt::ScrollBarAlwaysOn : without);
+    edit->setHorizontalScrollBarPolicy((style & csHScroll) ? Qt::ScrollBarAlwaysOn : without);
+    const Qt::Alignment alignment = held ? Qt::AlignLeft : TextAlignment(style);
+    QTextOption option = edit->document()->defaultTextOption();
+    if (option.alignment() == alignment)
+        return;
+    option.setAlignment(alignment);
+    edit->document()->setDefaultTextOption(option);
+}
+
 void ApplyEditStyle(QPlainTextEdit* edit, const TControlTemplate& control)
 {
     edit->setReadOnly(control.style & csReadOnly);
-    edit->setVerticalScrollBarPolicy((control.style & csVScroll) ? Qt::ScrollBarAlwaysOn
-                                                                 : Qt::ScrollBarAlwaysOff);
-    edit->setHorizontalScrollBarPolicy((control.style & csHScroll) ? Qt::ScrollBarAlwaysOn
-                                                                   : Qt::ScrollBarAlwaysOff);
     if (!(control.style & csBorder))
         edit->setFrameShape(QFrame::NoFrame);
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QTextOption option = edit->document()->defaultTextOption();
-    option.setAlignment(TextAlignment(control.style));
-    edit->document()->setDefaultTextOption(option);
+    SetScrollAndAlignment(edit, control.style, false);
     if (control.text && *control.text)
         edit->setPlainText(QString::fromLatin1(control.text));
 }
@@ -290,8 +303,12 @@ void TDialog::resizeEvent(QResizeEvent* event)
 void TDialog::LayOutControls()
 {
     const QSize base = BaseSize();
-    const int growX = std::max(0, width() - base.width());
-    const int growY = std::max(0, height() - base.height());
+    // Below zero only where the screen holds the dialog smaller than its
+    // template: what grows with the dialog then shrinks.
+    const int growX = width() - base.width();
+    const int growY = height() - base.height();
+    const QSize wanted = TemplateSize() + wantedGrowth_;
+    const bool held = width() < wanted.width() || height() < wanted.height();
     QRect grownPlace;
     for (const auto& [widget, control] : placed_)
         if (widget == grown_)
@@ -315,42 +332,101 @@ void TDialog::LayOutControls()
         if (style & csMoveDown)
             place.translate(0, growY);
         if (style & csGrowRight)
-            place.setWidth(place.width() + growX);
+            place.setWidth(std::max(0, place.width() + growX));
         if (style & csGrowDown)
-            place.setHeight(place.height() + growY);
+            place.setHeight(std::max(0, place.height() + growY));
         widget->setGeometry(place);
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(widget); edit && (style & (csGrowRight | csGrowDown)))
+            SetScrollAndAlignment(edit, style, held);
     }
+}
+
+QSize TDialog::TemplateSize() const
+{
+    return QSize(UnitsToPixelsX(template_.cx), UnitsToPixelsY(template_.cy));
 }
 
 QSize TDialog::BaseSize() const
 {
-    const QSize size(UnitsToPixelsX(template_.cx), UnitsToPixelsY(template_.cy));
-    return grown_ != nullptr ? size + growth_ : size;
+    return grown_ != nullptr ? TemplateSize() + growth_ : TemplateSize();
+}
+
+QSize TDialog::ScreenRoom() const
+{
+    // Before it is first shown, a dialog opens on its owner's screen.
+    const QWidget* anchor = isVisible() || parentWidget() == nullptr ? this : parentWidget()->window();
+    QScreen* screen = anchor->screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The frame as the window system drew it, or else room for a title bar
+    // and borders.
+    QSize frame = frameGeometry().size() - size();
+    if (!isVisible() || frame.isNull()) {
+        const int border = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        frame = QSize(border, border + style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    }
+    return (screen->availableGeometry().size() - frame).expandedTo(QSize(0, 0));
 }
 
 void TDialog::GrowControl(QWidget* control, QSize extra)
 {
     MakeControls();
-    const QSize before = BaseSize();
     grown_ = extra.isValid() && !extra.isNull() ? control : nullptr;
-    growth_ = grown_ != nullptr ? extra : QSize();
+    wantedGrowth_ = grown_ != nullptr ? extra : QSize(0, 0);
+    ApplyGrowth();
+}
+
+void TDialog::ApplyGrowth()
+{
+    const QSize before = minimumSize();
+    const QSize room = ScreenRoom();
+    const bool resizable = template_.style & dsResizable;
+    growth_ = resizable ? wantedGrowth_.boundedTo((room - TemplateSize()).expandedTo(QSize(0, 0))) : wantedGrowth_;
     const QSize base = BaseSize();
-    if (template_.style & dsResizable) {
-        setMinimumSize(base);
+    if (resizable) {
+        const QSize least = base.boundedTo(room);
+        setMinimumSize(least);
         // A dialog the user left at its own size keeps it, if large enough.
-        resize(size() == before ? base : size().expandedTo(base));
+        resize(size() == before ? least : size().expandedTo(least).boundedTo(room));
     } else {
         setFixedSize(base);
     }
     LayOutControls();
+    if (isVisible())
+        KeepOnScreen();
+}
+
+void TDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!(template_.style & dsResizable))
+        return;
+    // The frame is known now: the room is what the screen really gives.
+    ApplyGrowth();
+}
+
+void TDialog::KeepOnScreen()
+{
+    QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x = std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+    const int y = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
+    if (QPoint(x, y) != frame.topLeft())
+        move(x, y);
 }
 
 void TDialog::PlaceDialog()
 {
-    const QSize size(UnitsToPixelsX(template_.cx), UnitsToPixelsY(template_.cy));
+    const QSize size = TemplateSize();
     if (template_.style & dsResizable) {
-        setMinimumSize(size);
-        resize(size);
+        const QSize least = size.boundedTo(ScreenRoom());
+        setMinimumSize(least);
+        resize(least);
         setSizeGripEnabled(true);
         setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     } else {

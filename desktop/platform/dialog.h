@@ -69,13 +69,28 @@ public:
     // must show all its text). The controls right of it or below it move
     // along, and the dialog's smallest size grows by as much, so no later
     // resize undoes it. QSize() takes the growth back.
+    //
+    // A resizable dialog never grows past the room its screen gives it:
+    // the control then grows only as far as that room allows, and where
+    // even the template is larger than the room, the controls that grow
+    // with the dialog give up what is lacking and the rest move along, so
+    // that every button stays on the screen. A multi-line view held
+    // smaller than it asks for this way scrolls.
     void GrowControl(QWidget* control, QSize extra);
+    // The growth GrowControl gave, as far as the screen let it.
+    QSize Growth() const { return growth_; }
+    // The largest size of the dialog, without its frame, that the available
+    // area of the screen it opens on holds.
+    QSize ScreenRoom() const;
 
     void reject() override;
     void setVisible(bool visible) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Once shown, with its frame known, a resizable dialog is fitted to its
+    // screen: no larger than its room, and moved wholly onto it.
+    void showEvent(QShowEvent* event) override;
 
 protected:
     // Fills the controls; runs once, before the dialog is first shown.
@@ -90,8 +105,14 @@ private:
     void PlaceDialog();
     // Places every control for the dialog's present size.
     void LayOutControls();
-    // The template's size with the grown control's growth.
+    // The template's size, and with the grown control's growth.
+    QSize TemplateSize() const;
     QSize BaseSize() const;
+    // Gives the grown control the growth asked for, as far as the room
+    // lets it, and the dialog its smallest size.
+    void ApplyGrowth();
+    // Moves the dialog, frame and all, onto the available area of its screen.
+    void KeepOnScreen();
 
     const TDialogTemplate& template_;
     QFont font_;
@@ -106,6 +127,8 @@ private:
     // The one control grown beyond its template, and by how much.
     QWidget* grown_ = nullptr;
     QSize growth_;
+    // The growth asked for, before the room cut it.
+    QSize wantedGrowth_{0, 0};
 };
 
 // The font a dialog template names: the system's dialog font for

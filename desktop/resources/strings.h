@@ -59,6 +59,9 @@ inline constexpr char kChangedOnDiskText[] =
 // When a document with unsaved changes becomes active and its file changed.
 inline constexpr char kReloadChangedText[] =
     "The file %s has been changed on disk.\n\nReload it and lose the changes made here?";
+// In the status bar after "Unable to write file %s to disk.": the system's
+// reason, such as "No space left on device".
+inline constexpr char kNotSavedReasonText[] = "Not saved: %s";
 // Typing or pasting that would make the saved file too big to open again.
 inline constexpr char kDocumentTooBigText[] = "The document cannot grow past 65534 bytes.";
 

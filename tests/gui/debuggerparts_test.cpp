@@ -18,6 +18,7 @@
 #include "desktop/debugger/debugdlgplace.h"
 #include "desktop/resources/rundialogs.h"
 #include "desktop/editor/breakpointlines.h"
+#include "desktop/editor/steplines.h"
 #include "core/util/textlines.h"
 #include "core/text/memorydump.h"
 
@@ -154,6 +155,29 @@ private slots:
         doc->tedit->setTextCursor(caret);
         QVERIFY(run.Trigger(CM_TOGGLEBREAKPOINT));
         QCOMPARE(doc->Breakpoints.Locations(), std::vector<int>{8});
+    }
+
+    // In a machine-code document word k is line k + 1 only as far as the
+    // loader takes lines: a word past the end word, such as word 08 of a
+    // program of seven words and its end, marks no line (not the empty one
+    // after the last), as breakpoint or as the next instruction.
+    void aWordPastTheProgramMarksNoLine()
+    {
+        TAppFixture run;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("seven.tlk");
+        QVERIFY(WriteFile(path, "1206\n1407\n2008\n6608\n0000\n0000\n0012\n9900\n"));
+        TMyMDIChild* doc = run.Open(path);
+        QVERIFY(doc);
+        QCOMPARE(doc->tedit->GetNumLines(), 9);
+        for (const int location : {3, 7, 8, 20})
+            doc->Breakpoints.Toggle(location);
+        doc->ShowBreakpoints();
+        QCOMPARE(BreakpointLinesShown(*doc->tedit), (std::vector<int>{4, 8}));
+        doc->ShowNextLocation(6);
+        QCOMPARE(StepLineShown(*doc->tedit), 7);
+        doc->ShowNextLocation(8);
+        QCOMPARE(StepLineShown(*doc->tedit), 0);
     }
 };
 

@@ -108,29 +108,40 @@ private slots:
         QVERIFY2(TNextAnswer::Misses().isEmpty(), qPrintable(TNextAnswer::Misses().join("; ")));
     }
 
-    // A jump leaves the specified selection on the jump's word; the eye
-    // still finds one strong mark, on the next word, and an outline where
-    // the selection stayed, whose text and place do not change.
+    // A store leaves the specified selection on the word after it, and a
+    // jump then moves on; the eye still finds one strong mark, on the next
+    // word, and an outline where the store left the selection, whose text
+    // and place do not change. A selection left by the load, Back or Go
+    // gets no outline: it marks nothing a step did.
     void theNextWordIsTheOneStrongMark()
     {
         TEditorSettings::Instance().SetOn(TEditorSettings::DebugWordMark, true);
-        TMachineFixture f("1209\n7503\n0000\n2010\n0000\n0000\n0000\n0000\n0000\n0007\n9900\n");
+        TMachineFixture f("1209\n2010\n7504\n0000\n2010\n0000\n0000\n0000\n0000\n0007\n9900\n");
         TOpenDebugger d(f);
         QVERIFY(QTest::qWaitForWindowExposed(&d.dlg));
-        d.dlg.MyStep(); // LDA 09
-        d.dlg.MyStep(); // UNJ 03
         TEditControl* memory = d.Memory();
+        auto* outline = memory->viewport()->findChild<TSelectionOutline*>();
+        QVERIFY(outline != nullptr);
+        d.dlg.MyStep(); // LDA 09: the selection stays where the load put it
         QCOMPARE(memory->textCursor().selectedText(), QStringLiteral("(00) 1209 "));
-        QCOMPARE(d.Next(), QStringLiteral("(03) 2010"));
+        QVERIFY(outline->OutlineRect().isEmpty());
+        d.dlg.MyStep(); // STA 10
+        d.dlg.MyStep(); // UNJ 04
+        QCOMPARE(memory->textCursor().selectedText(), QStringLiteral("(02) 7504 "));
+        QCOMPARE(d.Next(), QStringLiteral("(04) 2010"));
         const QColor strong = d.dlg.palette().color(QPalette::Active, QPalette::Highlight);
         const QRect marked = PixelsOf(memory->viewport(), strong);
         QVERIFY(!marked.isEmpty());
-        QVERIFY2(EntryRect(memory, 3).adjusted(-2, -2, 2, 2).contains(marked),
+        QVERIFY2(EntryRect(memory, 4).adjusted(-2, -2, 2, 2).contains(marked),
                  qPrintable(QStringLiteral("strong colour at %1,%2 %3x%4")
                                 .arg(marked.x()).arg(marked.y()).arg(marked.width()).arg(marked.height())));
-        auto* outline = memory->viewport()->findChild<TSelectionOutline*>();
-        QVERIFY(outline != nullptr);
-        QVERIFY(outline->OutlineRect().intersects(EntryRect(memory, 0)));
+        QVERIFY(outline->OutlineRect().intersects(EntryRect(memory, 2)));
+        // Back puts the selection on the next word again; the jump stepped
+        // once more leaves it there, where no store or read put it.
+        d.dlg.MyBack();
+        d.dlg.MyStep(); // UNJ 04
+        QCOMPARE(memory->textCursor().selectedText(), QStringLiteral("(02) 7504 "));
+        QVERIFY(outline->OutlineRect().isEmpty());
         // A store rewrites the box: selection and mark are one again, no outline.
         d.dlg.MyStep(); // STA 10
         QVERIFY(outline->OutlineRect().isEmpty());
@@ -138,13 +149,14 @@ private slots:
         // Switched off, the debugger looks as it did: the selection in its
         // own colour, the next word lightly marked.
         TEditorSettings::Instance().SetOn(TEditorSettings::DebugWordMark, false);
-        TMachineFixture g("1209\n7503\n0000\n2010\n0000\n0000\n0000\n0000\n0000\n0007\n9900\n");
+        TMachineFixture g("1209\n2010\n7504\n0000\n2010\n0000\n0000\n0000\n0000\n0007\n9900\n");
         TOpenDebugger e(g);
         QVERIFY(QTest::qWaitForWindowExposed(&e.dlg));
         e.dlg.MyStep();
         e.dlg.MyStep();
+        e.dlg.MyStep();
         const QRect selected = PixelsOf(e.Memory()->viewport(), strong);
-        QVERIFY2(!selected.isEmpty() && EntryRect(e.Memory(), 0).adjusted(-2, -2, 2, 2).contains(selected),
+        QVERIFY2(!selected.isEmpty() && EntryRect(e.Memory(), 2).adjusted(-2, -2, 2, 2).contains(selected),
                  qPrintable(QStringLiteral("selection colour at %1,%2 %3x%4")
                                 .arg(selected.x()).arg(selected.y()).arg(selected.width()).arg(selected.height())));
         QVERIFY(e.Memory()->viewport()->findChild<TSelectionOutline*>()->OutlineRect().isEmpty());

@@ -8,6 +8,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <QStatusBar>
+
 #include "appfixture.h"
 #include "core/machine/telkstrc.h"
 #include "desktop/app/documentkind.h"
@@ -280,6 +282,8 @@ private slots:
         QCOMPARE(TNextAnswer::Shown().size(), size_t(1));
         QCOMPARE(TNextAnswer::Shown().back().text,
                  QStringLiteral("Unable to write file %1 to disk.").arg(target));
+        // The box keeps its words; the status bar gives the system's reason.
+        QCOMPARE(fx.app->Frame->statusBar()->currentMessage(), QStringLiteral("Not saved: File too large"));
         QCOMPARE(ReadFile(target), QByteArray("0001\n"));
         QVERIFY(doc->tedit->IsModified());
         QVERIFY(fx.Enabled(CM_FILESAVE));

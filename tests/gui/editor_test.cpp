@@ -93,6 +93,29 @@ private slots:
         QCOMPARE(fx.CaretField(), QStringLiteral("  1:4"));
     }
 
+    // Undo is offered exactly while there is an edit to take back: after a
+    // save as before it, and no longer once everything is taken back.
+    void undoFollowsTheEditsNotTheSave()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sum.tlk"));
+        QVERIFY(WriteFile(path, "1203\n"));
+        TAppFixture fx;
+        TMyEditFile* edit = fx.Open(path)->tedit;
+        QVERIFY(!fx.Enabled(CM_EDITUNDO));
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClicks(edit, "6603");
+        QVERIFY(fx.Enabled(CM_EDITUNDO));
+        QVERIFY(fx.Trigger(CM_FILESAVE));
+        QVERIFY(!edit->IsModified());
+        QVERIFY(fx.Enabled(CM_EDITUNDO));
+        QVERIFY(fx.Trigger(CM_EDITUNDO));
+        QCOMPARE(edit->GetText(), QStringLiteral("1203\n"));
+        QVERIFY(edit->IsModified());
+        QVERIFY(!fx.Enabled(CM_EDITUNDO));
+        QVERIFY(TNextAnswer::Misses().isEmpty());
+    }
+
     void findSelectsTheNextMatchAndSaysWhenThereIsNone()
     {
         TAppFixture fx;
@@ -122,6 +145,51 @@ private slots:
         QTRY_VERIFY(edit->SearchDialog() == nullptr);
         QVERIFY(fx.Enabled(CM_EDITFIND));
         QVERIFY(fx.Enabled(CM_EDITFINDNEXT));
+        QVERIFY(TNextAnswer::Misses().isEmpty());
+    }
+
+    // Ctrl+F, Search > Find... and Search > Replace... put the keyboard in
+    // the dialog's search text: what the student types next is searched
+    // for, never typed into the program.
+    void searchDialogsTakeTheKeyboard_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Ctrl+F") << int(CM_EDITFIND) << true;
+        QTest::newRow("Find...") << int(CM_EDITFIND) << false;
+        QTest::newRow("Replace...") << int(CM_EDITREPLACE) << false;
+    }
+
+    void searchDialogsTakeTheKeyboard()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, byKey);
+        TAppFixture fx;
+        TMyEditFile* edit = fx.New()->tedit;
+        edit->SetText(QStringLiteral("LDA 12\nSTA 13\n"));
+        edit->ClearModify();
+        edit->moveCursor(QTextCursor::Start);
+        if (byKey)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        else
+            QVERIFY(fx.Trigger(command));
+        TSearchDlg* search = edit->SearchDialog();
+        QVERIFY(search != nullptr);
+        QTRY_COMPARE(QApplication::focusWidget(), search->LineEdit(IDC_FINDWHAT));
+        QTest::keyClicks(QApplication::focusWidget(), "QQZZ");
+        QCOMPARE(search->LineEdit(IDC_FINDWHAT)->text(), QStringLiteral("QQZZ"));
+        // Back in the program, Ctrl+F takes the keyboard to the open dialog again.
+        fx.app->Frame->activateWindow();
+        edit->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClick(edit, Qt::Key_F, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), search->LineEdit(IDC_FINDWHAT));
+        QTest::keyClicks(QApplication::focusWidget(), "LDA");
+        QCOMPARE(search->LineEdit(IDC_FINDWHAT)->text(), QStringLiteral("LDA"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(edit->SearchDialog() == nullptr);
+        QCOMPARE(edit->GetText(), QStringLiteral("LDA 12\nSTA 13\n"));
+        QVERIFY(!edit->IsModified());
         QVERIFY(TNextAnswer::Misses().isEmpty());
     }
 

@@ -31,6 +31,8 @@
 #include "desktop/views/outputdlg.h"
 #include "desktop/views/tmyedi.h"
 
+Q_DECLARE_METATYPE(TBoxAnswer)
+
 namespace {
 
 const QStringList kOtherBar = {"&File", "&Edit", "&Search", "&View", "&MemDump", "&Window", "A&bout", "&Help"};
@@ -262,6 +264,40 @@ private slots:
         QVERIFY(recent.Files().isEmpty());
     }
 
+    // A file that could not be read stays off the list; a file read joins
+    // it. When the program opens the files of its command line as its frame
+    // first shows, the client activates the window still reading its file
+    // while the read's message is up (seen on X11); the test gives that
+    // activation itself, as the offscreen platform does not.
+    void onlyAFileReadJoinsTheRecentList()
+    {
+        TKeptRuns kept;
+        TAppFixture run;
+        QVERIFY(WriteFile(Path("big.tlk"), QByteArray(70000, '1')));
+        QVERIFY(WriteFile(Path("small.tlk"), "9900\n"));
+        TNextAnswer::SetUnattended(false);
+        bool activated = false;
+        QTimer::singleShot(0, [&run, &activated] {
+            for (QMdiSubWindow* window : run.app->Client->subWindowList()) {
+                auto* child = qobject_cast<TMyMDIChild*>(window);
+                if (child != nullptr && !child->IsSetUp()) {
+                    emit run.app->Client->subWindowActivated(child);
+                    activated = true;
+                }
+            }
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        run.app->Extras()->OpenFiles({Path("big.tlk")});
+        TNextAnswer::SetUnattended(true);
+        QVERIFY(activated);
+        QCOMPARE(run.Documents(), 0);
+        TRecentFiles& recent = run.app->Extras()->Recent();
+        QVERIFY2(!recent.Files().contains(Path("big.tlk")), qPrintable(recent.Files().join(' ')));
+        run.app->Extras()->OpenFiles({Path("small.tlk")});
+        QCOMPARE(recent.Files().front(), Path("small.tlk"));
+    }
+
     void settingsSurviveARestart()
     {
         TKeptRuns kept;
@@ -399,6 +435,46 @@ private slots:
         TNextAnswer::CancelFile();
         QVERIFY(run.Trigger(CM_FILESAVEAS));
         QCOMPARE(TNextAnswer::LastFileFilterOffered(), 1);
+        QCOMPARE(TNextAnswer::Misses(), QStringList());
+    }
+
+    // An example with a data set opens whole or not at all, however many
+    // windows are open: the warning comes once, before either copy.
+    void anExampleOpensWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<int>("open");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<TBoxAnswer>("answer");
+        QTest::addColumn<int>("after");
+        QTest::newRow("four open: no question") << 4 << 0 << TBoxAnswer::Ok << 6;
+        QTest::newRow("five open, Yes: neither") << 5 << 1 << TBoxAnswer::Yes << 5;
+        QTest::newRow("five open, No: both") << 5 << 1 << TBoxAnswer::No << 7;
+        QTest::newRow("six open, No: both") << 6 << 1 << TBoxAnswer::No << 8;
+    }
+
+    void anExampleOpensWholeOrNotAtAll()
+    {
+        QFETCH(int, open);
+        QFETCH(int, questions);
+        QFETCH(TBoxAnswer, answer);
+        QFETCH(int, after);
+        TAppFixture run;
+        for (int i = 0; i < open; ++i)
+            QVERIFY(run.New() != nullptr);
+        const TExample* example = nullptr;
+        for (const TExample& candidate : Examples())
+            if (candidate.file == "runsum.asm" && !candidate.dataSet.isEmpty())
+                example = &candidate;
+        QVERIFY(example != nullptr);
+        if (questions > 0)
+            TNextAnswer::Box(answer);
+        TMyMDIChild* program = run.app->Extras()->OpenExample(*example);
+        QCOMPARE(int(TNextAnswer::Shown().size()), questions);
+        if (questions > 0)
+            QCOMPARE(TNextAnswer::Shown()[0].caption, QStringLiteral("Warning"));
+        QCOMPARE(run.Documents(), after);
+        QCOMPARE(program != nullptr, after > open);
+        QCOMPARE(run.app->Client->UntitledCopy(example->dataSet) != nullptr, after > open);
         QCOMPARE(TNextAnswer::Misses(), QStringList());
     }
 

@@ -14,6 +14,11 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <QStatusBar>
+
+#include <cerrno>
+#include <cstring>
+
 #include "appfixture.h"
 #include "desktop/app/inplacewrite.h"
 #include "unprivileged.h"
@@ -306,17 +311,20 @@ private slots:
     {
         QTest::addColumn<int>("how");
         QTest::addColumn<bool>("saveAs");
-        QTest::newRow("file without write permission") << int(ReadOnlyFile) << false;
+        // The system's reason, shown in the status bar beside the box.
+        QTest::addColumn<int>("reason");
+        QTest::newRow("file without write permission") << int(ReadOnlyFile) << false << EACCES;
         QTest::newRow("save as into a folder without write permission")
-            << int(SaveAsIntoReadOnlyFolder) << true;
-        QTest::newRow("save as below a regular file") << int(SaveAsBelowAFile) << true;
-        QTest::newRow("save as onto a folder") << int(SaveAsOntoAFolder) << true;
-        QTest::newRow("folder vanished meanwhile") << int(FolderVanished) << false;
+            << int(SaveAsIntoReadOnlyFolder) << true << EACCES;
+        QTest::newRow("save as below a regular file") << int(SaveAsBelowAFile) << true << ENOTDIR;
+        QTest::newRow("save as onto a folder") << int(SaveAsOntoAFolder) << true << EISDIR;
+        QTest::newRow("folder vanished meanwhile") << int(FolderVanished) << false << ENOENT;
     }
     void refusedSaveKeepsTheDocumentAndTheFile()
     {
         QFETCH(int, how);
         QFETCH(bool, saveAs);
+        QFETCH(int, reason);
         // The document's folder and file are open to anyone; each case takes one thing away.
         QVERIFY(QDir().mkpath(Path("work")) && SetMode(Path("work"), 0777));
         QVERIFY(WriteFile(Path("work/keep.tlk"), kOriginal) && SetMode(Path("work/keep.tlk"), 0666));
@@ -344,6 +352,7 @@ private slots:
         QCOMPARE(TNextAnswer::Shown().back().caption, kAppCaption);
         QCOMPARE(TNextAnswer::Shown().back().text,
                  QStringLiteral("Unable to write file %1 to disk.").arg(target));
+        QCOMPARE(fx.app->Frame->statusBar()->currentMessage(), "Not saved: " + QString::fromLocal8Bit(std::strerror(reason)));
         QVERIFY(StateOf(doc) == before);
         QCOMPARE(fx.MenuTitles(), menuBar);
         QVERIFY(fx.Enabled(CM_FILESAVE));
@@ -472,6 +481,7 @@ private slots:
         }
         QCOMPARE(TNextAnswer::Shown().size(), size_t(1));
         QCOMPARE(TNextAnswer::Shown().back().text, QStringLiteral("Unable to write file %1 to disk.").arg(path));
+        QCOMPARE(fx.app->Frame->statusBar()->currentMessage(), QStringLiteral("Not saved: No space left on device"));
         QVERIFY(ReadFile(path) == original);
         QCOMPARE(Entries(disk), entries);
         QVERIFY(doc->tedit->IsModified());

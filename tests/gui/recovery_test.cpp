@@ -19,10 +19,12 @@
 namespace {
 
 const char kCrashingRun[] = "--crashing-run";
+// The student's file: its lines end in CRLF, a lone CR and LF.
+const char kProgramBytes[] = "1203\r\n6603\r6604\n";
 const char kOfferStart[] = "TELK found unsaved work from a run that ended unexpectedly: ";
 
-// The killed run: opens file, types a line into it and into a new assembly
-// document, copies both for recovery every 50 ms and says "ready" once the
+// The killed run: opens file, types at the end of its first line, types a
+// line into a new assembly document, copies both for recovery every 50 ms and says "ready" once the
 // copies are there. Then it waits to be killed.
 int CrashingRun(int argc, char* argv[])
 {
@@ -33,8 +35,8 @@ int CrashingRun(int argc, char* argv[])
     app.InitMainWindow();
     app.Frame->show();
     app.Extras()->OpenFiles({QString::fromLocal8Bit(argv[2])});
-    app.Client->ActiveDocument()->tedit->moveCursor(QTextCursor::End);
-    app.Client->ActiveDocument()->tedit->insertPlainText(QStringLiteral("0000 typed before the crash\n"));
+    app.Client->ActiveDocument()->tedit->moveCursor(QTextCursor::EndOfLine);
+    app.Client->ActiveDocument()->tedit->insertPlainText(QStringLiteral(" typed before the crash"));
     TMyEditFile* untitled = app.Extras()->NewProgram(telk::DocumentKind::Assembly)->tedit;
     untitled->moveCursor(QTextCursor::End);
     untitled->insertPlainText(QStringLiteral("X     DEC 0001\n"));
@@ -89,7 +91,7 @@ private slots:
         qputenv("XDG_STATE_HOME", state_.toUtf8());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home_.filePath("config"));
         program_ = home_.filePath("work.tlk");
-        QVERIFY(WriteFile(program_, "1203\n6603\n"));
+        QVERIFY(WriteFile(program_, kProgramBytes));
     }
 
     void killedRunIsOfferedAndRecoveredWithNamesAndUnsavedChanges()
@@ -97,7 +99,7 @@ private slots:
         const QStringList copies = KilledRun();
         QVERIFY2(copies.filter(".telk-recovery").size() == 2, qPrintable(copies.join('\n')));
         // The student's file was never touched.
-        QCOMPARE(ReadFile(program_), QByteArray("1203\n6603\n"));
+        QCOMPARE(ReadFile(program_), QByteArray(kProgramBytes));
 
         SetKeepBetweenRuns(true);
         {
@@ -119,21 +121,38 @@ private slots:
             QVERIFY(named != nullptr && untitled != nullptr);
             QCOMPARE(named->FileName(), program_);
             QVERIFY(named->IsModified());
-            QCOMPARE(named->GetText(), QStringLiteral("1203\n6603\n0000 typed before the crash\n"));
+            QCOMPARE(named->GetText(), QStringLiteral("1203 typed before the crash\n6603\n6604\n"));
             QVERIFY(untitled->IsModified());
             QVERIFY(untitled->GetText().endsWith("X     DEC 0001\n"));
             QCOMPARE(static_cast<TMyMDIChild*>(untitled->parentWidget())->UntitledKind, telk::DocumentKind::Assembly);
-            // Save writes where the student meant.
+            // Save writes where the student meant, and changes only the
+            // line that was edited: the other lines keep their own ends.
             next.app->Client->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(named->parentWidget()));
             QVERIFY(next.Trigger(CM_FILESAVE));
-            QCOMPARE(ReadFile(program_), QByteArray("1203\n6603\n0000 typed before the crash\n"));
+            QCOMPARE(ReadFile(program_), QByteArray("1203 typed before the crash\r\n6603\r6604\n"));
+            // The recovered assembly stays assembly on every way to a name:
+            // Ctrl+S offers the assembler's filter, and so does the save that
+            // closing asks for, which adds the assembler's extension.
+            auto* untitledWindow = qobject_cast<QMdiSubWindow*>(untitled->parentWidget());
+            next.app->Client->setActiveSubWindow(untitledWindow);
+            TNextAnswer::CancelFile();
+            QTest::keyClick(untitled, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(TNextAnswer::LastFileFilterOffered(), 1);
+            QCOMPARE(static_cast<TMyMDIChild*>(untitledWindow)->Kind(), telk::DocumentKind::Assembly);
+            TNextAnswer::Box(TBoxAnswer::Yes);
+            TNextAnswer::File(home_.filePath("recov"));
+            untitledWindow->close();
+            QCOMPARE(TNextAnswer::LastFileFilter(), next.app->FileData.Filter);
+            QCOMPARE(TNextAnswer::LastFileFilterOffered(), 1);
+            QVERIFY(ReadFile(home_.filePath("recov.asm")).endsWith("X     DEC 0001\n"));
+            QVERIFY(TNextAnswer::Misses().isEmpty());
             // The crashed run's folder is gone; this run keeps the recovered work.
             QVERIFY(FilesUnder(state_).filter(".telk-recovery").size() <= 1);
         }
         // This run ended normally: nothing is left to recover.
         QCOMPARE(FilesUnder(state_), QStringList());
         SetKeepBetweenRuns(false);
-        QVERIFY(WriteFile(program_, "1203\n6603\n"));
+        QVERIFY(WriteFile(program_, kProgramBytes));
     }
 
     void discardedWorkIsNotOfferedAgain()

@@ -15,6 +15,7 @@
 #include <QTextBlock>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,6 +72,25 @@ bool ChangeOnDisk(const QString& path, const QByteArray& bytes)
     const QDateTime later = QDateTime::currentDateTime().addSecs(5);
     QFile touched(path);
     return touched.open(QIODevice::ReadWrite) && touched.setFileTime(later, QFileDevice::FileModificationTime);
+}
+
+// Writes as many bytes as the file holds and puts its modification time
+// back, as a program that hides its change would: only the change time
+// (and the bytes) tell.
+bool ChangeOnDiskHidingIt(const QString& path, const QByteArray& bytes)
+{
+    struct stat before;
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &before) != 0 || before.st_size != bytes.size())
+        return false;
+    const int fd = ::open(name.constData(), O_WRONLY);
+    if (fd < 0)
+        return false;
+    // To the nanosecond, as it was.
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    const bool hidden = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && ::futimens(fd, times) == 0;
+    ::close(fd);
+    return hidden;
 }
 
 // Activates another window and then doc's again, as clicking away and back does.
@@ -153,25 +173,30 @@ private slots:
     void saveAsksBeforeOverwritingAFileChangedOnDisk_data()
     {
         QTest::addColumn<bool>("overwrite");
-        QTest::newRow("Yes: saved") << true;
-        QTest::newRow("No: kept modified") << false;
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("Yes: saved") << true << false;
+        QTest::newRow("No: kept modified") << false << false;
+        QTest::newRow("same size, time put back, Yes") << true << true;
+        QTest::newRow("same size, time put back, No") << false << true;
     }
     void saveAsksBeforeOverwritingAFileChangedOnDisk()
     {
         QFETCH(bool, overwrite);
+        QFETCH(bool, hidden);
         const QString path = Path("keep.tlk");
         QVERIFY(WriteFile(path, "0001\n"));
         TAppFixture fx;
         TMyMDIChild* doc = fx.Open(path);
         QTest::keyClicks(doc->tedit, "X");
-        QVERIFY(ChangeOnDisk(path, "their work\n"));
+        const QByteArray theirs = hidden ? QByteArray("0009\n") : QByteArray("their work\n");
+        QVERIFY(hidden ? ChangeOnDiskHidingIt(path, theirs) : ChangeOnDisk(path, theirs));
         TNextAnswer::Box(overwrite ? TBoxAnswer::Yes : TBoxAnswer::No);
         QVERIFY(fx.Trigger(CM_FILESAVE));
         QCOMPARE(TNextAnswer::Shown().size(), size_t(1));
         QCOMPARE(TNextAnswer::Shown().back().caption, kAppCaption);
         QCOMPARE(TNextAnswer::Shown().back().text,
                  BoxText("The file %1 has been changed on disk since it was opened. Save it anyway?", path));
-        QCOMPARE(ReadFile(path), overwrite ? QByteArray("X0001\n") : QByteArray("their work\n"));
+        QCOMPARE(ReadFile(path), overwrite ? QByteArray("X0001\n") : theirs);
         QCOMPARE(doc->tedit->IsModified(), !overwrite);
         QCOMPARE(fx.Enabled(CM_FILESAVE), !overwrite);
         // What was saved is what the next save compares with: no question then.

@@ -1,7 +1,8 @@
 // Pictures for docs/ of what a student meets first: an untitled New Program
 // document with its marks, the debugger at 150% with its one next-word mark
 // (and a selection left behind, outlined), the source line marked while
-// stepping, the Symbols window and the debugger's Set Word.
+// stepping, the Symbols window, the debugger's Set Word and the Find box
+// with the keyboard in its search text after Ctrl+F.
 //
 //   telk_student_shots FOLDER [dark]
 //
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QPixmap>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTextBlock>
@@ -26,6 +29,7 @@
 #include "core/util/mylistln.h"
 #include "core/util/textlines.h"
 #include "desktop/app/mainframe.h"
+#include "desktop/app/searchdialog.h"
 #include "desktop/app/selvo.h"
 #include "desktop/app/tmyeditf.h"
 #include "desktop/app/tmymdichild.h"
@@ -38,6 +42,7 @@
 #include "desktop/platform/answers.h"
 #include "shotpalette.h"
 #include "desktop/resources/commandids.h"
+#include "desktop/resources/dialogs.h"
 #include "desktop/resources/rundialogs.h"
 #include "desktop/resources/studentdialogs.h"
 
@@ -153,6 +158,38 @@ void SourceStepping(TSelvoApp& app, const QString& path)
     }
 }
 
+// The squares example open, Ctrl+F pressed in its editor and "STA" typed
+// where the keyboard then is: the Find box in front of the document, its
+// search text holding what was typed. The screen's part under the frame.
+void FindBoxWithFocus(TSelvoApp& app, const QString& path)
+{
+    TNextAnswer::File(path);
+    app.Commands().UpdateCommands();
+    app.Commands().Action(CM_FILEOPEN)->trigger();
+    TMyMDIChild* child = app.Client->ActiveDocument();
+    if (child == nullptr)
+        return;
+    child->showMaximized();
+    // The frame as a window manager leaves it when the student clicks in it.
+    app.Frame->activateWindow();
+    if (!QTest::qWaitForWindowActive(app.Frame))
+        return;
+    child->tedit->setFocus();
+    QTest::keyClick(child->tedit, Qt::Key_F, Qt::ControlModifier);
+    TSearchDlg* find = child->tedit->SearchDialog();
+    if (find == nullptr || !QTest::qWaitFor([find] { return QApplication::focusWidget() == find->LineEdit(IDC_FINDWHAT); })) {
+        qWarning("the Find box did not take the keyboard");
+        return;
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("STA"));
+    QTest::qWait(100);
+    const QPixmap screen = app.Frame->screen()->grabWindow(0);
+    screen.copy(app.Frame->frameGeometry()).save(QDir(g_folder).filePath(QStringLiteral("find-box-focus") + g_suffix + QStringLiteral(".png")));
+    find->close();
+    child->ConfirmClose();
+    child->close();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -190,6 +227,9 @@ int main(int argc, char* argv[])
         file.write(QByteArray::fromStdString(Example("squares.asm")));
     file.close();
     SourceStepping(app, path);
+    for (TMDIChild* child : app.Client->Children())
+        child->ConfirmClose();
+    FindBoxWithFocus(app, path);
     for (TMDIChild* child : app.Client->Children())
         child->ConfirmClose();
     return 0;

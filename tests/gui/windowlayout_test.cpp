@@ -2,9 +2,13 @@
 // windows and the debugger open centred over the frame at their template
 // size, may grow with their views, never shrink below it; captions, titles,
 // labels and disabled tool bar buttons read as they should. Run at 1x and,
-// by a second CTest entry, at QT_SCALE_FACTOR=2.
+// by a second CTest entry, at QT_SCALE_FACTOR=2, on a screen that holds the
+// windows (screens/); the debugger's fit to a smaller screen also on a
+// laptop's screen at both scales.
 #include <QImage>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -24,6 +28,7 @@
 #include "desktop/debugger/debugdlg.h"
 #include "core/machine/telkstrc.h"
 #include "desktop/editor/editorsettings.h"
+#include "desktop/extras/settings.h"
 #include "desktop/platform/editcontrol.h"
 #include "desktop/platform/messagebox.h"
 #include "desktop/resources/icons.h"
@@ -79,6 +84,58 @@ bool EveryWordShown(QPlainTextEdit& view, QString* why)
         if (!shown.contains(view.cursorRect(cursor).bottomRight())) {
             *why = QStringLiteral("line %1 \"%2\" cut").arg(line.blockNumber() + 1).arg(line.text());
             return false;
+        }
+    }
+    return true;
+}
+
+// True when the window, frame and all, lies on the available area of its screen.
+bool OnItsScreen(const QWidget& window, QString* why)
+{
+    const QRect room = window.screen()->availableGeometry();
+    if (room.contains(window.frameGeometry()))
+        return true;
+    QDebug(why) << window.frameGeometry() << "not within" << room;
+    return false;
+}
+
+// True when every button of dialog is inside it, and so on the screen with it.
+bool ButtonsInside(const QDialog& dialog, QString* why)
+{
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (!button->isVisible() || button->width() <= 0 || !dialog.rect().contains(button->geometry())) {
+            QDebug(why) << button->text() << button->geometry() << "outside" << dialog.rect();
+            return false;
+        }
+    }
+    return true;
+}
+
+// True when every word of the memory dump in view can be brought into
+// sight: shown whole, or else by a scroll bar the mouse can reach, and by the
+// caret, as Step scrolls the next instruction into view.
+bool EveryWordReachable(QPlainTextEdit& view, QString* why)
+{
+    if (EveryWordShown(view, why))
+        return true;
+    const bool across = view.horizontalScrollBar()->isVisible() && view.horizontalScrollBar()->maximum() > 0;
+    const bool down = view.verticalScrollBar()->isVisible() && view.verticalScrollBar()->maximum() > 0;
+    if (!across && !down) {
+        *why += QStringLiteral(", and no scroll bar");
+        return false;
+    }
+    for (QTextBlock line = view.document()->begin(); line.isValid(); line = line.next()) {
+        for (const auto end : {QTextCursor::StartOfBlock, QTextCursor::EndOfBlock}) {
+            QTextCursor cursor(line);
+            cursor.movePosition(end);
+            view.setTextCursor(cursor);
+            view.ensureCursorVisible();
+            if (!view.viewport()->rect().contains(view.cursorRect())) {
+                why->clear();
+                QDebug(why) << "line" << line.blockNumber() + 1 << (end == QTextCursor::StartOfBlock ? "start" : "end")
+                            << "out of reach at" << view.cursorRect();
+                return false;
+            }
         }
     }
     return true;
@@ -223,6 +280,79 @@ private slots:
         const int margin = debugger.width() - (label->x() + textWidth);
         QVERIFY2(margin >= label->fontMetrics().horizontalAdvance(QLatin1Char('0')),
                  qPrintable(QString::number(margin)));
+    }
+
+    // At any zoom the debugger stays on its screen with every button inside
+    // it; where the screen cannot hold the whole memory box, the box scrolls.
+    // Run on a laptop's screen too, at 1x and 2x, where 300% and 400% (and at
+    // 2x even 100%) want more than the screen has.
+    void debuggerButtonsStayOnTheScreenAtEveryZoom_data()
+    {
+        QTest::addColumn<int>("zoom");
+        for (const int zoom : {100, 200, 300, 400})
+            QTest::addRow("%d%%", zoom) << zoom;
+    }
+
+    void debuggerButtonsStayOnTheScreenAtEveryZoom()
+    {
+        QFETCH(int, zoom);
+        TAppFixture fx;
+        QVERIFY(fx.New());
+        FillMachine(TheMachine, "-9999");
+        TEditorSettings::Instance().SetZoom(zoom);
+        TNextAnswer::Box(TBoxAnswer::Ok);
+        TTELKDebugDlg debugger(fx.app->Frame, 0);
+        debugger.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&debugger));
+        auto* memory = qobject_cast<QPlainTextEdit*>(debugger.Control(IDC_DEBUGMEM));
+        QString why;
+        QVERIFY2(OnItsScreen(debugger, &why), qPrintable(why));
+        QVERIFY2(ButtonsInside(debugger, &why), qPrintable(why));
+        QVERIFY2(EveryWordReachable(*memory, &why), qPrintable(why));
+        // Zoomed while open, from 100% and back to it.
+        TEditorSettings::Instance().ZoomReset();
+        QVERIFY2(OnItsScreen(debugger, &why), qPrintable(QStringLiteral("back at 100%: ") + why));
+        QCOMPARE(debugger.size(), TemplateSize(debugger, kDebuggerDialog).boundedTo(debugger.ScreenRoom()));
+        TEditorSettings::Instance().SetZoom(zoom);
+        QVERIFY2(OnItsScreen(debugger, &why), qPrintable(QStringLiteral("zoomed while open: ") + why));
+        QVERIFY2(ButtonsInside(debugger, &why), qPrintable(QStringLiteral("zoomed while open: ") + why));
+        QVERIFY2(EveryWordReachable(*memory, &why), qPrintable(QStringLiteral("zoomed while open: ") + why));
+    }
+
+    // A size kept from an earlier run opens fitted to the screen, and what a
+    // zoom added to the window is not kept for the next run at 100%.
+    void restoredWindowSizeFitsTheScreen()
+    {
+        const char key[] = "ResultWindows/TTELKDebugDlg";
+        SetKeepBetweenRuns(true);
+        QSettings().setValue(key, QSize(4000, 3000));
+        {
+            TAppFixture fx;
+            QVERIFY(fx.New());
+            TNextAnswer::Box(TBoxAnswer::Ok);
+            TTELKDebugDlg debugger(fx.app->Frame, 0);
+            debugger.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&debugger));
+            QString why;
+            QVERIFY2(OnItsScreen(debugger, &why), qPrintable(why));
+            QVERIFY2(ButtonsInside(debugger, &why), qPrintable(why));
+        }
+        QSettings().remove(key);
+        const QSize atNormalScale = [] {
+            TAppFixture fx;
+            fx.New();
+            TNextAnswer::Box(TBoxAnswer::Ok);
+            TTELKDebugDlg debugger(fx.app->Frame, 0);
+            debugger.show();
+            const QSize size = debugger.size();
+            TEditorSettings::Instance().SetZoom(400);
+            debugger.close();
+            TEditorSettings::Instance().ZoomReset();
+            return size;
+        }();
+        QCOMPARE(QSettings().value(key).toSize(), atNormalScale);
+        QSettings().remove(key);
+        SetKeepBetweenRuns(false);
     }
 
     void messageBoxesAreWideEnoughForTheirCaptions_data()

@@ -14,8 +14,8 @@
 
 TOutputDlg::TOutputDlg(QWidget* parent, const QString& documentName, TTelkStruct& machine,
                        TList<char*>& lines, TPrintService* prints)
-    : TDialog(parent, kOutputDialog), edit(new TMyEdit), editmem(new TMyEdit), machine_(machine),
-      lines_(lines), prints_(prints), documentName_(documentName)
+    : TDialog(parent, kOutputDialog), edit(new TMyEdit), editmem(new TMyEdit), documentName_(documentName),
+      machine_(machine), lines_(lines), prints_(prints)
 {
     const QString name = documentName.isEmpty() ? QString::fromLatin1(kUntitled) : documentName;
     edit->SetEditName(QStringLiteral("TELK Output for ") + name);

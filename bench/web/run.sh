@@ -62,6 +62,11 @@ for side in this base; do
   ns=$(median 2 "${rows[@]}")
   echo "engine ns/instruction, ${side} (median of ${rounds}): node ${ns} (its first batch $(median 3 "${rows[@]}")), native ${native_ns} (ratio $(echo "scale=2; ${ns} / ${native_ns}" | bc)); load us $(median 1 "${rows[@]}")"
 done
+# The same loop in chromium, the browser students use, for both builds.
+for side in this base; do
+  if [ "$side" = this ]; then engine=build/web-engine/telk-engine.js; else engine="${base}/telk-engine.js"; fi
+  echo "engine in chromium, ${side}: $(node bench/web/engine_speed_chromium.mjs "$engine") (load us, ns/instruction, first batch)"
+done
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "base: ${base_rev}"
 node bench/web/page_speed.mjs "base=${base}/web" this=build/web

@@ -21,33 +21,17 @@ namespace {
 
 using nlohmann::json;
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+const char kScratchTag[] = "telk-assignment-";
 
-std::string Scratch(const std::string& name)
-{
-    return testing::TempDir() + "telk-assignment-" + std::to_string(::getpid()) + "-" + name;
-}
-
+std::string ReadFile(const std::string& path) { return ReadWholeFile(path); }
+std::string Scratch(const std::string& name) { return ScratchPath(kScratchTag, name); }
 std::string WriteScratch(const std::string& name, const std::string& text)
 {
-    const std::string path = Scratch(name);
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
+    return WriteScratchFile(kScratchTag, name, text);
 }
-
 const std::string& RunFolder()
 {
-    static const std::string folder = [] {
-        const std::string path = Scratch("runs");
-        ::mkdir(path.c_str(), 0700);
-        return path;
-    }();
+    static const std::string folder = MakeScratchFolder(kScratchTag, "runs");
     return folder;
 }
 

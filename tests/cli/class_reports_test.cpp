@@ -30,36 +30,21 @@ const std::vector<std::string> kSubmissions = {"running-sum.asm", "copied.asm", 
 const std::vector<std::string> kFeedbackFiles = {"s101.txt", "s102.txt", "s103.txt", "s104.txt",
                                                  "s105.txt", "s106.txt", "running_sum.asm.txt"};
 
+const char kScratchTag[] = "telk-class-";
+
 std::string ReadFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in.good()) << path;
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    EXPECT_TRUE(std::ifstream(path).good()) << path;
+    return ReadWholeFile(path);
 }
-
-std::string Scratch(const std::string& name)
-{
-    return testing::TempDir() + "telk-class-" + std::to_string(::getpid()) + "-" + name;
-}
-
+std::string Scratch(const std::string& name) { return ScratchPath(kScratchTag, name); }
 std::string WriteScratch(const std::string& name, const std::string& text)
 {
-    const std::string path = Scratch(name);
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
+    return WriteScratchFile(kScratchTag, name, text);
 }
-
-// The folder where the runner keeps a run's captured streams: one per test
-// process, since ctest runs tests side by side.
 const std::string& RunFolder()
 {
-    static const std::string folder = [] {
-        const std::string path = Scratch("runs");
-        ::mkdir(path.c_str(), 0700);
-        return path;
-    }();
+    static const std::string folder = MakeScratchFolder(kScratchTag, "runs");
     return folder;
 }
 

@@ -1,7 +1,10 @@
 #include "clirun.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -115,4 +118,28 @@ TCliResult RunCliProcess(const TCliProcess& process, const std::string& folder)
     unlink(outPath.c_str());
     unlink(errPath.c_str());
     return run;
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    return ReadAll(path);
+}
+
+std::string ScratchPath(const std::string& tag, const std::string& name)
+{
+    return testing::TempDir() + tag + std::to_string(::getpid()) + "-" + name;
+}
+
+std::string WriteScratchFile(const std::string& tag, const std::string& name, const std::string& text)
+{
+    const std::string path = ScratchPath(tag, name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+std::string MakeScratchFolder(const std::string& tag, const std::string& name)
+{
+    const std::string path = ScratchPath(tag, name);
+    ::mkdir(path.c_str(), 0700);
+    return path;
 }

@@ -20,36 +20,18 @@ namespace {
 
 using nlohmann::json;
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+const char kScratchTag[] = "telk-test-cmd-";
 
-std::string Scratch(const std::string& name)
-{
-    return testing::TempDir() + "telk-test-cmd-" + std::to_string(::getpid()) + "-" + name;
-}
-
-// The folder where the runner keeps a run's captured streams: one per test
-// process, since ctest runs tests side by side.
-const std::string& RunFolder()
-{
-    static const std::string folder = [] {
-        const std::string path = Scratch("runs");
-        ::mkdir(path.c_str(), 0700);
-        return path;
-    }();
-    return folder;
-}
-
+std::string ReadFile(const std::string& path) { return ReadWholeFile(path); }
+std::string Scratch(const std::string& name) { return ScratchPath(kScratchTag, name); }
 std::string WriteScratch(const std::string& name, const std::string& text)
 {
-    const std::string path = Scratch(name);
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
+    return WriteScratchFile(kScratchTag, name, text);
+}
+const std::string& RunFolder()
+{
+    static const std::string folder = MakeScratchFolder(kScratchTag, "runs");
+    return folder;
 }
 
 // Runs telk-cli with arguments separated by blanks (no test path holds

@@ -64,14 +64,18 @@ export class AssignmentPanel {
     return named ?? (isProgram(this.store.active) ? this.store.active : null);
   }
 
+  // The program to hand in, or null after saying that there is none.
+  private programOrSay(handIn: string): Doc | null {
+    const doc = this.program();
+    if (!doc) this.results.replaceChildren(el('p', { className: 'refused' }, assignmentTexts.noProgram(handIn)));
+    return doc;
+  }
+
   async check(): Promise<void> {
     const kept = this.store.assignment;
     if (!kept) return;
-    const doc = this.program();
-    if (!doc) {
-      this.results.replaceChildren(el('p', { className: 'refused' }, assignmentTexts.noProgram(kept.assignment.hand_in)));
-      return;
-    }
+    const doc = this.programOrSay(kept.assignment.hand_in);
+    if (!doc) return;
     await this.actions.engineStarted();
     const files: Record<string, string> = {};
     for (const data of this.store.state.docs.filter((d) => d.kind === 'dataSet' && d.name)) {
@@ -102,11 +106,8 @@ export class AssignmentPanel {
   private handIn(): void {
     const kept = this.store.assignment;
     if (!kept) return;
-    const doc = this.program();
-    if (!doc) {
-      this.results.replaceChildren(el('p', { className: 'refused' }, assignmentTexts.noProgram(kept.assignment.hand_in)));
-      return;
-    }
+    const doc = this.programOrSay(kept.assignment.hand_in);
+    if (!doc) return;
     download(kept.assignment.hand_in, bytesOf(this.actions.textOf(doc), doc.encoding));
   }
 }

@@ -13,7 +13,7 @@ import zlib from 'node:zlib';
 import { after, before, test } from 'node:test';
 import { parseHTML } from 'linkedom';
 import { loadTs } from '../unit/loadts.mjs';
-import { consoleText, editorText, examplesDir, freshPage, launch, pause, ready, serve, setEditorText } from './browser.mjs';
+import { consoleText, editorText, examplesDir, inFreshPage, launch, pause, ready, serve, setEditorText } from './browser.mjs';
 
 const A = await loadTs('app/assignment/index.ts');
 const dir = path.join(examplesDir, 'grading/running-sum');
@@ -89,15 +89,8 @@ after(async () => {
   await server?.close();
 });
 
-async function scenario(url, run) {
-  const { context, page } = await freshPage(browser);
-  try {
-    await ready(page, url);
-    await run(page, context);
-    assert.deepEqual(page.errors, []);
-  } finally {
-    await context.close();
-  }
+function scenario(url, run) {
+  return inFreshPage(browser, url, run);
 }
 
 const tabNames = (page) => page.$$eval('#tabs [role=tab] > span:first-child', (t) => t.map((e) => e.textContent.replace(/^• /, '')));

@@ -1,6 +1,7 @@
 // The end-to-end tests' browser: Debian's chromium, headless, driven by
 // puppeteer-core (which never downloads a browser), and a static server on
 // the loopback address for the served page.
+import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -55,6 +56,19 @@ export async function freshPage(browser, viewport = { width: 1280, height: 720 }
     dialog.accept();
   });
   return { context, page };
+}
+
+// Runs run(page, context) in a fresh page opened at url, and expects the
+// page to have thrown nothing; the page's profile is dropped after.
+export async function inFreshPage(browser, url, run, viewport) {
+  const { context, page } = await freshPage(browser, viewport);
+  try {
+    await ready(page, url);
+    await run(page, context);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
 }
 
 export async function ready(page, url) {

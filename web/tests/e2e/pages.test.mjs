@@ -6,7 +6,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { after, before, test } from 'node:test';
 import {
-  answer, consoleText, editorText, examplesDir, freshPage, launch, markedTexts, openExample, pause, ready, serve,
+  answer, consoleText, editorText, examplesDir, inFreshPage, launch, markedTexts, openExample, pause, ready, serve,
   setEditorText, webDir,
 } from './browser.mjs';
 
@@ -23,15 +23,8 @@ after(async () => {
   await server?.close();
 });
 
-async function scenario(run, url = server.url) {
-  const { context, page } = await freshPage(browser);
-  try {
-    await ready(page, url);
-    await run(page, context);
-    assert.deepEqual(page.errors, []);
-  } finally {
-    await context.close();
-  }
+function scenario(run, url = server.url) {
+  return inFreshPage(browser, url, run);
 }
 
 const expected = (name) => fs.readFileSync(path.join(examplesDir, 'expected', name), 'utf8');

@@ -11,7 +11,7 @@ import { after, before, test } from 'node:test';
 import { examples, helpPages } from '../../tools/content.mjs';
 import { loadTs } from '../unit/loadts.mjs';
 import {
-  answer, consoleText, editorText, examplesDir, freshPage, launch, markedTexts, openExample, pause, ready, serve,
+  answer, consoleText, editorText, examplesDir, inFreshPage, launch, markedTexts, openExample, pause, ready, serve,
   setEditorText, webDir,
 } from './browser.mjs';
 
@@ -31,15 +31,8 @@ after(async () => {
   await server?.close();
 });
 
-async function scenario(run, url = server.url, viewport) {
-  const { context, page } = await freshPage(browser, viewport);
-  try {
-    await ready(page, url);
-    await run(page, context);
-    assert.deepEqual(page.errors, []);
-  } finally {
-    await context.close();
-  }
+function scenario(run, url = server.url, viewport) {
+  return inFreshPage(browser, url, run, viewport);
 }
 
 // Presses a key of the table ("Ctrl-Shift-A", "Shift-F10") as a student does.

@@ -2,11 +2,16 @@
 // per instruction (the load's time taken off), best of five batches each,
 // once the JavaScript engine has compiled the hot code with its optimising
 // compiler, and the ns per instruction of the very first batch, as a page's
-// first runs see it. nowNs() gives the time in nanoseconds. The function
-// uses nothing outside itself, so it can run in a browser page too
-// (page.evaluate over its text).
+// first runs see it. Then what a run costs apart from its instructions (a
+// program that halts at once: Continue and its result turned into an
+// object, in microseconds), and the loop's ns per instruction with that
+// taken off too. nowNs() gives the time in nanoseconds. The function uses
+// nothing outside itself, so it can run in a browser page too (page.evaluate
+// over its text).
 export function timeCountingLoop(engine, runs, nowNs) {
-  const program = '1210\n1411\n2010\n3600\n7500\n0000\n0000\n0000\n0000\n0000\n0000\n0001\n9900\n';
+  const counting = '1210\n1411\n2010\n3600\n7500\n0000\n0000\n0000\n0000\n0000\n0000\n0001\n9900\n';
+  const halting = '0000\n9900\n';
+  let program = counting;
   const batch = (run) => {
     const session = new engine.RunSession();
     let instructions = 0;
@@ -33,5 +38,10 @@ export function timeCountingLoop(engine, runs, nowNs) {
   const loads = best(false);
   const loadsAndRuns = best(true);
   const perInstruction = (took) => ((took - loads.took) / loadsAndRuns.instructions).toFixed(2);
-  return `${(loads.took / runs / 1000).toFixed(1)} ${perInstruction(loadsAndRuns.took)} ${perInstruction(first.took)}`;
+  program = halting;
+  for (let i = 0; i < 5; i++) batch(true);
+  const haltRun = (best(true).took - best(false).took) / runs;
+  const loopAlone = (loadsAndRuns.took - loads.took - haltRun * runs) / loadsAndRuns.instructions;
+  return `${(loads.took / runs / 1000).toFixed(1)} ${perInstruction(loadsAndRuns.took)} ${perInstruction(first.took)} `
+    + `${(haltRun / 1000).toFixed(2)} ${loopAlone.toFixed(2)}`;
 }

@@ -57,15 +57,21 @@ median() {
   printf '%s\n' "$@" | awk -v c="$column" '{print $c}' | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'
 }
 native_ns=$(median 2 "${native_rows[@]}")
+native_loop=$(median 4 "${native_rows[@]}")
 for side in this base; do
   if [ "$side" = this ]; then rows=("${this_rows[@]}"); else rows=("${base_rows[@]}"); fi
   ns=$(median 2 "${rows[@]}")
   echo "engine ns/instruction, ${side} (median of ${rounds}): node ${ns} (its first batch $(median 3 "${rows[@]}")), native ${native_ns} (ratio $(echo "scale=2; ${ns} / ${native_ns}" | bc)); load us $(median 1 "${rows[@]}")"
+  # BASE's engine may time only the first three figures.
+  loop=$(median 5 "${rows[@]}")
+  if [ -n "$loop" ]; then
+    echo "  a run apart from its instructions: node $(median 4 "${rows[@]}") us, native $(median 3 "${native_rows[@]}") us; the loop alone: node ${loop}, native ${native_loop} ns/instruction (ratio $(echo "scale=2; ${loop} / ${native_loop}" | bc))"
+  fi
 done
 # The same loop in chromium, the browser students use, for both builds.
 for side in this base; do
   if [ "$side" = this ]; then engine=build/web-engine/telk-engine.js; else engine="${base}/telk-engine.js"; fi
-  echo "engine in chromium, ${side}: $(node bench/web/engine_speed_chromium.mjs "$engine") (load us, ns/instruction, first batch)"
+  echo "engine in chromium, ${side}: $(node bench/web/engine_speed_chromium.mjs "$engine") (load us, ns/instruction, first batch, a run apart from its instructions us, the loop alone ns/instruction)"
 done
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "base: ${base_rev}"

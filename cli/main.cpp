@@ -66,19 +66,6 @@ void AddTest(CLI::App& command, TTestOptions& options, TTestFileOptions& files)
     command.add_option("--jobs", options.jobs, "Worker threads (default: one per core)")->check(CLI::Range(1, 4096));
 }
 
-// The options of assignment; --out given or not is kept.
-CLI::Option* AddAssignment(CLI::App& command, TAssignmentOptions& options)
-{
-    command.add_option("CASES", options.cases, "Cases file (TOML); its hidden cases stay out")->required();
-    command.add_option("--statement", options.statement, "The task, as Markdown")->required();
-    command.add_option("--starter", options.starters, "A starter program for the student (repeatable)");
-    command.add_option("--data", options.dataSets, "A data set for the student and the cases (repeatable)");
-    command.add_option("--hand-in", options.handIn, "The name the program is handed in under (default: the first starter's)");
-    command.add_option("--title", options.title, "The title (default: the statement's first heading)");
-    command.add_option("--page", options.page, "The page's address: print URL#assignment=...");
-    return command.add_option("--out", options.out, "Write the assignment file (JSON) to FILE instead of a link");
-}
-
 CLI::Option* AddFill(CLI::App& command, TCliOptions& options)
 {
     return command.add_option("--fill", options.fill,

@@ -15,7 +15,7 @@ struct TAnswer {
     QString path;
     TNextAnswer::TDialogAction action;
     bool toPrinter = false;
-    std::function<void()> meanwhile;
+    std::function<void()> meanwhile = nullptr;
     // The filter a file answer was chosen with; -1 leaves the offered one.
     int filter = -1;
 };

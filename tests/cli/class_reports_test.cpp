@@ -173,7 +173,7 @@ TEST(ClassReports, HiddenCasesShowOnlyThatTheyPassedOrFailed)
     EXPECT_TRUE(Has(g.junit, "<testcase name=\"hidden case 1\" classname=\"typo.asm\""));
     EXPECT_TRUE(Has(g.junit, "<failure message=\"hidden case failed (0/1.5 points)\" type=\"failure\"/>"));
     // The hidden case's name, its hint and what it expects.
-    for (const std::string& hidden : {"too few numbers", "a data set may end before the count says", "illegal-data"}) {
+    for (const std::string hidden : {"too few numbers", "a data set may end before the count says", "illegal-data"}) {
         EXPECT_FALSE(Has(g.table.out, hidden)) << hidden;
         EXPECT_FALSE(Has(g.junit, hidden)) << hidden;
         EXPECT_FALSE(Has(typoFeedback, hidden)) << hidden;
@@ -320,7 +320,7 @@ TEST(ClassReports, CsvCellsNeverRunAsFormulas)
 TEST(ClassReports, ARosterRowMatchingTwoProgramsStopsEverything)
 {
     const std::string folder = Scratch("sections");
-    for (const std::string& sub : {"", "/sec1", "/sec2"})
+    for (const std::string sub : {"", "/sec1", "/sec2"})
         ::mkdir((folder + sub).c_str(), 0700);
     for (const char* name : {"/sec1/hw.tlk", "/sec2/hw.tlk"})
         std::ofstream(folder + name) << "9900\n";
@@ -360,7 +360,7 @@ TEST(ClassReports, AReferenceThatFailsStopsBeforeAnyStudent)
 TEST(ClassReports, FeedbackFilesAreNamedOnceAndWrittenOrReported)
 {
     const std::string folder = Scratch("feedback-names");
-    for (const std::string& sub : {"", "/a"})
+    for (const std::string sub : {"", "/a"})
         ::mkdir((folder + sub).c_str(), 0700);
     for (const char* name : {"/a/b.tlk", "/a_b.tlk"})
         std::ofstream(folder + name) << "1205\n1406\n2007\n6607\n0000\n0012\n-003\n9900\n";

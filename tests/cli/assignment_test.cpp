@@ -21,20 +21,7 @@ namespace {
 
 using nlohmann::json;
 
-const char kScratchTag[] = "telk-assignment-";
-
 std::string ReadFile(const std::string& path) { return ReadWholeFile(path); }
-std::string Scratch(const std::string& name) { return ScratchPath(kScratchTag, name); }
-std::string WriteScratch(const std::string& name, const std::string& text)
-{
-    return WriteScratchFile(kScratchTag, name, text);
-}
-const std::string& RunFolder()
-{
-    static const std::string folder = MakeScratchFolder(kScratchTag, "runs");
-    return folder;
-}
-
 TCliResult RunCli(const std::vector<std::string>& args, long fileSizeLimit = -1)
 {
     TCliProcess process;
@@ -205,12 +192,12 @@ TEST(Assignment, NothingOfAHiddenCaseReachesTheLink)
 fill = "-012"
 hidden = true
 hint = "SECRET-TOP-HINT"
-data_file = "telk-assignment-)" + std::to_string(::getpid()) + R"(-SECRET-TOP.dat"
+data_file = ")" + ScratchPrefix() + R"(-SECRET-TOP.dat"
 
 [[case]]
 name = "shown"   # SECRET-COMMENT-2
 hidden = false
-data_file = "telk-assignment-)" + std::to_string(::getpid()) + R"(-shown.dat"
+data_file = ")" + ScratchPrefix() + R"(-shown.dat"
 expect_memory."7" = "-012"
 expect_memory.12 = " 0006"
 expect_halt = [
@@ -223,7 +210,7 @@ hint = 'a "quoted" hint with a \ backslash'
 [[case]]
 name = "SECRET-NAME"
 hidden = true
-data_file = "telk-assignment-)" + std::to_string(::getpid()) + R"(-SECRET-FILE.dat"
+data_file = ")" + ScratchPrefix() + R"(-SECRET-FILE.dat"
 expect_output = ["SECRET-EXPECT"]
 hint = "SECRET-HINT"
 points = 7.25
@@ -249,7 +236,7 @@ expect_prints = ["9876"]
                              "hint = \"a \\\"quoted\\\" hint with a \\\\ backslash\"\n"
                              "points = 1.5\n");
     // No starter: the program is handed in under the cases file's name.
-    EXPECT_EQ(link["hand_in"], "telk-assignment-" + std::to_string(::getpid()) + "-hidden.asm");
+    EXPECT_EQ(link["hand_in"], ScratchPrefix() + "-hidden.asm");
     EXPECT_EQ(link["cases_sha256"].get<std::string>().size(), 64u);
 }
 
@@ -297,7 +284,7 @@ public:
         WriteScratch("big.toml", "[[case]]\nname = \"one\"\n#" + std::string(65535, 'x'));
         WriteScratch("key.toml", "[[case]]\nname = \"one\"\ncolour = \"red\"\n");
         WriteScratch("allhidden.toml", "hidden = true\n[[case]]\nname = \"one\"\n");
-        WriteScratch("latin1data.toml", "[[case]]\nname = \"one\"\ndata_file = \"telk-assignment-" + std::to_string(::getpid())
+        WriteScratch("latin1data.toml", "[[case]]\nname = \"one\"\ndata_file = \"" + ScratchPrefix()
                                             + "-latin1.dat\"\n");
         WriteScratch("latin1.dat", "0001\n\xe9\n");
         WriteScratch("hlt.asm", "      HLT\n      END\n");
@@ -337,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "@allhidden.toml: every case is hidden; an assignment needs at least one visible case for a "
                  "student to check"},
         TRefusal{"a visible data file that is not UTF-8", {"@latin1data.toml", "--statement", "@s.md"},
-                 "@latin1data.toml:3: data_file: telk-assignment-" + std::to_string(::getpid())
+                 "@latin1data.toml:3: data_file: " + ScratchPrefix()
                      + "-latin1.dat is not UTF-8 text, so its lines cannot be written into the assignment's cases"},
         TRefusal{"a data set line that is no word", {"@c.toml", "--statement", "@s.md", "--data", "@word.dat"},
                  "@word.dat:2: abc: a word is four digits, or a minus sign and three digits; a read would stop at "
@@ -346,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "@word.dat: a starter is a program: its name must end in .asm or .tlk (give a data set with --data)"},
         TRefusal{"two names alike but for case",
                  {"@c.toml", "--statement", "@s.md", "--starter", "@hlt.asm", "--starter", "@HLT.ASM"},
-                 "@hlt.asm and @HLT.ASM: both would be called telk-assignment-" + std::to_string(::getpid())
+                 "@hlt.asm and @HLT.ASM: both would be called " + ScratchPrefix()
                      + "-HLT.ASM in the assignment (letters compared regardless of case); rename one"},
         TRefusal{"an empty title", {"@c.toml", "--statement", "@s.md", "--title", ""},
                  "--title: empty, but it must be the assignment's title"},

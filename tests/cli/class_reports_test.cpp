@@ -30,24 +30,11 @@ const std::vector<std::string> kSubmissions = {"running-sum.asm", "copied.asm", 
 const std::vector<std::string> kFeedbackFiles = {"s101.txt", "s102.txt", "s103.txt", "s104.txt",
                                                  "s105.txt", "s106.txt", "running_sum.asm.txt"};
 
-const char kScratchTag[] = "telk-class-";
-
 std::string ReadFile(const std::string& path)
 {
     EXPECT_TRUE(std::ifstream(path).good()) << path;
     return ReadWholeFile(path);
 }
-std::string Scratch(const std::string& name) { return ScratchPath(kScratchTag, name); }
-std::string WriteScratch(const std::string& name, const std::string& text)
-{
-    return WriteScratchFile(kScratchTag, name, text);
-}
-const std::string& RunFolder()
-{
-    static const std::string folder = MakeScratchFolder(kScratchTag, "runs");
-    return folder;
-}
-
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // telk-cli run in folder with args.

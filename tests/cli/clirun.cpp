@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -125,21 +126,29 @@ std::string ReadWholeFile(const std::string& path)
     return ReadAll(path);
 }
 
-std::string ScratchPath(const std::string& tag, const std::string& name)
+std::string ScratchPrefix()
 {
-    return testing::TempDir() + tag + std::to_string(::getpid()) + "-" + name;
+    return std::string(program_invocation_short_name) + "-" + std::to_string(::getpid());
 }
 
-std::string WriteScratchFile(const std::string& tag, const std::string& name, const std::string& text)
+std::string Scratch(const std::string& name)
 {
-    const std::string path = ScratchPath(tag, name);
+    return testing::TempDir() + ScratchPrefix() + "-" + name;
+}
+
+std::string WriteScratch(const std::string& name, const std::string& text)
+{
+    const std::string path = Scratch(name);
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
 
-std::string MakeScratchFolder(const std::string& tag, const std::string& name)
+const std::string& RunFolder()
 {
-    const std::string path = ScratchPath(tag, name);
-    ::mkdir(path.c_str(), 0700);
-    return path;
+    static const std::string folder = [] {
+        const std::string path = Scratch("runs");
+        ::mkdir(path.c_str(), 0700);
+        return path;
+    }();
+    return folder;
 }

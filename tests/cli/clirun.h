@@ -36,11 +36,13 @@ TCliResult RunCliProcess(const TCliProcess& process, const std::string& folder);
 std::string ReadWholeFile(const std::string& path);
 
 // Files of a test program's own in the test's temporary folder, named by
-// the program's tag and its process id, since ctest runs test programs side
-// by side: the path for name, a file written there, and the folder a run's
-// captured streams are kept in.
-std::string ScratchPath(const std::string& tag, const std::string& name);
-std::string WriteScratchFile(const std::string& tag, const std::string& name, const std::string& text);
-std::string MakeScratchFolder(const std::string& tag, const std::string& name);
+// the program and its process id, since ctest runs test programs side by
+// side: the path for name, a file written there, and the folder a run's
+// captured streams are kept in (made once).
+// The start of every such file's own name: the program and its process id.
+std::string ScratchPrefix();
+std::string Scratch(const std::string& name);
+std::string WriteScratch(const std::string& name, const std::string& text);
+const std::string& RunFolder();
 
 #endif

@@ -20,20 +20,7 @@ namespace {
 
 using nlohmann::json;
 
-const char kScratchTag[] = "telk-test-cmd-";
-
 std::string ReadFile(const std::string& path) { return ReadWholeFile(path); }
-std::string Scratch(const std::string& name) { return ScratchPath(kScratchTag, name); }
-std::string WriteScratch(const std::string& name, const std::string& text)
-{
-    return WriteScratchFile(kScratchTag, name, text);
-}
-const std::string& RunFolder()
-{
-    static const std::string folder = MakeScratchFolder(kScratchTag, "runs");
-    return folder;
-}
-
 // Runs telk-cli with arguments separated by blanks (no test path holds
 // one), standard input at its end, standard output to out when given.
 TCliResult RunCli(const std::string& args, const std::string& out = "")

@@ -118,17 +118,26 @@ void DebuggerAt150()
     TEditorSettings::Instance().ZoomReset();
 }
 
-// The squares example open as a document, stepped in the debugger with a
-// breakpoint: the frame behind shows the next line and the breakpoint line.
-void SourceStepping(TSelvoApp& app, const QString& path)
+// Opens path as File > Open does and maximizes its window; null when it
+// did not open.
+TMyMDIChild* OpenMaximized(TSelvoApp& app, const QString& path)
 {
     TNextAnswer::File(path);
     app.Commands().UpdateCommands();
     app.Commands().Action(CM_FILEOPEN)->trigger();
     TMyMDIChild* child = app.Client->ActiveDocument();
+    if (child != nullptr)
+        child->showMaximized();
+    return child;
+}
+
+// The squares example open as a document, stepped in the debugger with a
+// breakpoint: the frame behind shows the next line and the breakpoint line.
+void SourceStepping(TSelvoApp& app, const QString& path)
+{
+    TMyMDIChild* child = OpenMaximized(app, path);
     if (child == nullptr)
         return;
-    child->showMaximized();
     TNextAnswer::Dialog([](QDialog& dialog) {
         static_cast<TDialog&>(dialog).CheckBox(IDC_USEDEBUG)->setChecked(true);
         static_cast<TDialog&>(dialog).Button(TDialog::IdOk)->click();
@@ -163,13 +172,9 @@ void SourceStepping(TSelvoApp& app, const QString& path)
 // search text holding what was typed. The screen's part under the frame.
 void FindBoxWithFocus(TSelvoApp& app, const QString& path)
 {
-    TNextAnswer::File(path);
-    app.Commands().UpdateCommands();
-    app.Commands().Action(CM_FILEOPEN)->trigger();
-    TMyMDIChild* child = app.Client->ActiveDocument();
+    TMyMDIChild* child = OpenMaximized(app, path);
     if (child == nullptr)
         return;
-    child->showMaximized();
     // The frame as a window manager leaves it when the student clicks in it.
     app.Frame->activateWindow();
     if (!QTest::qWaitForWindowActive(app.Frame))
